@@ -89,6 +89,11 @@ VeskofficeDlg::VeskofficeDlg(VeskofficeApplication* application, SkillSetManager
   ServerActivity::MactivityEndedCBs.add(this, windowMethod(&VeskofficeDlg::serverActivityEnded), nullptr);
   ServerComm::MconnectionRefusedCBs.add(this, windowMethod(&VeskofficeDlg::connectionRefused), nullptr);
   ServerComm::MserviceReachedCBs.add(this, windowMethod(&VeskofficeDlg::serviceReached), nullptr);
+  // A refusal told before the window listened (the start's check of the login) is told here once
+  // the window is there, as one that comes later.
+  XString refusedBefore;
+  if (ServerComm::RefusalInForce(refusedBefore))
+    connectionRefused(&refusedBefore);
   activityTimer = startTimer(kActivityTickMs);
   if (AutoCorrectDlg::IsEnabled())
     AutoCorrectDlg::LoadInto(QtTextEditControl::MautoCorrectMap);
@@ -339,13 +344,24 @@ void VeskofficeDlg::serviceReached(void const*)
 
 void VeskofficeDlg::showRefusal(QString const& reason)
 {
+  if (reason == refusalNote)
+    return;
   refusalNote = reason;
   statusBar()->showMessage(refusalNote);
-  ModalQuestion::Box(QMessageBox::Warning, this, QStringLiteral("Connection refused"),
-                     QStringLiteral("%1\n\nUntil this is mended nothing reaches the service, and the program "
-                                    "keeps trying. Check the proxy under Edit, Connections..., or ask whoever "
-                                    "looks after the network.")
-                       .arg(reason));
+  refreshPadlock();
+  // A reason that comes while the box is open shows in the note, and in a box of its own once that
+  // one is closed.
+  if (tellingRefusal)
+    return;
+  BitFlipper const telling(tellingRefusal);
+  for (QString told; !refusalNote.isEmpty() && refusalNote != told;) {
+    told = refusalNote;
+    ModalQuestion::Box(QMessageBox::Warning, this, QStringLiteral("Connection refused"),
+                       QStringLiteral("%1\n\nUntil this is mended nothing reaches the service, and the program "
+                                      "keeps trying. Check the proxy under Edit, Connections..., or ask whoever "
+                                      "looks after the network.")
+                         .arg(told));
+  }
 }
 
 void VeskofficeDlg::clearRefusal()
@@ -354,6 +370,7 @@ void VeskofficeDlg::clearRefusal()
   refusalNote.clear();
   if (!shown.isEmpty() && statusBar()->currentMessage() == shown)
     statusBar()->clearMessage();
+  refreshPadlock();
 }
 
 void VeskofficeDlg::connectStatusChanged(void const*)
@@ -418,8 +435,9 @@ void VeskofficeDlg::askForTheRefusedPassword()
 
 void VeskofficeDlg::refreshPadlock()
 {
-  // The protocol in effect, not the member's stored choice: "--nossl" or a failed switch overrule it.
-  char const* const picture = SSLswitch::IsOn() ? "padlock.png" : "unlocked.png";
+  // The protocol in effect, not the member's stored choice: "--nossl" or a failed switch overrule it;
+  // closed only while the service is reached so.
+  char const* const picture = SSLswitch::IsOn() && refusalNote.isEmpty() ? "padlock.png" : "unlocked.png";
   padlockLabel->setPixmap(QtMIMEfactory::GetPixmap(QString::fromLatin1(picture)));
   padlockLabel->setProperty("picture", QString::fromLatin1(picture));
 }

@@ -15,7 +15,6 @@
 
 #include <QSystemTrayIcon>
 
-#include <chrono>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -32,11 +31,6 @@ class VeskofficeDlg : public VeskofficeDlgBase
   Q_OBJECT
 
 public:
-  // The longest waitForSuccessor waits for the new copy after a restart.
-  static std::chrono::milliseconds MsuccessorWait;
-  // The program a restart starts; empty: this program (FileFP::GetAppPath).
-  static XString MsuccessorProgram;
-
   VeskofficeDlg(VeskofficeApplication* application, SkillSetManager* manager);
   ~VeskofficeDlg() override;
 
@@ -50,16 +44,14 @@ public:
   // the skill-set manager, whose answer it returns.
   bool processCommandLine(char const* line);
   void bringToFront();
-  // Starts the program's successor and exits (event 1003).
+  // Exits so that the program runs again in this process once the run has ended (event 1003):
+  // whoever waits for the process (scripts/run, the session) keeps it; a vetoed exit restarts
+  // nothing.
   void restart();
   // Ends the program as File, Exit does, without the skill sets' question whether it may (a
   // transfer under way): the session or the user's command ends it (SIGTERM), and what a skill
   // set keeps for the next start is taken up there.
   void exitUnasked();
-  // After a restart, waits (at most MsuccessorWait) until the successor's database client window
-  // (another process's window with the database's title) shows.
-  void waitForSuccessor(char const* databaseName);
-
   // The arguments of a restart's successor: the program, then this run's arguments without the
   // member ("-m"), the password ("-p"), each with its value, "--setDefaultLogin" and
   // "--createPassword", and with "--newPrimary" added unless one argument holds "--secondary".
@@ -72,7 +64,10 @@ public:
   void renameExitItem();
 
   bool isExiting() const { return exiting; }
-  bool isRestarting() const { return restarting; }
+  bool isRestarting() const { return !successorCommand.empty(); }
+  // The command that runs in this process's place after a restart (SuccessorArguments of this
+  // program); empty without one.
+  std::vector<std::string> const& successor() const { return successorCommand; }
   QProgressBar* activityBar() const { return progressBar; }
   QLabel* padlock() const { return padlockLabel; }
   TrayIcon* trayIconOfWindow() const { return trayIcon; }
@@ -150,8 +145,10 @@ private:
   QLabel* padlockLabel = nullptr;
   QProgressBar* progressBar = nullptr;
   int activityTimer = 0;
-  bool restarting = false;
+  std::vector<std::string> successorCommand;
   bool askingForPassword = false;
+  // Set while the box of a refused connection is open.
+  bool tellingRefusal = false;
   QString refusalNote;
   XStringList activityList;
   std::mutex activityLock;

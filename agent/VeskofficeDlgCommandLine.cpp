@@ -18,19 +18,12 @@
 #include "utility/FileFP.h"
 #include "utility/XCommandLineInfo.h"
 #include "utility/XException.h"
-#include "utility/XProcess.h"
 #include "windows/WindowFront.h"
-#include "windows/WindowHandle.h"
-#include "windows/Zerored.h"
 
 #include <QApplication>
 
 #include <algorithm>
 #include <cstring>
-#include <thread>
-
-std::chrono::milliseconds VeskofficeDlg::MsuccessorWait{60000};
-XString VeskofficeDlg::MsuccessorProgram;
 
 namespace
 {
@@ -153,33 +146,8 @@ std::vector<std::string> VeskofficeDlg::SuccessorArguments(char const* program, 
 
 void VeskofficeDlg::restart()
 {
-  XString const program = MsuccessorProgram.isEmpty() ? FileFP::GetAppPath() : MsuccessorProgram;
-  XStringList command;
-  for (std::string const& argument : SuccessorArguments(program, SkillSet::McommandArgs))
-    command.addLast(argument.c_str());
-  // A successor that cannot be started is not reported: this copy exits all the same.
-  XProcess::Start(command);
-  restarting = true;
+  successorCommand = SuccessorArguments(FileFP::GetAppPath(), SkillSet::McommandArgs);
   exitVesk();
-}
-
-void VeskofficeDlg::waitForSuccessor(char const* databaseName)
-{
-  if (!restarting)
-    return;
-  // The successor's database client window has the same title as this copy's. Only a window of
-  // another process is the successor's: this copy's own client window would end the wait at once,
-  // and the local database server could stop before the successor has connected to it.
-  std::string const title = databaseName ? databaseName : "";
-  auto const deadline = std::chrono::steady_clock::now() + MsuccessorWait;
-  for (;;) {
-    for (WindowHandle const& window : WindowHandle::TopLevel())
-      if (!window.markerId().empty() && window.title() == title)
-        return;
-    auto const now = std::chrono::steady_clock::now();
-    if (now >= deadline)
-      return;
-    std::chrono::steady_clock::duration const pause = std::chrono::milliseconds(ZeroredW32::MpollIntervalMs);
-    std::this_thread::sleep_for(std::min(pause, deadline - now));
-  }
+  if (!exiting)
+    successorCommand.clear();
 }

@@ -39,10 +39,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace
 {
@@ -102,6 +105,20 @@ bool isArgument(char const* word)
   return XCommandLineInfo::IsParameterExist(SkillSet::McommandArgs, word);
 }
 
+// Runs the command in this process's place, so that whoever waits for the process (scripts/run,
+// the desktop session) keeps the program, its terminal's Ctrl+C reaching it; returns only when that
+// fails, which the log tells (the program then ends as the restart would have ended this run).
+void restartInPlace(std::vector<std::string> const& command)
+{
+  std::vector<char*> words;
+  for (std::string const& word : command)
+    words.push_back(const_cast<char*>(word.c_str()));
+  words.push_back(nullptr);
+  std::fflush(nullptr);
+  ::execv(words[0], words.data());
+  Log() << "The program could not be started again in its place: " << std::strerror(errno);
+}
+
 // A configuration file of the local database, started through its own server.
 bool isLocalConfiguration(XString const& path)
 {
@@ -118,16 +135,21 @@ private:
   // Everything from the captured command line to the end of the event loop; false when the
   // short exit ends the run.
   bool startAndRun();
+  // The member's password checked with the service before any window asks on it; password, the
+  // one of the command line, is emptied when the service refused it. False when the service does
+  // not serve the member now (he was told): the run ends as the first start's box ends it.
+  bool checkLogin(SmartManager& db, XString const& member, XString& password);
   void fullShutdown();
   void shortExit();
 
   VeskofficeApplication* application = nullptr;
-  XString databaseName;
   bool secondCopy = false;
   std::unique_ptr<SkillSetsDependencies> dependencies;
   SkillSetManager* manager = nullptr;
   VeskofficeDlg* window = nullptr;
   int exitCode = 0;
+  // The program to run in this process's place once the run has ended: a restart's.
+  std::vector<std::string> successor;
   int remainingArgc = 0;
   char** remainingArgv = nullptr;
 };
@@ -161,6 +183,8 @@ int VeskofficeRun::run(int argc, char** argv)
     exitCode = 1;
   }
   fullShutdown();
+  if (!successor.empty())
+    restartInPlace(successor);
   return exitCode;
 }
 
@@ -170,7 +194,7 @@ bool VeskofficeRun::startAndRun()
   ServerComm::ProcessCommandLine(SkillSet::McommandArgs);
 
   secondCopy = !isArgument("--secondary") && !isArgument("--newPrimary") && isAnotherCopyRunning();
-  databaseName = openDatabase();
+  openDatabase();
   if (isArgument("--newPrimary"))
     application->startTakeOverTimer();
 
@@ -215,28 +239,8 @@ bool VeskofficeRun::startAndRun()
   // request: the check of his login below.
   ProxySetter(db, member).set();
   XString password = MemberProfile::CheckForPasswordCommandLine();
-  // A password the service refuses (mistyped, or changed elsewhere since it was kept) is neither
-  // kept nor made the default login: the member is told and types the right one, which the login
-  // box keeps as he chooses. Cancelled, the program goes on without the service.
-  // A member the service does not serve now is told so, as at the login box, and the program ends
-  // as it ends there: a main window would wait for the service for good.
-  XString const tried = password.isEmpty() ? MemberProfile::GetMemberPassword(db, member, false) : password;
-  XString why;
-  Authenticator::LoginCheck const check = tried.isEmpty() || isArgument("--createPassword")
-                                            ? Authenticator::LoginCheck::accepted
-                                            : Authenticator::CheckLogin(db, member, tried, why);
-  if (check == Authenticator::LoginCheck::unavailable) {
-    Authenticator::TellUnavailable(nullptr, QString::fromUtf8(why.getConst()));
+  if (!checkLogin(db, member, password))
     return false;
-  }
-  if (check == Authenticator::LoginCheck::refused) {
-    if (password.isEmpty())
-      MemberProfile::SetMemberPassword(db, member, nullptr, true);
-    Authenticator::TellLoginRefused();
-    if (Authenticator::CollectPassword(db, nullptr) && isArgument("--setDefaultLogin"))
-      MemberProfile::SetMemberName(db, member, true);
-    password = "";
-  }
   if (isArgument("--setDefaultLogin") && !password.isEmpty()) {
     MemberProfile::SetMemberName(db, member, true);
     if (isArgument("--createPassword")) {
@@ -277,6 +281,40 @@ bool VeskofficeRun::startAndRun()
   return true;
 }
 
+bool VeskofficeRun::checkLogin(SmartManager& db, XString const& member, XString& password)
+{
+  // A password the service refuses (mistyped, or changed elsewhere since it was kept) is neither
+  // kept nor made the default login: the member is told and types the right one into the login
+  // box, which keeps it as he chooses once the service has taken it; without any known he types it
+  // there before the windows begin to ask on it. Cancelled, the program goes on without the
+  // service. A member the service does not serve now is told so on every road, the login box's as
+  // well, and the program ends: a main window would wait for the service for good.
+  if (isArgument("--createPassword"))
+    return true;
+  XString const tried = password.isEmpty() ? MemberProfile::GetMemberPassword(db, member, false) : password;
+  if (tried.isEmpty() && !dependencies->needsVeskMember())
+    return true;
+  XString why;
+  Authenticator::LoginCheck const check =
+    tried.isEmpty() ? Authenticator::LoginCheck::refused : Authenticator::CheckLogin(db, member, tried, why);
+  if (check == Authenticator::LoginCheck::unavailable) {
+    Authenticator::TellUnavailable(nullptr, QString::fromUtf8(why.getConst()));
+    return false;
+  }
+  if (check != Authenticator::LoginCheck::refused)
+    return true;
+  if (!tried.isEmpty()) {
+    if (password.isEmpty())
+      MemberProfile::SetMemberPassword(db, member, nullptr, true);
+    Authenticator::TellLoginRefused();
+  }
+  password = "";
+  Authenticator::Collected const collected = Authenticator::CollectPassword(db, nullptr);
+  if (collected == Authenticator::Collected::accepted && isArgument("--setDefaultLogin"))
+    MemberProfile::SetMemberName(db, member, true);
+  return collected != Authenticator::Collected::unavailable;
+}
+
 void VeskofficeRun::fullShutdown()
 {
   if (Dispatcher::IsInitialized())
@@ -288,7 +326,7 @@ void VeskofficeRun::fullShutdown()
   if (SmartWatcher::IsInitialized())
     SmartWatcher::Destroy();
   if (window)
-    window->waitForSuccessor(databaseName);
+    successor = window->successor();
   QtInstantShatterer::DeleteAllShatterers();
   delete window;
   window = nullptr;

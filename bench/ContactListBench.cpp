@@ -1,8 +1,9 @@
 // Listing 10,000 contact summaries in the contact manager's list (ContactListPanel::updateContactList
-// from the contact data's stored result, 100 selected rows kept across the refresh) against a plain
-// QTreeWidget filled with the same seven texts and icon per row and sorted the same way; both
-// offscreen and shown, each fill running until the rows are laid out and painted. The result is
-// fetched once beforehand from the contact centre's stand-in through the contact data.
+// from the contact data's stored result, 100 selected rows, or all 10,000, kept across the refresh)
+// against a plain QTreeWidget filled with the same seven texts and icon per row, sorted the same way
+// and with as many rows selected; both offscreen and shown, each fill running until the rows are
+// laid out and painted. The result is fetched once beforehand from the contact centre's stand-in
+// through the contact data.
 #include "bench/BenchSession.h"
 #include "bench/OffscreenBench.h"
 #include "bench/ShownView.h"
@@ -49,8 +50,17 @@ public:
     xcptref<SmartObject> const result = RuzizorEdezivu::Get().getContactSummaries(ContactListPanel::kCollectionID);
     if (!result || result->getNumChildren() != kContacts)
       throw std::runtime_error("the contact centre did not answer every contact");
-    for (int i = 0; i < kContacts; i += kContacts / kSelected)
-      selected.addLast(contactID(i).c_str());
+    for (int i = 0; i < kContacts; ++i)
+      (i % (kContacts / kSelected) == 0 ? selected : unselected).addLast(contactID(i).c_str());
+  }
+
+  // The first count of the contacts, those of selected first.
+  XStringList selection(int count) const
+  {
+    XStringList chosen = selected;
+    for (MeatIter it = unselected.getFirstHook(); !it.isNull() && int(chosen.getLength()) < count;)
+      chosen.addLast(unselected.getNext(it));
+    return chosen;
   }
 
   ~Setup()
@@ -65,6 +75,7 @@ public:
   ContactCentreStandIn centre{service};
   BenchSession bench{"ContactListBench", service.address().c_str()};
   XStringList selected;
+  XStringList unselected;
 
 private:
   void putContact(int i)
@@ -108,10 +119,12 @@ void UpdateContactListPanel(benchmark::State& state)
   showAt(*panel, kShownSize);
   auto* const list = static_cast<SmartListView*>(panel->getContactListView());
   panel->updateContactList(ContactListPanel::kCollectionID);
+  int const selectedCount = int(state.range(0));
+  XStringList const selection = shared->selection(selectedCount);
   for (auto _ : state) {
     state.PauseTiming();
     list->clearSelection();
-    list->selectItemsWithSmartNames(shared->selected, false);
+    list->selectItemsWithSmartNames(selection, false);
     QApplication::processEvents();
     state.ResumeTiming();
     panel->updateContactList(ContactListPanel::kCollectionID);
@@ -120,7 +133,7 @@ void UpdateContactListPanel(benchmark::State& state)
     state.PauseTiming();
     XStringList kept;
     list->getSelectedNames(kept);
-    bool const complete = list->childCount() == kContacts && int(kept.getLength()) == kSelected;
+    bool const complete = list->childCount() == kContacts && int(kept.getLength()) == selectedCount;
     state.ResumeTiming();
     if (!complete) {
       state.SkipWithError("not every contact was listed, or the selection was lost");
@@ -149,8 +162,11 @@ void FillQTreeWidget(benchmark::State& state)
     }
     tree->addTopLevelItems(items);
     tree->sortByColumn(0, Qt::AscendingOrder);
-    for (int i = 0; i < kContacts; i += kContacts / kSelected)
-      tree->topLevelItem(i)->setSelected(true);
+    if (state.range(0) >= kContacts)
+      tree->selectAll();
+    else
+      for (int i = 0; i < kContacts; i += kContacts / kSelected)
+        tree->topLevelItem(i)->setSelected(true);
     tree->viewport()->repaint();
     QApplication::processEvents();
     state.PauseTiming();
@@ -177,15 +193,16 @@ void readRowTexts()
     throw std::runtime_error("the panel did not list every contact");
 }
 
-BENCHMARK(UpdateContactListPanel)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(1);
-BENCHMARK(FillQTreeWidget)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(1);
+BENCHMARK(UpdateContactListPanel)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(1)->Arg(kSelected)->Arg(kContacts);
+BENCHMARK(FillQTreeWidget)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(1)->Arg(kSelected)->Arg(kContacts);
 } // namespace
 
 int main(int argc, char** argv)
 {
   return RunOffscreenAndCompare(
     argc, argv, shared,
-    {{"updateContactList of 10,000 contacts against QTreeWidget (>= 0.25)", "UpdateContactListPanel",
-      "FillQTreeWidget"}},
+    {{"updateContactList of 10,000 contacts against QTreeWidget (>= 0.25)", "UpdateContactListPanel/100",
+      "FillQTreeWidget/100"},
+     {"the same with all 10,000 selected (>= 0.5)", "UpdateContactListPanel/10000", "FillQTreeWidget/10000"}},
     readRowTexts);
 }

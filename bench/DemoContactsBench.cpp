@@ -4,6 +4,7 @@
 // the last thousand against the first thousand. Goal: a change costs the same however many the
 // service holds, the last thousand taking at most 1.5 times the first (a ratio of at least 0.67).
 // Then the contact list's search over all of them, against the first thousand's time.
+#include "bench/ScratchFolder.h"
 #include "bench/SpeedRatio.h"
 #include "demoservice/DemoService.h"
 #include "network/ServerComm.h"
@@ -27,26 +28,6 @@ constexpr int kMeasured = 1000;
 constexpr double kGoal = 1 / 1.5;
 
 using Clock = std::chrono::steady_clock;
-
-// A new folder for each run's state file, removed with it.
-struct ScratchFolder
-{
-  std::string path;
-  ScratchFolder()
-  {
-    char const* const temporary = std::getenv("TMPDIR");
-    path = std::string(temporary && *temporary ? temporary : "/tmp") + "/DemoContactsBench-XXXXXX";
-    if (!mkdtemp(path.data()))
-      throw std::runtime_error("cannot make a scratch folder");
-  }
-  ~ScratchFolder()
-  {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-  ScratchFolder(ScratchFolder const&) = delete;
-  ScratchFolder& operator=(ScratchFolder const&) = delete;
-};
 
 // The outbox's request of a client: the operation put to the contact centre under its own key.
 bool createContact(int n)
@@ -78,7 +59,7 @@ void CreateContacts(benchmark::State& state)
 {
   for (auto _ : state) {
     try {
-      ScratchFolder const folder;
+      ScratchFolder const folder("DemoContactsBench");
       DemoService service(0, folder.path + "/service-state.db");
       plainconnection::open(service.port());
       plainconnection::identify(DemoService::kDemoMember, DemoService::MdemoPassword);

@@ -10,7 +10,8 @@
 #include <vector>
 
 // Reports as the console reporter does and keeps each benchmark's best time per iteration over
-// its repetitions (the least disturbed by whatever else runs on the machine).
+// its repetitions (the least disturbed by whatever else runs on the machine), and every one of
+// them for a median (what a user meets, where the best hides a slow common case).
 class SpeedRatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -28,6 +29,7 @@ public:
       auto [entry, added] = best.emplace(name, seconds);
       if (!added)
         entry->second = std::min(entry->second, seconds);
+      all[name].push_back(seconds);
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -46,11 +48,27 @@ public:
     return ratio;
   }
 
+  // Prints the median time of a benchmark's repetitions against its goal; the median, 0 when the
+  // benchmark did not run.
+  double printMedian(char const* what, std::string const& name, double goalSeconds) const
+  {
+    auto const times = all.find(name);
+    if (times == all.end())
+      return 0;
+    std::vector<double> sorted = times->second;
+    std::sort(sorted.begin(), sorted.end());
+    size_t const middle = sorted.size() / 2;
+    double const median = sorted.size() % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+    std::printf("median %-40s %.3g s of %zu runs  (goal at most %.3g s)\n", what, median, sorted.size(), goalSeconds);
+    return median;
+  }
+
   // The benchmarks that ended with an error, with it: what they measure did not happen.
   std::vector<std::string> const& getFailures() const { return failures; }
 
 private:
   std::map<std::string, double> best;
+  std::map<std::string, std::vector<double>> all;
   std::vector<std::string> failures;
 };
 
@@ -86,15 +104,26 @@ struct SpeedComparison
   char const* reference;
 };
 
+// One median to print after the run: a benchmark's, against its goal in seconds.
+struct MedianGoal
+{
+  char const* what;
+  char const* name;
+  double goalSeconds;
+};
+
 // The whole main of a comparing benchmark program; its exit status is 1 when a benchmark ended with
 // an error.
-inline int RunAndCompare(int argc, char** argv, std::initializer_list<SpeedComparison> comparisons)
+inline int RunAndCompare(int argc, char** argv, std::initializer_list<SpeedComparison> comparisons,
+                         std::initializer_list<MedianGoal> medians = {})
 {
   InitializeInterleaved(argc, argv);
   SpeedRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   for (SpeedComparison const& comparison : comparisons)
     reporter.printRatio(comparison.what, comparison.ours, comparison.reference);
+  for (MedianGoal const& median : medians)
+    reporter.printMedian(median.what, median.name, median.goalSeconds);
   benchmark::Shutdown();
   return ReportFailures(reporter);
 }

@@ -26,6 +26,8 @@ constexpr int kRepetitions = 5;
 constexpr int kLongestRunMs = 60000;
 // The bare program's pages.
 constexpr int kBarePages = 7;
+// What File, Exit may take until the process has ended, in the median of the runs.
+constexpr double kExitGoalSeconds = 0.5;
 
 struct Program
 {
@@ -168,7 +170,8 @@ int main(int argc, char** argv)
                            {{"Veskoffice start to its shown main window, against a bare Qt program", "VeskofficeShown",
                              "BareQtShown"},
                             {"Veskoffice File, Exit to its end, against a bare Qt program", "VeskofficeExit",
-                             "BareQtExit"}});
+                             "BareQtExit"}},
+                           {{"Veskoffice File, Exit to its end", "VeskofficeExit", kExitGoalSeconds}});
   else
     std::fprintf(stderr, "StartupBench: the first start failed: %s\n", first.failure.c_str());
   unsetenv("LD_PRELOAD");

@@ -395,8 +395,7 @@ struct DemoService::State
     std::string const part = partChangedBy(request);
     if (answer.repeat || !keptWhenAnswered(request))
       return;
-    // Carried out after the keeping ended (the service stops, or a change could not be kept):
-    // not kept, so not answered as done.
+    // Carried out after a change could not be kept: not kept, so not answered as done.
     if (stopped)
       throw std::runtime_error("the service keeps no more changes");
     try {
@@ -524,6 +523,8 @@ struct DemoService::State
       return false;
     stopped = true;
     keepChangedParts();
+    // The room of documents deleted meanwhile is given back now, not at the next start.
+    stateFile->keepOnlyChunks(digitalFile->chunkReferences());
     return true;
   }
 
@@ -861,10 +862,12 @@ std::string DemoService::end()
   if (state->ended)
     return cannotGoOn();
   state->ended = true;
-  state->service->onAnswered(nullptr);
   // A storage server that ended since the last request is found now, and what it held is not
   // asked for.
   state->noticeEndedStorage();
+  // No request is under way, nor comes, while the parts are kept whole: each one answered was kept
+  // with its answer before, and none is carried out after.
+  state->service->stop();
   bool keeps = true;
   try {
     keeps = state->stopKeeping();
@@ -879,8 +882,6 @@ std::string DemoService::end()
   } catch (std::exception const& error) {
     std::fprintf(stderr, "VeskDemoService: the messages waiting for the member are not kept: %s\n", error.what());
   }
-  // No request is under way, nor comes, while the parts its handlers use go.
-  state->service->stop();
   return cannotGoOn();
 }
 
@@ -911,6 +912,11 @@ unsigned short DemoService::port() const
 std::string DemoService::stateNotice() const
 {
   DemoStateFile const& file = *state->stateFile;
+  if (!file.newerAside().empty())
+    return "The state file " + file.newerAside() + " holds the member's work of a later version, which an earlier " +
+           "version of the demonstration put aside; this start serves " + file.path() + ". To bring that work " +
+           "back, stop the service, move " + file.newerAside() + " to " + file.path() + " and remove " +
+           PasswordFile(file.path()) + " (a new password is then made).";
   if (file.setAside().empty())
     return std::string();
   return "The state file " + file.path() + " could not be read; it is kept as " + file.setAside() +

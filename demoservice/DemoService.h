@@ -85,8 +85,8 @@ public:
   DemoService& operator=(DemoService const&) = delete;
 
   unsigned short port() const;
-  // The line that says the state file could not be read and where it was kept; empty when it was
-  // read.
+  // The line that says the state file could not be read and where it was kept, or that a later
+  // version's state file lies put aside beside it and how to bring it back; empty when neither.
   std::string stateNotice() const;
   // The password made at random at this start; empty when none was.
   std::string madePassword() const;
@@ -98,8 +98,9 @@ public:
   //   end(): that part's requests fail, and what the others change is still kept.
   void onCannotGoOn(std::function<void()> tell);
   std::string cannotGoOn() const;
-  // Keeps what it can and stops serving: the parts that changed whole, but for those whose storage
-  // server has ended (found now too), and the messages waiting for the member; returns
+  // Stops serving, once the requests under way are answered and kept, and then keeps what it can:
+  // the parts that changed whole, but for those whose storage server has ended (found now too),
+  // and the messages waiting for the member; returns
   // cannotGoOn(). The destructor ends the service when its owner did not.
   std::string end();
   // The folder of the post office's database, removed when the service ends.

@@ -12,9 +12,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <stdexcept>
 #include <vector>
@@ -71,32 +76,200 @@ char const kFifthVersion[] = "ALTER TABLE keys ADD COLUMN part TEXT NOT NULL DEF
                              "ALTER TABLE keys ADD COLUMN covered INTEGER NOT NULL DEFAULT 0;";
 char const kChunkPrefix[] = "sha256:";
 
-// A chunk's body as it is kept: base64 text of whole groups (four digits for three bytes, which
-// read back as the same digits) as the bytes it encodes, any other text as it came.
+// A chunk's body as it is kept, by its form ("packed"):
+//   0  as it came;
+//   1  base64 text of whole groups (four digits for three bytes, which read back as the same
+//      digits), as the bytes it encodes;
+//   2  the export of a text value as the program sends a chunk: its text written as base64 in
+//      numbered lines, the text itself the chunk's base64 and a terminator. Kept as the chunk's
+//      bytes with what the export has around them (Wrapped), so a document takes about its own
+//      size, not its base64's base64.
+// A body is packed only when its packed form gives it back byte for byte.
+enum ChunkForm : int64_t
+{
+  kAsItCame = 0,
+  kWholeGroups = 1,
+  kWrapped = 2
+};
+
 struct KeptChunk
 {
   std::string stored;
-  bool packed = false;
+  ChunkForm form = kAsItCame;
+};
+
+std::string base64Of(std::string const& bytes)
+{
+  std::string text(4 * ((bytes.size() + 2) / 3), '\0');
+  text.resize(Buffer::EncodeBase64(reinterpret_cast<unsigned char const*>(bytes.data()), bytes.size(), text.data()));
+  return text;
+}
+
+// The bytes of base64 text (its last group padded with "=" or not); nullopt for any other text,
+// or one that would not be written back the same.
+std::optional<std::string> bytesOfBase64(std::string const& text)
+{
+  if (text.size() % 4 != 0)
+    return std::nullopt;
+  std::string bytes(text.size() / 4 * 3, '\0');
+  size_t const whole =
+    Buffer::DecodeBase64Groups(reinterpret_cast<unsigned char const*>(text.data()), text.size(), bytes.data());
+  bytes.resize(whole / 4 * 3);
+  if (whole < text.size()) {
+    // The last group, padded.
+    std::string const last = text.substr(whole);
+    size_t const digits = last.find('=');
+    if (whole + 4 != text.size() || digits == std::string::npos || digits < 2 || last.find_first_not_of('=', digits) != std::string::npos)
+      return std::nullopt;
+    uint32_t group = 0;
+    for (size_t i = 0; i < 4; ++i) {
+      int const value = i < digits ? Buffer::GetBase64value(static_cast<unsigned char>(last[i])) : 0;
+      if (value < 0)
+        return std::nullopt;
+      group = group << 6 | uint32_t(value);
+    }
+    for (size_t i = 0; i + 1 < digits; ++i)
+      bytes += char(group >> (16 - 8 * i));
+  }
+  if (base64Of(bytes) != text)
+    return std::nullopt;
+  return bytes;
+}
+
+void putText(std::string& out, std::string const& text)
+{
+  uint32_t const size = uint32_t(text.size());
+  out.append(reinterpret_cast<char const*>(&size), sizeof size);
+  out += text;
+}
+
+bool takeText(std::string const& in, size_t& at, std::string& text)
+{
+  uint32_t size = 0;
+  if (in.size() - at < sizeof size)
+    return false;
+  std::memcpy(&size, in.data() + at, sizeof size);
+  at += sizeof size;
+  if (in.size() - at < size)
+    return false;
+  text = in.substr(at, size);
+  at += size;
+  return true;
+}
+
+// A wrapped chunk: what comes before the numbered lines, the lines' indentation and width, the
+// text's terminator, the chunk's bytes, and what follows the lines.
+struct Wrapped
+{
+  std::string before;
+  std::string indent;
+  uint32_t width = 0;
+  std::string terminator;
+  std::string bytes;
+  std::string after;
+
+  std::string body() const
+  {
+    std::string const lines = base64Of(base64Of(bytes) + terminator);
+    std::string body = before;
+    body.reserve(before.size() + lines.size() + lines.size() / (width ? width : 1) * (indent.size() + 8) + after.size());
+    for (size_t at = 0, n = 0; at < lines.size(); at += width, ++n)
+      body.append(indent).append(std::to_string(n)).append(" ").append(lines, at, width).append("\n");
+    return body + after;
+  }
+
+  std::string packed() const
+  {
+    std::string out;
+    for (std::string const* text : {&before, &indent, &terminator, &after})
+      putText(out, *text);
+    out.append(reinterpret_cast<char const*>(&width), sizeof width);
+    return out + bytes;
+  }
+
+  static std::optional<Wrapped> Unpacked(std::string const& stored)
+  {
+    Wrapped wrapped;
+    size_t at = 0;
+    for (std::string* text : {&wrapped.before, &wrapped.indent, &wrapped.terminator, &wrapped.after})
+      if (!takeText(stored, at, *text))
+        return std::nullopt;
+    if (stored.size() - at < sizeof wrapped.width)
+      return std::nullopt;
+    std::memcpy(&wrapped.width, stored.data() + at, sizeof wrapped.width);
+    if (wrapped.width == 0)
+      return std::nullopt;
+    wrapped.bytes = stored.substr(at + sizeof wrapped.width);
+    return wrapped;
+  }
+
+  // The body read as numbered lines of base64 around text that is base64 and a terminator.
+  static std::optional<Wrapped> Of(std::string const& body)
+  {
+    // The first numbered line: an indentation of spaces, "0", a space.
+    size_t const first = body.find("\n  0 ");
+    if (first == std::string::npos)
+      return std::nullopt;
+    Wrapped wrapped;
+    wrapped.before = body.substr(0, first + 1);
+    wrapped.indent = "  ";
+    std::string lines;
+    size_t at = first + 1;
+    for (size_t n = 0;; ++n) {
+      std::string const head = wrapped.indent + std::to_string(n) + " ";
+      if (body.compare(at, head.size(), head) != 0)
+        break;
+      size_t const end = body.find('\n', at + head.size());
+      if (end == std::string::npos)
+        return std::nullopt;
+      size_t const width = end - at - head.size();
+      if (n == 0)
+        wrapped.width = uint32_t(width);
+      lines.append(body, at + head.size(), width);
+      at = end + 1;
+      if (width != wrapped.width)
+        break;
+    }
+    wrapped.after = body.substr(at);
+    std::optional<std::string> const text = wrapped.width ? bytesOfBase64(lines) : std::nullopt;
+    if (!text)
+      return std::nullopt;
+    size_t const digits = text->find_last_not_of(std::string("\0", 1)) + 1;
+    wrapped.terminator = text->substr(digits);
+    std::optional<std::string> bytes = bytesOfBase64(text->substr(0, digits));
+    if (!bytes)
+      return std::nullopt;
+    wrapped.bytes = std::move(*bytes);
+    if (wrapped.body() != body)
+      return std::nullopt;
+    return wrapped;
+  }
 };
 
 KeptChunk kept(std::string const& body)
 {
+  if (std::optional<Wrapped> const wrapped = Wrapped::Of(body))
+    return KeptChunk{wrapped->packed(), kWrapped};
   if (body.empty() || body.size() % 4 != 0)
-    return KeptChunk{body, false};
+    return KeptChunk{body, kAsItCame};
   std::string bytes(body.size() / 4 * 3, '\0');
   if (Buffer::DecodeBase64Groups(reinterpret_cast<unsigned char const*>(body.data()), body.size(), bytes.data()) !=
       body.size())
-    return KeptChunk{body, false};
-  return KeptChunk{std::move(bytes), true};
+    return KeptChunk{body, kAsItCame};
+  return KeptChunk{std::move(bytes), kWholeGroups};
 }
 
-std::string bodyOf(std::string const& stored, bool packed)
+std::string bodyOf(std::string const& stored, int64_t form)
 {
-  if (!packed)
+  if (form == kWrapped) {
+    std::optional<Wrapped> const wrapped = Wrapped::Unpacked(stored);
+    if (!wrapped)
+      throw std::runtime_error("the state file holds a damaged chunk");
+    return wrapped->body();
+  }
+  if (form != kWholeGroups)
     return stored;
-  std::string body(stored.size() / 3 * 4, '\0');
-  Buffer::EncodeBase64(reinterpret_cast<unsigned char const*>(stored.data()), stored.size(), body.data());
-  return body;
+  return base64Of(stored);
 }
 } // namespace
 
@@ -210,6 +383,48 @@ DemoStateFile::DemoStateFile(std::string const& path) : file(path)
     create();
   else if (!openReadable())
     startAfresh();
+  else if (openedVersion < kVersion)
+    newer = newerAsideThan(openedVersion);
+}
+
+int DemoStateFile::VersionOf(std::string const& path)
+{
+  // Opened as a file that nothing changes, so that no log or lock file is made beside it.
+  std::string address = "file:";
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || std::strchr("/-._~", c)) {
+      address += char(c);
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      address += escaped;
+    }
+  }
+  Database read;
+  if (sqlite3_open_v2((address + "?immutable=1").c_str(), &read.handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                      nullptr) != SQLITE_OK)
+    return 0;
+  try {
+    Database::Statement version(read.handle, "SELECT value FROM meta WHERE key = 'version'");
+    if (!version.row())
+      return 0;
+    std::string const text = version.text(0);
+    return text.size() < 6 && !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }) ? std::stoi(text) : 0;
+  } catch (std::runtime_error const&) {
+    return 0;
+  }
+}
+
+std::string DemoStateFile::newerAsideThan(int version) const
+{
+  std::string latest;
+  for (int n = 1;; ++n) {
+    std::string const name = file + ".unreadable-" + std::to_string(n);
+    if (!std::filesystem::exists(name))
+      return latest;
+    if (VersionOf(name) > version)
+      latest = name;
+  }
 }
 
 void DemoStateFile::startAfresh()
@@ -251,6 +466,7 @@ bool DemoStateFile::openReadable()
     }
     if (found != "1" && found != "2" && found != "3" && found != "4" && found != std::to_string(kVersion))
       return false;
+    openedVersion = std::stoi(found);
     configure();
     if (found == "1")
       upgradeFromFirstVersion();
@@ -370,7 +586,7 @@ void DemoStateFile::forEachRequest(std::function<void(Request const&)> const& ta
                            " FROM requests LEFT JOIN chunks ON chunks.reference = chunk ORDER BY id");
   while (rows.row())
     take(Request{rows.number(0), rows.text(1), uint32_t(rows.number(2)), rows.text(3), rows.text(4), rows.text(5),
-                 bodyOf(rows.text(6), rows.number(8) != 0), rows.text(7)});
+                 bodyOf(rows.text(6), rows.number(8)), rows.text(7)});
 }
 
 void DemoStateFile::addRequest(Request const& request)
@@ -464,7 +680,7 @@ void DemoStateFile::insertChunk(std::string const& reference, std::string const&
   Database::Statement(db->handle, "INSERT OR IGNORE INTO chunks (reference, body, packed) VALUES (?, ?, ?)")
     .bind(1, reference)
     .bind(2, chunk.stored)
-    .bind(3, int64_t(chunk.packed))
+    .bind(3, int64_t(chunk.form))
     .run(db->handle);
 }
 
@@ -475,7 +691,7 @@ std::string DemoStateFile::body(std::string const& reference) const
   rows.bind(1, reference);
   if (!rows.row())
     throw std::runtime_error("the state file holds no chunk " + reference);
-  return bodyOf(rows.text(0), rows.number(1) != 0);
+  return bodyOf(rows.text(0), rows.number(1));
 }
 
 void DemoStateFile::keepOnlyChunks(std::set<std::string> const& used)

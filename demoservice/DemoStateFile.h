@@ -14,8 +14,9 @@
 //   values     named texts (the messages waiting for the member);
 //   chunks     the bodies of the digital files' chunks, each once by its SHA-256, which the
 //              snapshot of the digital files and the kept chunk requests refer to: a document
-//              is kept once, however often its part is kept whole, and a body of base64 text as
-//              the bytes it encodes;
+//              is kept once, however often its part is kept whole, and a body of base64 text,
+//              or of the program's own form (that text's export), as the bytes it encodes; those
+//              no document refers to any more go at each start and stop;
 //   keys       the answers to keyed requests, by member and key, so that a repeat after any
 //              restart gets the first answer; those of a part that keeps them for a while (the
 //              post office's) until the second of its snapshots after them.
@@ -104,6 +105,10 @@ public:
   std::string const& path() const { return file; }
   // Where an unreadable file was put aside; empty when none was.
   std::string const& setAside() const { return aside; }
+  // A file put aside beside this one ("<file>.unreadable-<n>", the latest) that holds the state of
+  // a later version than this file had when it was opened: an earlier version of the service that
+  // could not read it put it aside and started afresh. Empty when there is none.
+  std::string const& newerAside() const { return newer; }
 
   void forEachMember(std::function<void(Member const&)> const& take) const;
   void putMember(Member const& member);
@@ -142,6 +147,10 @@ private:
   struct Database;
   // Opens the file and checks it; false when it is not a state file of this version.
   bool openReadable();
+  // The version of a state file, read without changing it; 0 when it holds none that can be read.
+  static int VersionOf(std::string const& path);
+  // The latest file put aside beside this one of a version later than that one; empty when none.
+  std::string newerAsideThan(int version) const;
   void create();
   // The write-ahead log, its commits not waiting for the disk.
   void configure();
@@ -158,6 +167,9 @@ private:
 
   std::string file;
   std::string aside;
+  std::string newer;
+  // The version the file had when it was opened.
+  int openedVersion = kVersion;
   bool chunksWithSnapshot = false;
   std::unique_ptr<Database> db;
 };

@@ -6,6 +6,7 @@
 // own that ended while it ran, ends it with one line that says so and exit code 1.
 #include "demoservice/DemoService.h"
 #include "demoservice/DemoStateFile.h"
+#include "platform/odb/socket.h"
 #include "windows/DesktopFolders.h"
 
 #include <pthread.h>
@@ -72,6 +73,8 @@ int main(int argc, char** argv)
   // write beyond it fails as one on a full disk does.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
+  // Every connection holds a descriptor: a crowd of connections must not shut the member out.
+  socket_t::raise_descriptor_limit();
   std::string failure;
   try {
     // The member's password is made at random for each new state file, and printed once.

@@ -45,6 +45,13 @@ PSocket& PSocket::operator=(socket_t* adopted)
   return *this;
 }
 
+socket_t* PSocket::release()
+{
+  socket_t* const held = socket;
+  socket = nullptr;
+  return held;
+}
+
 void PSocket::close()
 {
   socket_t* held = socket;

@@ -41,6 +41,8 @@ public:
 
   // Deletes the socket; never throws.
   void close();
+  // Gives the socket up to the caller, who owns it then.
+  socket_t* release();
   // Connects to "host:port" in up to retries + 1 attempts (each MconnectTries tries, MconnectDelay
   // apart) within timeout seconds (0: MconnectTimeout). Throws XException
   // "Could not connect to server "address"." when no attempt gives a usable socket.

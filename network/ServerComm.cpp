@@ -80,8 +80,10 @@ thread_local ServerComm::IdempotencyKey* currentKey = nullptr;
 
 // A connection to the service was refused since its last answer.
 std::atomic<bool> serviceRefused{false};
-// MconnectionRefusedCBs have run since the last answer.
-std::atomic<bool> refusalTold{false};
+// The reason MconnectionRefusedCBs were last run with, while no answer has ended the refusal;
+// empty when none is in force.
+std::mutex refusalLock;
+std::string refusalInForce;
 
 // Set by AbandonExchanges: no exchange with the service begins any more.
 std::atomic<bool> exchangesAbandoned{false};
@@ -394,17 +396,33 @@ void ServerComm::ServiceReached()
 {
   if (!serviceRefused.exchange(false))
     return;
-  refusalTold = false;
+  {
+    std::lock_guard<std::mutex> guard(refusalLock);
+    refusalInForce.clear();
+  }
   MserviceReachedCBs.execute();
 }
 
 void ServerComm::ConnectionRefused(char const* reason)
 {
   ServiceRefused();
-  if (refusalTold.exchange(true))
-    return;
-  XString const told(reason ? reason : "");
+  XString const told(reason && *reason ? reason : "The connection was refused.");
+  {
+    std::lock_guard<std::mutex> guard(refusalLock);
+    if (refusalInForce == told.getConst())
+      return;
+    refusalInForce = told.getConst();
+  }
   MconnectionRefusedCBs.execute(&told);
+}
+
+bool ServerComm::RefusalInForce(XString& reason)
+{
+  std::lock_guard<std::mutex> guard(refusalLock);
+  if (refusalInForce.empty())
+    return false;
+  reason = refusalInForce.c_str();
+  return true;
 }
 
 void ServerComm::AnswerCame(char const* header)
@@ -626,11 +644,18 @@ void ServerComm::InterpretAnswerTo(char const* address, char const* header, Buff
 
 void ServerComm::ConnectToServerOrProxy(PSocket& socket, char const* purpose)
 {
-  if (MconnectOverride) {
-    MconnectOverride(socket, purpose);
-    return;
+  try {
+    if (MconnectOverride) {
+      MconnectOverride(socket, purpose);
+      return;
+    }
+    socket.connect(IsUsingProxy() ? MproxyServerPort.getConst() : GetServerPort(), 0, 0);
+  } catch (XException const& failure) {
+    // The member's proxy that cannot be reached is his to mend, as one that refuses.
+    if (IsUsingProxy())
+      ConnectionRefused(failure.what());
+    throw;
   }
-  socket.connect(IsUsingProxy() ? MproxyServerPort.getConst() : GetServerPort(), 0, 0);
 }
 
 void ServerComm::InitializeKeepAliveConnection()

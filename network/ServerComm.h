@@ -76,8 +76,9 @@ public:
   static CallBacks MprotocolChangedCBs;
   // Run, with no argument, when a request reaches the service after a connection was refused.
   static CallBacks MserviceReachedCBs;
-  // Run once for a refusal that the member can mend (the server's certificate, the proxy), with
-  // its reason (an XString const*), until a request reaches the service again.
+  // Run for a refusal that the member can mend (the server's certificate, the proxy), with its
+  // reason (an XString const*), once for each reason in turn until a request reaches the service
+  // again (RefusalInForce tells the one in force).
   static CallBacks MconnectionRefusedCBs;
 
   // Settings.
@@ -233,9 +234,13 @@ public:
   // after a refusal runs MserviceReachedCBs.
   static void ServiceRefused();
   static void ServiceReached();
-  // A connection refused for that reason by the server's side of it (its certificate, the proxy):
-  // a refusal, and the first since the last answer runs MconnectionRefusedCBs.
+  // A connection refused for that reason by the server's side of it (its certificate, the proxy,
+  // also a proxy that cannot be reached): a refusal, and one for another reason than the refusal
+  // in force (none since the last answer) runs MconnectionRefusedCBs.
   static void ConnectionRefused(char const* reason);
+  // The reason of the refusal in force, for whoever begins to listen after it was told; false
+  // when an answer has come since the last one.
+  static bool RefusalInForce(XString& reason);
   // An answer came with that header: a proxy's "407 Proxy Authentication Required" in the
   // service's place is a refusal (ConnectionRefused), any other an answer (ServiceReached).
   static void AnswerCame(char const* header);

@@ -235,21 +235,35 @@ bool SmartListView::find(char const* text, bool forward, bool matchCase)
     }
     start = highest ? highest->itemAbove() : last;
   }
+  for (LegacyListViewItem* row = start; row; row = forward ? row->itemBelow() : row->itemAbove()) {
+    if (rowHolds(row, text, matchCase)) {
+      clearSelection();
+      setSelected(row, true);
+      setCurrentItem(row);
+      ensureItemVisible(row);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool SmartListView::holds(char const* text, bool matchCase) const
+{
+  for (LegacyListViewItem* row = firstRow(); row; row = row->itemBelow())
+    if (rowHolds(row, text, matchCase))
+      return true;
+  return false;
+}
+
+bool SmartListView::rowHolds(LegacyListViewItem* row, char const* text, bool matchCase) const
+{
   // Letters and their accents compared whole, however each side writes them; without Match Case
   // by Unicode's case folding.
   QString const wanted = QString::fromUtf8(text ? text : "").normalized(QString::NormalizationForm_C);
   Qt::CaseSensitivity const sensitivity = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
-  for (LegacyListViewItem* row = start; row; row = forward ? row->itemBelow() : row->itemAbove()) {
-    for (int column = 0; column < columns(); ++column) {
-      if (row->text(column).normalized(QString::NormalizationForm_C).contains(wanted, sensitivity)) {
-        clearSelection();
-        setSelected(row, true);
-        setCurrentItem(row);
-        ensureItemVisible(row);
-        return true;
-      }
-    }
-  }
+  for (int column = 0; column < columns(); ++column)
+    if (row->text(column).normalized(QString::NormalizationForm_C).contains(wanted, sensitivity))
+      return true;
   return false;
 }
 

@@ -75,6 +75,8 @@ public:
   // (backward), that holds the text in any column, matched as Unicode text (accents included,
   // letter case as matchCase says); false, the selection kept, when there is none.
   bool find(char const* text, bool forward, bool matchCase);
+  // Whether any row holds the text, matched as find matches it.
+  bool holds(char const* text, bool matchCase) const;
 
   // ---- Identifiers, paths and objects ----
   void getItemPath(LegacyListViewItem* row, XStringList& texts) const;
@@ -156,6 +158,8 @@ protected:
   void getItemIDsWhere(XStringList& ids, ItemID kind, bool (LegacyListViewItem::*test)() const) const;
   // The first row; the next ones are reached with itemBelow.
   LegacyListViewItem* firstRow() const;
+  // Whether any column of the row holds the text, as find matches it.
+  bool rowHolds(LegacyListViewItem* row, char const* text, bool matchCase) const;
 
   // The kind of identifier of the operations named "ID"; subclasses choose theirs.
   ItemID itemIDkind = kItemPath;

@@ -95,17 +95,26 @@ SmartListViewItem* SmartListView::selectItemsNamed(XStringList const& ids, ItemI
   if (ids.isEmpty())
     return nullptr;
   std::unordered_set<std::string> const wanted = identifierSet(ids);
-  LegacyListViewItem* first = nullptr;
+  QList<LegacyListViewItem*> rows;
   for (LegacyListViewItem* row = firstRow(); row; row = row->itemBelow()) {
     if (!wanted.count(getItemsID(row, kind).getConst()))
       continue;
-    setSelected(row, true);
+    rows << row;
     if (show)
       ensureItemVisible(row);
-    if (!first)
-      first = row;
   }
-  return AsSmartRow(first);
+  if (rows.isEmpty())
+    return nullptr;
+  if (selectionMode() == Single) {
+    for (LegacyListViewItem* const row : rows)
+      setSelected(row, true);
+  } else {
+    // In one step, with one signal: a signal a row had every listener look at the whole selection
+    // again for each row, the cost growing with the square of the rows selected.
+    selectItemsSilently(rows);
+    emit selectionChanged();
+  }
+  return AsSmartRow(rows.first());
 }
 
 SmartListViewItem* SmartListView::selectItemsWithIDs(XStringList const& ids, bool show)

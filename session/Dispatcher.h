@@ -123,6 +123,8 @@ protected:
   // The long poll; true when it was answered "messages are waiting".
   bool waitForEvent();
   bool keepConnectionAlive();
+  // Aborts the reads and writes of the session's connection, so that the long poll ends at the stop.
+  void endServiceWait() override;
   void getResponse(XString& answer);
   XString getSessionIDfrom(XString const& answer);
   // Fetches, acknowledges and dispatches what is queued; whether the fetch brought any message.
@@ -172,6 +174,9 @@ private:
   // Guards sessionID alone, so that it can be read while the long poll holds the socket.
   mutable std::mutex sessionLock;
   PSocket socket;
+  // Guards which socket the connection is, apart from socketLock (which the long poll holds), so
+  // that the stop can abort the one in use.
+  std::mutex socketChange;
   // The connection has carried a whole answer since it was opened.
   bool connectionAnswered = false;
   // Held for each exchange on the socket.

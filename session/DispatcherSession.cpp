@@ -149,7 +149,15 @@ bool Dispatcher::openSocket()
 {
   std::lock_guard<std::recursive_mutex> guard(socketLock);
   freeSocket();
-  ConnectToServerOrProxy(socket, "opening Dispatcher");
+  PSocket opened;
+  ConnectToServerOrProxy(opened, "opening Dispatcher");
+  {
+    std::lock_guard<std::mutex> changing(socketChange);
+    socket = opened.release();
+    // A stop that came while it connected ends its first read.
+    if (isTerminating() && socket.get())
+      socket->abort_input();
+  }
   return isSocketOpen();
 }
 
@@ -162,8 +170,18 @@ bool Dispatcher::isSocketOpen()
 void Dispatcher::freeSocket()
 {
   std::lock_guard<std::recursive_mutex> guard(socketLock);
-  socket.close();
+  {
+    std::lock_guard<std::mutex> changing(socketChange);
+    socket.close();
+  }
   connectionAnswered = false;
+}
+
+void Dispatcher::endServiceWait()
+{
+  std::lock_guard<std::mutex> changing(socketChange);
+  if (socket.get())
+    socket->abort_input();
 }
 
 bool Dispatcher::readyConnection()
@@ -336,13 +354,14 @@ bool Dispatcher::keepConnectionAlive()
   for (;;) {
     char byte = 0;
     long got;
+    // A read that the stop aborted ends the wait as an answer does: the caller looks at the stop.
     try {
       got = socket->read_some(&byte, 1, readMs);
     } catch (...) {
-      return false;
+      return isTerminating();
     }
     if (got < 0)
-      return false;
+      return isTerminating();
     if (got > 0) {
       if (byte == ' ')
         budget = MkeepAliveBudget;

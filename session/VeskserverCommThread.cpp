@@ -139,6 +139,7 @@ void VeskserverCommThread::terminate(bool wait)
   if (threadStarted) {
     terminateRequested = true;
     wakeSemaphore.signal();
+    endServiceWait();
   }
   if (!wait)
     return;

@@ -104,6 +104,10 @@ protected:
     VeskserverCommThread& thread;
   };
 
+  // Ends at once a wait of the loop on the service (a read of its connection), from the thread
+  // that terminates it; nothing by default.
+  virtual void endServiceWait() {}
+
   // Starts function(this) on a new task for the loop; false when no task could be started.
   bool startTask(task::fptr function);
 

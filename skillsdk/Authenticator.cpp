@@ -49,14 +49,11 @@ bool Authenticator::RequestSessionID(SmartManager&, XString& sessionID, XString 
 bool Authenticator::PromptUserPassword(SmartManager& db, XString& password)
 {
   password = "";
-  PasswordDlg dialog(db, MemberProfile::GetMemberName(db, true));
-  if (ModalQuestion::Run(&dialog) == QDialog::Accepted) {
-    password = dialog.getMemberPassword();
-    return true;
-  }
-  ModalQuestion::Box(QMessageBox::Critical, nullptr, QStringLiteral("Login/Password Failed"),
-                     QStringLiteral("Vesk cannot complete this operation without proper authorization."));
-  return false;
+  Collected const collected = CollectPassword(db, &password);
+  if (collected == Collected::cancelled)
+    ModalQuestion::Box(QMessageBox::Critical, nullptr, QStringLiteral("Login/Password Failed"),
+                       QStringLiteral("Vesk cannot complete this operation without proper authorization."));
+  return collected == Collected::accepted;
 }
 
 bool Authenticator::GetAuthenticatedSessionID(SmartManager& db, XString& sessionID, XString& password)
@@ -73,12 +70,12 @@ bool Authenticator::GetAuthenticatedSessionID(SmartManager& db, XString& session
   return RequestSessionID(db, sessionID, name, password, true);
 }
 
-bool Authenticator::CollectPassword(SmartManager& db, XString* password)
+Authenticator::Collected Authenticator::CollectPassword(SmartManager& db, XString* password)
 {
   for (;;) {
     PasswordDlg dialog(db, MemberProfile::GetMemberName(db, true));
     if (ModalQuestion::Run(&dialog) != QDialog::Accepted)
-      return false;
+      return Collected::cancelled;
     XString const name = dialog.getMemberName();
     XString typed = dialog.getMemberPassword();
     XString sessionID;
@@ -86,14 +83,19 @@ bool Authenticator::CollectPassword(SmartManager& db, XString* password)
     try {
       accepted = RequestSessionID(db, sessionID, name, typed, false);
     } catch (std::exception const& failure) {
-      if (!IsRefusedLogin(failure))
-        throw;
+      if (IsUnavailable(failure)) {
+        TellUnavailable(nullptr, QString::fromUtf8(failure.what()));
+        return Collected::unavailable;
+      }
+      // Not asked (no answer, a refused connection, which is told where the member sees it):
+      // nothing is known against the password, as at the start's check.
+      accepted = !IsRefusedLogin(failure);
     }
     if (accepted) {
       MemberProfile::SetMemberPassword(db, name, dialog.rememberPassword() ? typed.getConst() : nullptr, true);
       if (password)
         *password = typed;
-      return true;
+      return Collected::accepted;
     }
     // The dialog kept what was typed: a password the service refused is not remembered.
     typed = "";

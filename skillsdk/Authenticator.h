@@ -23,14 +23,25 @@ public:
   // says no; a refused request throws.
   static bool RequestSessionID(SmartManager& db, XString& sessionID, XString const& memberName,
                                XString const& password, bool ask);
-  // Shows the login dialog once; false when the member cancels.
+  // The login box (CollectPassword); false, told so, when the member cancels it.
   static bool PromptUserPassword(SmartManager& db, XString& password);
   // The session identifier for the profile's member, with the profile's password or a typed one.
   // Throws "Could not locate member name from database" when no member is known.
   static bool GetAuthenticatedSessionID(SmartManager& db, XString& sessionID, XString& password);
+  // What the login box brought.
+  enum class Collected
+  {
+    accepted,
+    cancelled,
+    // The service does not serve the member now: he was told so, and nothing was kept.
+    unavailable
+  };
   // Asks for the name and password until the service accepts them or the member cancels; a
-  // refused password is forgotten and the member told so before he is asked again.
-  static bool CollectPassword(SmartManager& db, XString* password);
+  // refused password is forgotten and the member told so before he is asked again, and none is
+  // taken before the service has accepted it, or could not be asked about it (a request that
+  // failed without its answer). A member the service does not serve now is told why, as at the
+  // first start.
+  static Collected CollectPassword(SmartManager& db, XString* password);
   // What the service, asked for a session, says of that name and password: refused; unavailable
   // (it serves no such member now: its reason in why); or accepted, also when it cannot be asked
   // (no connection, no answer), where nothing is known against them.

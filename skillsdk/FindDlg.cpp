@@ -147,8 +147,13 @@ void FindDlg::Find(QWidget* target, QString text, bool forward, bool matchCase)
   if (!target)
     return;
   if (auto* const list = dynamic_cast<SmartListView*>(target)) {
-    if (!list->find(text.toUtf8().constData(), forward, matchCase))
-      Tell(list, QStringLiteral("Cannot find \"%1\".").arg(text));
+    QByteArray const wanted = text.toUtf8();
+    // What was found already is no failure: there is no further match in that direction.
+    if (!list->find(wanted.constData(), forward, matchCase))
+      Tell(list, list->holds(wanted.constData(), matchCase)
+                   ? QStringLiteral("No further match for \"%1\" before the %2 of the list.")
+                       .arg(text, forward ? QStringLiteral("end") : QStringLiteral("beginning"))
+                   : QStringLiteral("Cannot find \"%1\".").arg(text));
   } else if (auto* const edit = qobject_cast<QTextEdit*>(target)) {
     FindOnTextEdit(edit, text, forward, matchCase);
   }

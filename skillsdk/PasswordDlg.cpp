@@ -1,6 +1,7 @@
 #include "skillsdk/PasswordDlg.h"
 
 #include "platform/modal/ModalQuestion.h"
+#include "skillsdk/Authenticator.h"
 #include "session/MemberProfile.h"
 #include "skillsdk/SkillSetManager.h"
 #include "utility/BitFlipper.h"
@@ -11,7 +12,7 @@
 
 bool PasswordDlg::McollectingDone = false;
 
-PasswordDlg::PasswordDlg(SmartManager& db, char const* memberName) : mDatabase(db)
+PasswordDlg::PasswordDlg(SmartManager&, char const* memberName)
 {
   mMemberNameEdit->setText(QString::fromUtf8(memberName ? memberName : ""));
 }
@@ -34,7 +35,8 @@ bool PasswordDlg::rememberPassword() const
 void PasswordDlg::accept()
 {
   try {
-    MemberProfile::SetMemberPassword(mDatabase, getMemberName(), getMemberPassword(), rememberPassword());
+    // The name's path is where the password would be stored: it throws for an unusable name.
+    MemberProfile::GetLocalMemberPasswordPath(getMemberName());
   } catch (XException const& e) {
     // An unusable member name: the dialog stays open for another try.
     ModalQuestion::Box(QMessageBox::Critical, this, QStringLiteral("Error"), QString::fromUtf8(e.what()));
@@ -51,6 +53,11 @@ void PasswordDlg::CollectPassword(void const*)
   // Reads clear while the dialog shows, set for the rest of the run once the call is over.
   BitFlipper const flipper(McollectingDone);
   SmartManager& db = SkillSetManager::GetDB();
-  PasswordDlg dialog(db, MemberProfile::GetMemberName(db, true));
-  ModalQuestion::Run(&dialog);
+  XString typed;
+  if (Authenticator::CollectPassword(db, &typed) != Authenticator::Collected::accepted)
+    return;
+  // One not to be remembered is the program's for this run all the same.
+  XString const member = MemberProfile::GetMemberName(db, false);
+  if (MemberProfile::GetMemberPassword(db, member, false).isEmpty())
+    MemberProfile::SetMemberPassword(db, member, typed, false);
 }

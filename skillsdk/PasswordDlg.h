@@ -1,6 +1,6 @@
 #pragma once
-// The login dialog: whatever the member confirms becomes the program's password (and, with
-// "Remember Password", the one saved in the profile).
+// The login dialog: the member's name and password, and whether to remember it. What it takes
+// becomes the program's password only once the service has accepted it (Authenticator).
 #include "skillsdk/PasswordDlgBase.h"
 #include "utility/XString.h"
 
@@ -17,13 +17,13 @@ public:
   XString getMemberPassword() const;
   bool rememberPassword() const;
 
-  // Stores the typed password in the profile, then closes as accepted.
+  // Closes as accepted unless the member name is unusable.
   void accept() override;
 
-  // The profile's collect-password callback: shows the dialog on its first call of a run only.
+  // The profile's collect-password callback: the login box (Authenticator::CollectPassword) on
+  // its first call of a run only.
   static void CollectPassword(void const* unused);
 
 private:
-  SmartManager& mDatabase;
   static bool McollectingDone;
 };

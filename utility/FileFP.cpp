@@ -1,4 +1,5 @@
 #include "utility/FileFP.h"
+#include "utility/PrivateFolder.h"
 
 #include "utility/PTime.h"
 #include "utility/XException.h"
@@ -573,15 +574,12 @@ XString FileFP::GetAppPath()
 
 XString FileFP::GetTempDirName()
 {
-  std::string const folder = userTempFolder();
-  if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-    throw XException() << "Could not create the directory \"" << folder.c_str() << "\": error code -1";
-  // Another user could have made the folder first, to read or replace what we put there.
-  struct stat status;
-  if (lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != geteuid())
-    throw XException() << "The temporary folder \"" << folder.c_str() << "\" does not belong to this user.";
-  if ((status.st_mode & 077) != 0)
-    chmod(folder.c_str(), 0700);
+  // Another user could have made the folder first, to read or replace what we put there: the
+  // temporary files then go to a private folder beside it.
+  std::string why;
+  std::string const folder = PrivateFolder::At(userTempFolder(), why);
+  if (folder.empty())
+    throw XException() << "No temporary folder of this user's own can be had: " << why.c_str();
   return XString((folder + "/").c_str());
 }
 

@@ -3,6 +3,7 @@
 #include "windows/CopyDataEvent.h"
 #include "windows/DataMessageFrame.h"
 #include "windows/WindowMarker.h"
+#include "utility/PrivateFolder.h"
 
 #include <QCoreApplication>
 #include <QLocalServer>
@@ -48,77 +49,12 @@ std::string& lastFailure()
   return failure;
 }
 
-// The file in the window folder that names the private short folder, when one was made.
-char const kRememberedShortFolder[] = "short-socket-folder";
-
-// Whether the folder is the user's own and private, made so (0700) when it is his own of another
-// mode; why not, when it is not.
-bool isOwnPrivateFolder(std::string const& folder, std::string& why)
-{
-  struct stat status{};
-  if (::lstat(folder.c_str(), &status) != 0)
-    why = std::strerror(errno);
-  else if (S_ISLNK(status.st_mode))
-    why = "it is a link";
-  else if (!S_ISDIR(status.st_mode))
-    why = "it is no folder";
-  else if (status.st_uid != ::getuid())
-    why = "another user made it";
-  else if ((status.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0)
-    why = std::string("it is open to others and cannot be made private: ") + std::strerror(errno);
-  else
-    return true;
-  return false;
-}
-
-std::string rememberedShortFolder(std::string const& windowFolder)
-{
-  int const fd = ::open((windowFolder + "/" + kRememberedShortFolder).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0)
-    return {};
-  char name[PATH_MAX];
-  ssize_t const got = ::read(fd, name, sizeof name - 1);
-  ::close(fd);
-  return got > 0 ? std::string(name, size_t(got)) : std::string();
-}
-
-void rememberShortFolder(std::string const& windowFolder, std::string const& folder)
-{
-  // Written aside and renamed: a window of another process reads the old name or the new one.
-  std::string const aside = windowFolder + "/.new-" + kRememberedShortFolder + "-" + std::to_string(::getpid());
-  int const fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0)
-    return;
-  bool const written = ::write(fd, folder.data(), folder.size()) == ssize_t(folder.size());
-  if (::close(fd) == 0 && written && ::rename(aside.c_str(), (windowFolder + "/" + kRememberedShortFolder).c_str()) == 0)
-    return;
-  ::unlink(aside.c_str());
-}
-
 // A short folder of the user's own for sockets whose path in the runtime folder would be too long
-// (a deep XDG_RUNTIME_DIR): "vesk-<uid>" below the base; when another user (or a link, or a file)
-// has taken that name, the private folder this user made in its place, or a new one. Empty, with
-// why: which folder, and why it cannot be had.
-std::string shortSocketFolder(std::string const& windowFolder, std::string& why)
+// (a deep XDG_RUNTIME_DIR): "vesk-<uid>" below the base, or the private folder beside it when
+// another user (or a link, or a file) has taken that name. Empty, with why, when none can be had.
+std::string shortSocketFolder(std::string& why)
 {
-  std::string const folder = HiddenWindow::MshortFolderBase + "/vesk-" + std::to_string(::getuid());
-  std::string taken;
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-    taken = std::strerror(errno);
-  else if (isOwnPrivateFolder(folder, taken))
-    return folder;
-  std::string const remembered = rememberedShortFolder(windowFolder);
-  std::string unused;
-  if (remembered.rfind(folder + "-", 0) == 0 && isOwnPrivateFolder(remembered, unused))
-    return remembered;
-  std::string made = folder + "-XXXXXX";
-  if (::mkdtemp(made.data())) {
-    rememberShortFolder(windowFolder, made);
-    return made;
-  }
-  why = "the folder \"" + folder + "\" cannot hold it (" + taken + "), nor can a private folder be made beside it: " +
-        std::strerror(errno);
-  return {};
+  return PrivateFolder::At(HiddenWindow::MshortFolderBase + "/vesk-" + std::to_string(::getuid()), why);
 }
 
 // Where the socket of a new window goes: in the runtime folder's window folder, unless that path is
@@ -128,7 +64,7 @@ std::string socketPathFor(std::string const& folder, std::string const& name, st
   std::string path = folder + "/" + name + ".socket";
   if (path.size() <= kSocketPathLimit)
     return path;
-  std::string const shorter = shortSocketFolder(folder, why);
+  std::string const shorter = shortSocketFolder(why);
   return shorter.empty() ? path : shorter + "/" + name + ".socket";
 }
 

@@ -310,4 +310,38 @@ TEST_F(DemoDigitalFileTest, ScannedPagesBecomeANewPdfInAFolderOrPagesOfAPdfDocum
     modify(fetched)->shatter();
   }
 }
+// The PDF documents the print queue files (Ghostscript's, of a text file: one page, its fonts
+// embedded, one of them of Type 3) take a scanned page as any other; the service lives on.
+TEST_F(DemoDigitalFileTest, APdfOfThePrintQueueTakesAScannedPage)
+{
+  std::string const pages = "DigitalFilePrints~demo~";
+  QImage const scanned = scannedpage::picture(0);
+  ASSERT_EQ(plainconnection::putBody("DigitalFile",
+                                     "&function=addDigitalItem&contactID=DefaultContact&unlock=1&createFolder=TRUE"
+                                     "&login=demo&path=" + urlSafe(pages + "scan.png"),
+                                     DigitalFileServer::ItemExport(scannedpage::png(scanned))),
+            "200 OK\n" + pages + "scan.png");
+  for (char const* name : {"printed-text.pdf", "printed-type3.pdf"}) {
+    SCOPED_TRACE(name);
+    std::string const printed = TestFolder::readFile((std::filesystem::path(__FILE__).parent_path() / "data" / name).string());
+    ASSERT_FALSE(printed.empty());
+    std::string const path = pages + name;
+    ASSERT_EQ(plainconnection::putBody("DigitalFile",
+                                       "&function=addDigitalItem&contactID=DefaultContact&unlock=1&login=demo&path=" +
+                                         urlSafe(path),
+                                       DigitalFileServer::ItemExport(printed)),
+              "200 OK\n" + path);
+    xcptref<SmartObject> const list = SmartValue::CreateValue(SmartData(("DefaultContact:" + pages + "scan.png").c_str()));
+    EXPECT_EQ(plainconnection::put("DigitalFile", "&function=appendPNGsToPDF&login=demo&targetPDF=" +
+                                                    urlSafe("DefaultContact:" + path), list),
+              "200 OK\n" + path);
+    xcptref<SmartObject> const fetched = item(path);
+    ASSERT_TRUE(fetched);
+    std::vector<QImage> const pictures = PagesPdf::Pictures(openedBytes(fetched, folder));
+    EXPECT_EQ(pictures, std::vector<QImage>{scanned}) << "the printed page, then the scanned one";
+    modify(fetched)->shatter();
+  }
+  // Whatever a document holds, its reading never runs in the service's process.
+  EXPECT_EQ(TestFolder::readFile("/proc/self/maps").find("libqpdf"), std::string::npos);
+}
 } // namespace

@@ -14,6 +14,7 @@
 #include "officedata/documents/DigitalItem.h"
 #include "platform/odb/tests/OdbServer.h"
 #include "services/ExportText.h"
+#include "services/http/ServiceServer.h"
 #include "tests/support/TestFolder.h"
 #include "utility/Buffer.h"
 #include "utility/XStringList.h"
@@ -30,6 +31,7 @@
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -245,6 +247,26 @@ TEST_F(DemoServiceTest, RequestsWithoutTheMembersCredentialsOrWithAnotherHostAre
 // The member's session at the post office, which his dispatcher works on, cannot be guessed and
 // is good for the post office's session pages alone: another local user with it, with a small
 // number or with a session of the past reads no contact and no message.
+// A connection whose request's head has not come whole within the time-out is closed: one that
+// sends nothing, one that sends part of a head.
+TEST_F(DemoServiceTest, AConnectionWhoseRequestHeadDoesNotComeIsClosedAtTheTimeOut)
+{
+  std::chrono::milliseconds const setting = ServiceServer::MrequestHeadTimeout;
+  ServiceServer::MrequestHeadTimeout = std::chrono::milliseconds(100);
+  for (std::string const& sent : {std::string(), std::string("GET /serverComm?page=flashSession HTTP/1.1\r\nHost: 127.0.0.1")}) {
+    int const connection = plainconnection::connectTo(service.port());
+    ASSERT_GE(connection, 0);
+    ASSERT_EQ(::send(connection, sent.data(), sent.size(), MSG_NOSIGNAL), ssize_t(sent.size()));
+    // Bounds a failure alone: the service closes the connection long before.
+    timeval const bound = {120, 0};
+    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+    char byte = 0;
+    EXPECT_EQ(::recv(connection, &byte, 1, 0), 0) << "after \"" << sent << "\"";
+    ::close(connection);
+  }
+  ServiceServer::MrequestHeadTimeout = setting;
+}
+
 TEST_F(DemoServiceTest, APostOfficeSessionCannotBeGuessedAndServesThePostOfficeAlone)
 {
   std::string const begun = page("/cgistub?page=beginSession&function=forceMessagesHere&expert=PostOffice");
@@ -454,8 +476,10 @@ protected:
     std::string firstLine;
   };
 
-  // fileSizeLimit: the largest file it may write (RLIMIT_FSIZE).
-  static Run start(std::vector<std::string> arguments, rlim_t fileSizeLimit = RLIM_INFINITY)
+  // fileSizeLimit: the largest file it may write (RLIMIT_FSIZE); descriptorLimit: the soft limit
+  // of its descriptors (RLIMIT_NOFILE), as a login session sets it.
+  static Run start(std::vector<std::string> arguments, rlim_t fileSizeLimit = RLIM_INFINITY,
+                   rlim_t descriptorLimit = RLIM_INFINITY)
   {
     std::string const program =
       std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/VeskDemoService";
@@ -477,8 +501,14 @@ protected:
     rlimit const own = limit;
     limit.rlim_cur = std::min(fileSizeLimit, limit.rlim_max);
     setrlimit(RLIMIT_FSIZE, &limit);
+    rlimit descriptors = {};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    rlimit const ownDescriptors = descriptors;
+    descriptors.rlim_cur = std::min(descriptorLimit, descriptors.rlim_max);
+    setrlimit(RLIMIT_NOFILE, &descriptors);
     EXPECT_EQ(posix_spawn(&run.pid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
     setrlimit(RLIMIT_FSIZE, &own);
+    setrlimit(RLIMIT_NOFILE, &ownDescriptors);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     run.output = fdopen(pipeEnds[0], "r");
@@ -811,6 +841,40 @@ TEST_F(DemoServiceProgramTest, NoStorageFolderStaysInTheTemporaryFolderWhenTheSe
       usleep(10000);
     EXPECT_EQ(left(), std::vector<std::string>{}) << "signal " << end;
   }
+}
+
+// A crowd of half-sent requests (any local user may open them: the service listens on 127.0.0.1)
+// beyond the soft descriptor limit it was started with (a login session's is often 1,024; here a
+// smaller one, and a crowd beyond it): the member is answered at once.
+TEST_F(DemoServiceProgramTest, ACrowdOfHalfSentRequestsBeyondTheDescriptorLimitLeavesTheMemberAnswered)
+{
+  constexpr rlim_t kSoftLimit = 256;
+  constexpr int kCrowd = 300;
+  rlimit own = {};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &own), 0);
+  if (own.rlim_max < kCrowd + 200)
+    GTEST_SKIP() << "the hard descriptor limit " << own.rlim_max << " holds no crowd";
+  rlimit raised = own;
+  raised.rlim_cur = own.rlim_max;
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &raised), 0);
+  Run run = start({}, RLIM_INFINITY, kSoftLimit);
+  unsigned short const port = static_cast<unsigned short>(std::atoi(run.firstLine.c_str()));
+  ASSERT_GT(port, 0) << run.firstLine;
+  std::vector<int> crowd;
+  std::string const half = "GET /serverComm?page=session&function=getContact HTTP/1.1\r\nHost: 127.0.0.1";
+  for (int n = 0; n < kCrowd; ++n) {
+    int const connection = plainconnection::connectTo(port);
+    ASSERT_GE(connection, 0) << n;
+    ASSERT_EQ(::send(connection, half.data(), half.size(), MSG_NOSIGNAL), ssize_t(half.size())) << n;
+    crowd.push_back(connection);
+  }
+  reach(run);
+  EXPECT_FALSE(sessionFor(DemoService::kDemoMember, keptPassword().c_str()).empty());
+  for (int connection : crowd)
+    ::close(connection);
+  stopAndRead(run);
+  EXPECT_EQ(finish(run), 0);
+  setrlimit(RLIMIT_NOFILE, &own);
 }
 
 // The member's password is made at random for a new state file, printed at that start alone and

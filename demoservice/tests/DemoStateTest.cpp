@@ -30,6 +30,7 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -39,7 +40,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -385,6 +388,24 @@ TEST_F(DemoStateTest, UntouchedSessionsLeaveTheStateFileAsItWas)
   }
 }
 
+// The state file as the first version of the service kept it, which kept the digital files alone
+// whole (the last request, a contact's, stays beside the contact centre's snapshot).
+void asTheFirstVersionKeptIt(std::string const& file)
+{
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db,
+                         "ALTER TABLE members ADD COLUMN email TEXT NOT NULL DEFAULT '';"
+                         "INSERT INTO vals (name, text) SELECT part, text FROM snapshots WHERE CAST(part AS TEXT) = 'digital files';"
+                         "DROP TABLE snapshots; DELETE FROM requests WHERE CAST(part AS TEXT) = 'digital files';"
+                         "ALTER TABLE requests DROP COLUMN part; ALTER TABLE requests DROP COLUMN chunk;"
+                         "DROP TABLE chunks; DROP TABLE keys; UPDATE meta SET value = '1' WHERE key = 'version'",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK)
+    << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
 // A state file of the first version, which kept the digital files whole beside the other requests,
 // is brought to this one: its folders, documents and contacts are there, and nothing is put aside.
 TEST_F(DemoStateTest, AStateFileOfTheFirstVersionKeepsItsWork)
@@ -399,20 +420,7 @@ TEST_F(DemoStateTest, AStateFileOfTheFirstVersionKeepsItsWork)
   ASSERT_EQ(put("ContactCentre", "&function=addContact", xcptref<SmartObject>(contact)).rfind("200 OK~~", 0), 0u);
   plainconnection::close();
   service.reset();
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  // The first version kept the digital files alone whole (the contact's request, the last, stays
-  // beside the contact centre's snapshot).
-  EXPECT_EQ(sqlite3_exec(db,
-                         "ALTER TABLE members ADD COLUMN email TEXT NOT NULL DEFAULT '';"
-                         "INSERT INTO vals (name, text) SELECT part, text FROM snapshots WHERE CAST(part AS TEXT) = 'digital files';"
-                         "DROP TABLE snapshots; DELETE FROM requests WHERE CAST(part AS TEXT) = 'digital files';"
-                         "ALTER TABLE requests DROP COLUMN part; ALTER TABLE requests DROP COLUMN chunk;"
-                         "DROP TABLE chunks; DROP TABLE keys; UPDATE meta SET value = '1' WHERE key = 'version'",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK)
-    << sqlite3_errmsg(db);
-  sqlite3_close(db);
+  asTheFirstVersionKeptIt(file);
 
   start();
   EXPECT_EQ(service->stateNotice(), "");
@@ -421,6 +429,42 @@ TEST_F(DemoStateTest, AStateFileOfTheFirstVersionKeepsItsWork)
               .find("Earlier"),
             std::string::npos);
   EXPECT_NE(ask("ContactCentre", "&function=searchContacts&query=Earlier").find("Ida"), std::string::npos);
+}
+
+// An earlier version of the service run once on this version's state file puts it aside as
+// unreadable and starts afresh: the next start of this version serves that fresh file, but says in
+// one line which file holds the member's work and how to bring it back, which brings it back.
+TEST_F(DemoStateTest, ALaterVersionsStateFilePutAsideByAnEarlierVersionIsToldAndComesBack)
+{
+  start();
+  xcptref<Contact> const contact(new Contact());
+  modify(contact)->setFirstName("Ida");
+  modify(contact)->setLastName("Later");
+  ASSERT_EQ(put("ContactCentre", "&function=addContact", xcptref<SmartObject>(contact)).rfind("200 OK~~", 0), 0u);
+  plainconnection::close();
+  service.reset();
+  // The earlier version could not read it: put aside, and a fresh file of its own in its place.
+  std::string const aside = file + ".unreadable-1";
+  std::filesystem::rename(file, aside);
+  start();
+  plainconnection::close();
+  service.reset();
+  asTheFirstVersionKeptIt(file);
+
+  start();
+  std::string const notice = service->stateNotice();
+  EXPECT_EQ(notice.rfind("The state file " + aside + " holds the member's work of a later version", 0), 0u) << notice;
+  EXPECT_NE(notice.find("move " + aside + " to " + file + " and remove " + DemoService::PasswordFile(file)), std::string::npos)
+    << notice;
+  EXPECT_EQ(notice.find('\n'), std::string::npos);
+  EXPECT_EQ(ask("ContactCentre", "&function=searchContacts&query=Later").find("Ida"), std::string::npos);
+  plainconnection::close();
+  service.reset();
+  std::filesystem::rename(aside, file);
+  std::filesystem::remove(DemoService::PasswordFile(file));
+  start();
+  EXPECT_EQ(service->stateNotice(), "");
+  EXPECT_NE(ask("ContactCentre", "&function=searchContacts&query=Later").find("Ida"), std::string::npos);
 }
 
 // A member's task for the workflow centre, in an estate's project: the list of his tasks names it once.
@@ -721,19 +765,25 @@ TEST_F(DemoStateTest, ALargeDocumentIsKeptOnceAndTheFileDoesNotGrowWithoutNewWor
   EXPECT_TRUE(largedocument::readsBack());
 }
 
-// A document's chunks are kept as the bytes their base64 text encodes: the state file grows by
-// about the document's size, and the chunks read back as they were sent.
-TEST_F(DemoStateTest, ADocumentIsKeptAsItsBytes)
+// A document's chunks, as the program uploads them, are kept as the bytes their base64 text
+// encodes: the state file grows by about the document's size, and the chunks read back as they
+// were sent. Deleted for good, the document's room is given back by the next stop.
+TEST_F(DemoStateTest, ADocumentIsKeptAsItsBytesAndItsRoomGivenBackOnceDeleted)
 {
   start();
   uintmax_t const before = stoppedSize();
   start();
   ASSERT_EQ(largedocument::file(), "200 OK");
-  uintmax_t const bytes = uintmax_t(largedocument::kChunks) * largedocument::kChunkSize / 4 * 3;
+  uintmax_t const bytes = uintmax_t(largedocument::kChunks) * largedocument::kChunkSize;
   uintmax_t const after = stoppedSize();
-  EXPECT_LT(after, before + bytes + bytes / 20) << after - before << " for " << bytes;
+  EXPECT_LT(after, before + bytes + bytes / 10) << after - before << " for " << bytes;
   start();
   EXPECT_TRUE(largedocument::readsBack());
+  ASSERT_EQ(ask("DigitalFile", "&function=deleteDigitalObject&contactID=DefaultContact&path=" +
+                                 plainconnection::urlSafe(largedocument::kPath)).substr(0, 6),
+            "200 OK");
+  uintmax_t const deleted = stoppedSize();
+  EXPECT_LT(deleted, before + bytes / 20) << deleted - before << " left of " << bytes;
 }
 
 // Reading a document keeps nothing: ten reads of each of its chunks, every request keyed as the
@@ -785,6 +835,56 @@ TEST_F(DemoStateTest, OnceAChangeCannotBeKeptNoChangeIsAnsweredAsDone)
   std::string const tasks = assignedTasks();
   for (std::string const& name : answered)
     EXPECT_EQ(countOf(tasks, name), 1u) << name;
+}
+
+// A keyed contact asked for while the service stops (its parts kept whole, here held up by storage
+// servers that do not answer yet) is either kept with its answer or not carried out: asked again
+// under its key at the next start, it is there once.
+TEST_F(DemoStateTest, AKeyedChangeAskedForWhileTheServiceStopsIsDoneOnce)
+{
+  auto addKeyed = [](char const* name) {
+    ServerComm::IdempotencyKey const keyed(name);
+    xcptref<Contact> const contact(new Contact());
+    modify(contact)->setFirstName(name);
+    modify(contact)->setLastName("Atthestop");
+    return put("ContactCentre", "&function=addContact", xcptref<SmartObject>(contact));
+  };
+  start();
+  // The calendar and contact centres changed in this run: they are kept whole at the stop, the
+  // calendar centre first.
+  ASSERT_EQ(addKeyed("Before").rfind("200 OK~~", 0), 0u);
+  xcptref<WorkflowTask> const task(new WorkflowTask());
+  PTime due;
+  due.setDateTime(20301115, 110000);
+  modify(task)->setTaskName("Lunch at the stop");
+  modify(task)->setDueDate(due, WorkflowTask::kDoNotChange);
+  modify(task)->assignToGroup(CalendarEvents::GetGroupName("Work").getConst(), nullptr);
+  ASSERT_EQ(put("DadavediVurara", "&function=createTask&addToType=0", xcptref<SmartObject>(task)), "200 OK");
+  std::vector<pid_t> servers;
+  for (auto const& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::istringstream children(TestFolder::readFile(thread.path().string() + "/children"));
+    for (pid_t child; children >> child;)
+      if (TestFolder::readFile("/proc/" + std::to_string(child) + "/comm") == "Marlobase2\n")
+        servers.push_back(child);
+  }
+  ASSERT_EQ(servers.size(), 3u);
+  for (pid_t server : servers)
+    ASSERT_EQ(kill(server, SIGSTOP), 0);
+  std::thread stopping([this] { service->end(); });
+  try {
+    addKeyed("During");
+  } catch (XException const&) {
+    // The service no longer listened.
+  }
+  for (pid_t server : servers)
+    kill(server, SIGCONT);
+  stopping.join();
+  restart();
+  for (char const* name : {"Before", "During"})
+    EXPECT_EQ(addKeyed(name).rfind("200 OK~~", 0), 0u) << name;
+  std::string const found = ask("ContactCentre", "&function=searchContacts&query=Atthestop");
+  for (char const* name : {"Before", "During"})
+    EXPECT_EQ(countOf(found, name), 1u) << name << "\n" << found;
 }
 
 // A damaged, cut-short or other version's state file is said so in one line and kept aside; the

@@ -1,11 +1,14 @@
 #pragma once
 // A document of several chunks filed in the member's own file as the program uploads one: its
-// item, then each chunk's body, each body different.
+// item, then each chunk's body, each different, encoded as the program encodes them.
 #include "tests/support/PlainConnection.h"
 
+#include "officedata/documents/DigitalFileAPI.h"
 #include "officedata/documents/DigitalItem.h"
+#include "utility/Buffer.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace largedocument
@@ -14,25 +17,35 @@ constexpr int kChunks = 16;
 constexpr size_t kChunkSize = 250000;
 inline std::string const kPath = "Remote File Vorrelin~Big~big.bin";
 
-// Each chunk's body is of these characters, as the program's chunks are.
-constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-inline std::string chunkOf(int n)
+// Chunk n's bytes: kChunkSize of them, each chunk different.
+inline Buffer bytesOf(int n)
 {
-  std::string body(kChunkSize, ' ');
+  Buffer bytes;
+  bytes.setCapacity(uint32_t(kChunkSize));
   uint32_t x = 2463534242u + uint32_t(n);
-  for (char& c : body) {
+  for (uint32_t i = 0; i < kChunkSize; ++i) {
     x ^= x << 13;
     x ^= x >> 17;
     x ^= x << 5;
-    c = kDigits[x % (sizeof kDigits - 1)];
+    bytes.get()[i] = char(x);
   }
-  return body;
+  return bytes;
+}
+
+// Chunk n's body as the program uploads it (DigitalFileAPI::updateChunk), or as the chunk's plain
+// base64 text alone.
+inline std::string chunkOf(int n, bool asTheProgramSendsIt = true)
+{
+  bool compressed = false;
+  XString const text = DigitalItem::EncodeChunk(bytesOf(n), 0, false, {}, compressed);
+  XString const body = asTheProgramSendsIt ? DigitalFileAPI::ChunkBody(text) : text;
+  return std::string(body.getConst(), body.getLength());
 }
 
 // "200 OK" once the item and every chunk (of that many) are filed, else the first other answer;
 // filed counts the chunks answered "200 OK".
-inline std::string file(int* filed = nullptr, int chunks = kChunks)
+inline std::string file(int* filed = nullptr, int chunks = kChunks,
+                        std::function<std::string(int n)> const& bodyOf = [](int n) { return chunkOf(n); })
 {
   xcptref<DigitalItem> const document(new DigitalItem());
   modify(document)->setItemSize(uint64_t(chunks) * kChunkSize);
@@ -47,7 +60,7 @@ inline std::string file(int* filed = nullptr, int chunks = kChunks)
     std::string const answer = plainconnection::putBody(
       "DigitalFile",
       "&function=updateChunk&chunk=" + std::to_string(n) + "&path=" + plainconnection::urlSafe("DefaultContact:" + kPath),
-      chunkOf(n));
+      bodyOf(n));
     if (answer != "200 OK")
       return answer;
     if (filed)

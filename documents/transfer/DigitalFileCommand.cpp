@@ -85,7 +85,7 @@ FcChoice fcAskReplace(QString const& place, bool& ask, bool& replaceAll)
     return replaceAll ? FcChoice::Replace : FcChoice::Skip;
   QString const folder = DigitalFileCommand::GetName(DigitalFileCommand::GetParentPath(place, "~"), "~");
   int const answer = QtConfirmBox::ShowConfirmBox(
-      nullptr, QStringLiteral("Error"),
+      nullptr, QStringLiteral("Confirm Replace"),
       QStringLiteral("'%1' already exists in '%2'. Replace it?").arg(DigitalFileCommand::GetName(place, "~"), folder),
       QStringLiteral("&Yes"), QStringLiteral("Yes to &All"), QStringLiteral("&No"), QStringLiteral("No &To All"),
       QStringLiteral("&Cancel"));
@@ -119,13 +119,13 @@ bool fcAskContinue(XException const& failure, bool& ask)
   // A box closed without a button counts as "&No".
   return answer == 0 || answer == 1;
 }
+} // namespace
 
-bool fcIsConflict(HTTPexception const& error)
+bool DigitalFileCommand::IsConflict(HTTPexception const& error)
 {
   char const* const code = error.getHTTPerrorCode();
   return code && std::strcmp(code, PConnection::k409conflict) == 0;
 }
-} // namespace
 
 void DigitalFileCommand::RunItemLoop(QStringList& items, QStringList& records, ItemOperation const& operation)
 {
@@ -172,7 +172,7 @@ void DigitalFileCommand::RunItemLoop(QStringList& items, QStringList& records, I
     try {
       done = operation.run(item, recordOf, false);
     } catch (HTTPexception const& error) {
-      if (operation.handlesConflicts && fcIsConflict(error)) {
+      if (operation.handlesConflicts && IsConflict(error)) {
         FcChoice const choice = fcAskReplace(operation.placeOf(item), askReplaceFlag, replaceAll);
         outcome = choice == FcChoice::Replace ? Outcome::Replace : choice == FcChoice::Skip ? Outcome::Skip : Outcome::Cancel;
       } else if (operation.leavesHttpFailuresToCaller) {

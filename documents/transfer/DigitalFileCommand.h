@@ -26,6 +26,7 @@
 #include <functional>
 
 class DigitalFileAPI;
+class HTTPexception;
 
 class DigitalFileCommand : public QtCommand
 {
@@ -121,6 +122,12 @@ protected:
     std::function<QString(QString const& item, QString const* record, bool replace)> run;
   };
   static void RunItemLoop(QStringList& items, QStringList& records, ItemOperation const& operation);
+
+public:
+  // The store's answer that the name asked for is taken.
+  static bool IsConflict(HTTPexception const& error);
+
+protected:
 
   // The session and the contact the command was made with.
   DigitalFileAPI* session() const { return fileAPI; }

@@ -2,6 +2,7 @@
 // for an item at a taken name, and how its undo puts back what the item replaced.
 #include "documents/transfer/DigitalFileCommand.h"
 
+#include "network/HTTPexception.h"
 #include "officedata/documents/DigitalFileAPI.h"
 #include "officedata/documents/DigitalItem.h"
 #include "utility/XException.h"
@@ -60,6 +61,71 @@ void fcRestoreQuietly(DigitalFileAPI& session, QString const& contactID, QString
   }
 }
 
+// Stores something at the path it is given.
+using FcPut = std::function<void(QString const& path)>;
+
+// The numbered names the store gives clashes reach no further than this.
+int const kFcMostNumbers = 1000;
+
+// The path with " (n)" before its name's extension, as the store names a clash.
+QString fcNumbered(QString const& path, int n)
+{
+  QString const folder = DigitalFileCommand::GetParentPath(path, "~");
+  QString const name = DigitalFileCommand::GetName(path, "~");
+  qsizetype const dot = name.lastIndexOf('.');
+  QString const numbered = (dot < 0 ? name : name.left(dot)) + " (" + QString::number(n) + ")" +
+                           (dot < 0 ? QString() : name.mid(dot));
+  return folder.isEmpty() ? numbered : folder + "~" + numbered;
+}
+
+// Stores a newcomer beside a taken place, under the first free numbered name, and returns it.
+QString fcPutBeside(QString const& place, FcPut const& put)
+{
+  for (int n = 2;; ++n) {
+    QString const beside = fcNumbered(place, n);
+    try {
+      put(beside);
+      return beside;
+    } catch (HTTPexception const& error) {
+      if (!DigitalFileCommand::IsConflict(error) || n >= kFcMostNumbers)
+        throw;
+    }
+  }
+}
+
+// Puts a newcomer at a taken place without removing the occupant before the newcomer is stored:
+// put stores it beside the place, then the occupant goes to the recycle bin and the newcomer
+// takes its name. A failure on the way puts the occupant back, takes the newcomer away again
+// (takeBack, from where put stored it) and is passed on. Returns the occupant's bin identifier.
+QString fcReplaceAt(DigitalFileAPI& session, QString const& contactID, QString const& place, FcPut const& put,
+                    FcPut const& takeBack)
+{
+  QString const beside = fcPutBeside(place, put);
+  QString bin;
+  try {
+    bin = fcToRecycleBin(session, contactID, place);
+    session.renameDigitalItem(fcU8(contactID).constData(), fcU8(beside).constData(), fcU8(contactID).constData(),
+                              fcU8(place).constData(), false);
+  } catch (XException const&) {
+    if (!bin.isEmpty())
+      fcRestoreQuietly(session, contactID, bin);
+    try {
+      takeBack(beside);
+    } catch (XException const&) {
+    }
+    throw;
+  }
+  return bin;
+}
+
+// Moves what is at one place to another.
+void fcRename(DigitalFileAPI& session, QString const& fromContact, QString const& from, QString const& toContact,
+              QString const& to)
+{
+  session.renameDigitalItem(fcU8(fromContact).constData(), fcU8(from).constData(), fcU8(toContact).constData(),
+                            fcU8(to).constData(), false);
+}
+
 // The bin identifier of an undo's record; kFcNothingReplaced without a record.
 QString fcBinOf(QString const* record)
 {
@@ -80,16 +146,24 @@ void DigitalFileCommand::MoveDigitalFile(QString const& srcContactID, QStringLis
     DeleteDigitalFile(true, srcContactID, items, records, session);
     return;
   }
+  // Into the items' own folder they are where they are asked to go: nothing to do, nothing to
+  // replace (the item itself would be the one replaced).
+  if (fcSameFolder(GetParentPath(items.first(), "~"), destinationFolder) && srcContactID == destContactID)
+    return;
   ItemOperation moving;
   moving.handlesConflicts = true;
   moving.placeOf = [&](QString const& item) { return ConstructPathForMove(item, destinationFolder, "~"); };
   moving.failureText = "Move Failed!";
   moving.run = [&](QString const& item, QString const*, bool replace) {
     QString const newPath = ConstructPathForMove(item, destinationFolder, "~");
-    QString const bin = replace ? fcToRecycleBin(*session, destContactID, newPath) : kFcNothingReplaced;
-    session->renameDigitalItem(fcU8(srcContactID).constData(), fcU8(item).constData(), fcU8(destContactID).constData(),
-                               fcU8(newPath).constData(), false);
-    return fcReplacementRecord(bin);
+    if (!replace) {
+      fcRename(*session, srcContactID, item, destContactID, newPath);
+      return fcReplacementRecord(kFcNothingReplaced);
+    }
+    return fcReplacementRecord(fcReplaceAt(
+        *session, destContactID, newPath,
+        [&](QString const& path) { fcRename(*session, srcContactID, item, destContactID, path); },
+        [&](QString const& path) { fcRename(*session, destContactID, path, srcContactID, item); }));
   };
   RunItemLoop(items, records, moving);
 }
@@ -104,6 +178,8 @@ void DigitalFileCommand::UndoMoveDigitalFile(QString const& srcContactID, QStrin
     DeleteDigitalFile(false, srcContactID, items, records, session);
     return;
   }
+  if (fcSameFolder(GetParentPath(items.first(), "~"), destinationFolder) && srcContactID == destContactID)
+    return;
   ItemOperation movingBack;
   movingBack.records = ItemOperation::Records::Paired;
   movingBack.handlesConflicts = true;
@@ -114,14 +190,13 @@ void DigitalFileCommand::UndoMoveDigitalFile(QString const& srcContactID, QStrin
     QString const moved = ConstructPathForMove(item, destinationFolder, "~");
     QString const bin = fcBinOf(record);
     // The newcomer at the item's old place goes to the recycle bin, unrecorded.
-    if (replace) {
-      XString value0;
-      XString value1;
-      XString newcomer;
-      session->moveToRecycleBin(fcU8(srcContactID).constData(), fcU8(item).constData(), value0, value1, newcomer);
-    }
-    session->renameDigitalItem(fcU8(destContactID).constData(), fcU8(moved).constData(), fcU8(srcContactID).constData(),
-                               fcU8(item).constData(), false);
+    if (replace)
+      fcReplaceAt(
+          *session, srcContactID, item,
+          [&](QString const& path) { fcRename(*session, destContactID, moved, srcContactID, path); },
+          [&](QString const& path) { fcRename(*session, srcContactID, path, destContactID, moved); });
+    else
+      fcRename(*session, destContactID, moved, srcContactID, item);
     if (bin != kFcNothingReplaced) {
       if (replace)
         session->restoreFromBin(fcU8(destContactID).constData(), fcU8(bin).constData());
@@ -154,17 +229,21 @@ void DigitalFileCommand::CopyDigitalFile(QString const& srcContactID, QStringLis
   copying.failureText = "Copy Failed!";
   copying.run = [&](QString const& item, QString const*, bool replace) {
     QString const newPath = ConstructPathForMove(item, destinationFolder, "~");
+    auto const copyTo = [&](QString const& path) {
+      return QString::fromUtf8(session
+                                   ->copyDigitalItem(fcU8(srcContactID).constData(), fcU8(item).constData(),
+                                                     fcU8(destContactID).constData(), fcU8(path).constData(), false)
+                                   .getConst());
+    };
     if (replace) {
-      QString const bin = fcToRecycleBin(*session, destContactID, newPath);
-      session->copyDigitalItem(fcU8(srcContactID).constData(), fcU8(item).constData(), fcU8(destContactID).constData(),
-                               fcU8(newPath).constData(), false);
-      return fcReplacementRecord(bin);
+      // Onto itself a copy goes beside the item, which stays as it was; its record names it.
+      if (srcContactID == destContactID && newPath == item)
+        return fcPutBeside(newPath, copyTo);
+      return fcReplacementRecord(fcReplaceAt(*session, destContactID, newPath, copyTo, [&](QString const& path) {
+        session->deleteDigitalItem(fcU8(destContactID).constData(), fcU8(path).constData());
+      }));
     }
-    QString const copy = QString::fromUtf8(session
-                                               ->copyDigitalItem(fcU8(srcContactID).constData(), fcU8(item).constData(),
-                                                                 fcU8(destContactID).constData(),
-                                                                 fcU8(newPath).constData(), false)
-                                               .getConst());
+    QString const copy = copyTo(newPath);
     // The store names the copy itself when the name is taken in the item's own folder.
     return copy.isEmpty() || copy == newPath ? fcReplacementRecord(kFcNothingReplaced) : copy;
   };
@@ -216,10 +295,17 @@ void DigitalFileCommand::ShareDigitalFile(QString const& srcContactID, QStringLi
   sharing.failureText = "Share Failed!";
   sharing.run = [&](QString const& item, QString const*, bool replace) {
     QString const newPath = ConstructPathForMove(item, destinationFolder, "~");
-    QString const bin = replace ? fcToRecycleBin(*session, destContactID, newPath) : kFcNothingReplaced;
-    session->shareDigitalObject(fcU8(srcContactID).constData(), fcU8(item).constData(), fcU8(destContactID).constData(),
-                                fcU8(newPath).constData());
-    return fcReplacementRecord(bin);
+    auto const shareAt = [&](QString const& path) {
+      session->shareDigitalObject(fcU8(srcContactID).constData(), fcU8(item).constData(),
+                                  fcU8(destContactID).constData(), fcU8(path).constData());
+    };
+    if (!replace) {
+      shareAt(newPath);
+      return fcReplacementRecord(kFcNothingReplaced);
+    }
+    return fcReplacementRecord(fcReplaceAt(*session, destContactID, newPath, shareAt, [&](QString const& path) {
+      session->deleteDigitalItem(fcU8(destContactID).constData(), fcU8(path).constData());
+    }));
   };
   RunItemLoop(items, records, sharing);
 }

@@ -115,7 +115,13 @@ long DigitalFilePrinter::WndProc(HiddenWindow*, uint32_t message, uint32_t wPara
   if (message == Msingleton->mDriverEvent && message != 0) {
     switch (wParam & 0xFFFF) {
     case kJobBegins:
-      SkillSet::ShowStatusNote("scanning to digital file has begun", true);
+      // The driver's jobs come in the order they were made: the scanned pages' are counted.
+      if (Msingleton->mScanJobsToBegin > 0) {
+        --Msingleton->mScanJobsToBegin;
+        SkillSet::ShowStatusNote("scanning to digital file has begun", true);
+      } else {
+        SkillSet::ShowStatusNote("printing to digital file has begun", true);
+      }
       break;
     case kJobComplete:
       Msingleton->handleIncomingPrint();
@@ -349,6 +355,7 @@ void DigitalFilePrinter::printImagesToPDF(XStringList const& images, unsigned lo
   std::unique_ptr<QPagedPaintDevice> const job(mDriver->getPrinter());
   if (!job)
     return;
+  ++mScanJobsToBegin;
   if (auto* const writer = dynamic_cast<QPdfWriter*>(job.get()))
     writer->setResolution(int(std::max(xResolution, yResolution)));
   job->setPageMargins(QMarginsF());

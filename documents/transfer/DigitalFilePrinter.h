@@ -102,6 +102,9 @@ private:
 
   std::unique_ptr<HiddenWindow> mManagerWindow;
   uint32_t mDriverEvent = 0;
+  // The jobs of scanned pages made whose beginning the driver has not announced yet: their
+  // beginning is told as scanning, every other job's as printing.
+  int mScanJobsToBegin = 0;
   // Shared with the append dialogs, which only watch it.
   std::shared_ptr<AmyuniPDF> mDriver;
   int mJobCounter = 0;

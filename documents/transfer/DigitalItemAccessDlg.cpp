@@ -201,8 +201,9 @@ DigitalItemAccessDlg::DigitalItemAccessDlg(DigitalFilePath const& path, char con
 
 DigitalItemAccessDlg::~DigitalItemAccessDlg()
 {
-  // However the window goes, an upload leaves nothing half sent behind.
-  if (mImporting || !mRecordID.isEmpty())
+  // However the window goes, an upload leaves nothing half sent behind, unless the next start
+  // goes on with it.
+  if ((mImporting || !mRecordID.isEmpty()) && !mKeptForNextStart)
     stopTransfer();
   TransferWanted::Clear(this);
   cancelMessage();
@@ -730,20 +731,35 @@ bool DigitalItemAccessDlg::TransfersVetoExit()
 {
   // Held weakly: a transfer that ends while the question is open closes and deletes its dialog.
   QList<QPointer<DigitalItemAccessDlg>> running;
-  QString listed;
+  QStringList lines;
   for (QWidget* const window : QApplication::topLevelWidgets()) {
     auto* const dialog = qobject_cast<DigitalItemAccessDlg*>(window);
     if (dialog && dialog->isTransferring()) {
       running << dialog;
-      listed += "\n    " + dialog->transferText();
+      lines << dialog->transferText();
     }
   }
   if (running.isEmpty())
     return false;
-  QString const text = tr("A transfer with the digital file is still under way:\n%1\n\nWait for it to finish, or stop "
-                          "it and exit? What was sent of a stopped import is removed.")
-                         .arg(listed);
-  if (ModalQuestion::Box(QMessageBox::Question, running.first(), tr("Transfer under way"), text, tr("&Wait"),
+  QString const caption = tr("Transfer under way");
+  auto const textOf = [](QStringList const& transfers) {
+    return tr("A transfer with the digital file is still under way:\n%1\n\nWait for it to finish, or stop it and "
+              "exit? What was sent of a stopped import is removed.")
+      .arg("\n    " + transfers.join("\n    "));
+  };
+  // A transfer that ends while the member is asked is told so in the question, not left at its
+  // last progress.
+  QObject const watching;
+  for (qsizetype i = 0; i < running.size(); ++i) {
+    QString const ended = running[i]->windowTitle().remove(QStringLiteral("...")) + ": " + tr("ended.");
+    connect(running[i], &QObject::destroyed, &watching, [&lines, i, ended, caption, textOf] {
+      lines[i] = ended;
+      if (auto* const box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+          box && box->windowTitle() == caption)
+        box->setText(textOf(lines));
+    });
+  }
+  if (ModalQuestion::Box(QMessageBox::Question, running.first(), caption, textOf(lines), tr("&Wait"),
                          tr("&Stop and Exit"), QString(), 0, 0) != 1)
     return true;
   for (QPointer<DigitalItemAccessDlg> const& dialog : running) {
@@ -761,6 +777,13 @@ void DigitalItemAccessDlg::AbandonTransfersStoppedForExit()
   // A service that answers ends what it was asked within moments: its answer tells what it stored.
   if (transfersStoppedForExit)
     ServerComm::AbandonExchanges(kExchangeGraceOnExit);
+}
+
+void DigitalItemAccessDlg::KeepImportsForNextStart()
+{
+  for (QWidget* const window : QApplication::topLevelWidgets())
+    if (auto* const dialog = qobject_cast<DigitalItemAccessDlg*>(window); dialog && !dialog->mRecordID.isEmpty())
+      dialog->mKeptForNextStart = true;
 }
 
 bool DigitalItemAccessDlg::isTransferring() const

@@ -107,6 +107,10 @@ public:
   // The program ends: a request of a transfer stopped for the exit is not waited for, should the
   // service not answer it (what may have reached the service is removed at the next start).
   static void AbandonTransfersStoppedForExit();
+  // The program ends without the member having stopped the imports under way (he waited, or it
+  // was ended from outside): their records stay for the next start, which takes them up, however
+  // their windows go.
+  static void KeepImportsForNextStart();
 
   bool initialize(ItemRetrievalMessages kind);
   bool queueDigitalItemOpen();
@@ -145,6 +149,8 @@ protected:
   XString mText;
   bool mIsForm = false;
   bool mImporting = false;
+  // The upload's record outlives the window: the next start takes it up.
+  bool mKeptForNextStart = false;
   DigitalFilePath mPath;
   bool mLockForEdit = false;
   XString mMessageID;

@@ -33,7 +33,6 @@ QString SelectPrintDestinationDlg::McontactID;
 QString SelectPrintDestinationDlg::MprojectName;
 QString SelectPrintDestinationDlg::MdigitalFilePath;
 bool SelectPrintDestinationDlg::MlistViewHasFocus = false;
-SelectionSaver SelectPrintDestinationDlg::MlastListSelection;
 SelectionSaver SelectPrintDestinationDlg::MlastTreeSelection;
 
 namespace {
@@ -194,9 +193,8 @@ void SelectPrintDestinationDlg::onComboBoxActivated(QString const& iName)
     mDigitalFileDlg->setRootItemName(project);
   mDigitalFileDlg->loadDigitalFiles(path, contact);
   if (same) {
-    // The kept selections, which stay the statics' own.
+    // The kept folder selection, which stays the statics' own.
     restoreWhenListed(std::shared_ptr<SelectionSaver>(std::shared_ptr<SelectionSaver>(), &MlastTreeSelection),
-                      std::shared_ptr<SelectionSaver>(std::shared_ptr<SelectionSaver>(), &MlastListSelection),
                       MlistViewHasFocus);
     return;
   }
@@ -213,13 +211,10 @@ void SelectPrintDestinationDlg::takeSelectionsOf(DigitalFileDlg& lender)
   auto const tree = std::make_shared<SelectionSaver>();
   tree->saveOpenStatus(true);
   tree->copyFrom(*lender.getFileTreeView());
-  auto const list = std::make_shared<SelectionSaver>();
-  list->copyFrom(*lender.getFileListView());
-  restoreWhenListed(tree, list, std::nullopt);
+  restoreWhenListed(tree, std::nullopt);
 }
 
 void SelectPrintDestinationDlg::restoreWhenListed(std::shared_ptr<SelectionSaver> const& tree,
-                                                  std::shared_ptr<SelectionSaver> const& list,
                                                   std::optional<bool> focusList)
 {
   disconnect(mLending);
@@ -227,7 +222,7 @@ void SelectPrintDestinationDlg::restoreWhenListed(std::shared_ptr<SelectionSaver
   // and a folder made current brings its items with a later answer. Rows put into a view that is
   // still waiting would be gone with its placeholder.
   auto const treeRestored = std::make_shared<bool>(false);
-  auto const restore = [this, tree, list, treeRestored, focusList] {
+  auto const restore = [this, tree, treeRestored, focusList] {
     DigitalFileTreeView* const treeView = mDigitalFileDlg->getFileTreeView();
     DigitalFileTreeView* const listView = mDigitalFileDlg->getFileListView();
     if (treeView->isSyncingWithServer())
@@ -239,7 +234,8 @@ void SelectPrintDestinationDlg::restoreWhenListed(std::shared_ptr<SelectionSaver
     if (listView->isSyncingWithServer())
       return;
     disconnect(mLending);
-    list->copyTo(*listView);
+    // An item selected from before would take the job or the page without the member choosing it.
+    listView->clearSelection();
     if (focusList)
       (*focusList ? listView : treeView)->setFocus();
   };
@@ -314,7 +310,6 @@ void SelectPrintDestinationDlg::saveSettings()
 {
   getContactProject(McontactID, MprojectName, MdigitalFilePath);
   MlistViewHasFocus = mDigitalFileDlg->getFileListView()->hasFocus();
-  MlastListSelection.copyFrom(*mDigitalFileDlg->getFileListView());
   MlastTreeSelection.saveOpenStatus(true);
   MlastTreeSelection.copyFrom(*mDigitalFileDlg->getFileTreeView());
 }

@@ -36,9 +36,9 @@ public:
   DigitalFileDlg* getDigitalFileDlg() const { return mDigitalFileDlg; }
   // The chosen folder's database path, with the chosen item's name last; set by OK.
   QString getChosenPath() const { return mChosenPath; }
-  // A document manager window on the file the dialog shows lends its open folders, its current
-  // folder and its selected items, taken now and put into the embedded window once its folders
-  // and then the lent folder's items are listed. A window on another file lends nothing.
+  // A document manager window on the file the dialog shows lends its open folders and its current
+  // folder, taken now and put into the embedded window once its folders are listed; the folder's
+  // items are listed with none selected. A window on another file lends nothing.
   void takeSelectionsOf(DigitalFileDlg& lender);
 
   // An editable document manager window filling parent, without its status bar.
@@ -53,7 +53,6 @@ public:
   static QString MprojectName;
   static QString MdigitalFilePath;
   static bool MlistViewHasFocus;
-  static SelectionSaver MlastListSelection;
   static SelectionSaver MlastTreeSelection;
 
 protected:
@@ -63,11 +62,10 @@ protected:
   void saveSettings();
   void setLastIndex(QString const& contactID, QString const& projectName, QString const& digitalFilePath);
   void switchContactProject();
-  // Puts the selections into the embedded window's tree once its folders are listed, then into
-  // its list once the current folder's items are; then, when told, gives the list or the tree the
-  // keyboard focus.
-  void restoreWhenListed(std::shared_ptr<SelectionSaver> const& tree, std::shared_ptr<SelectionSaver> const& list,
-                         std::optional<bool> focusList);
+  // Puts the selection into the embedded window's tree once its folders are listed; once the
+  // current folder's items are, none of them is selected (OK files a new document unless the
+  // member picks one); then, when told, gives the list or the tree the keyboard focus.
+  void restoreWhenListed(std::shared_ptr<SelectionSaver> const& tree, std::optional<bool> focusList);
 
 private:
   QStringList mContactNames;

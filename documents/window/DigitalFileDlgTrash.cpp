@@ -111,7 +111,8 @@ void DigitalFileDlg::onDeleteClicked()
         path = withLastBranch(path, trashText(object->getXString(DigitalItem::kItemName, "")));
       paths << path;
       projects = projects || list->isProjectFolder(row);
-      allFolders = allFolders && !object->isDerivedFrom(DigitalItem::GetType());
+      // A recycle-bin entry tells by its type whether it stands for a document.
+      allFolders = allFolders && !DigitalItem::IsDigitalItem(object);
     }
   } else {
     return;
@@ -130,39 +131,41 @@ void DigitalFileDlg::confirmDelete(QStringList& paths, bool inTrash, bool allFol
   QString const clip = itemOnClipboard(paths);
   QString const yes = tr("&Yes");
   QString const no = tr("&No");
-  QString const folderCaption = QStringLiteral("Confirm Folder Delete");
-  QString const multipleCaption = QStringLiteral("Confirm Multiple File Delete");
-  DeleteQuestion const onClipboard{folderCaption, sharedNote() + clipboardWarning(clip) + usageNote(), QString(""),
+  // The caption names what goes: one folder, one document, or several.
+  QString const caption = count > 1    ? QStringLiteral("Confirm Multiple File Delete")
+                          : allFolders ? QStringLiteral("Confirm Folder Delete")
+                                       : QStringLiteral("Confirm File Delete");
+  DeleteQuestion const onClipboard{caption, sharedNote() + clipboardWarning(clip) + usageNote(), QString(""),
                                    tr("&Delete"), tr("&Cancel")};
   DeleteQuestion question;
   if (count == 1) {
     if (inTrash)
-      question = {folderCaption, "Are you sure you want to delete '" + name + "'?", "", yes, no};
+      question = {caption, "Are you sure you want to delete '" + name + "'?", "", yes, no};
     else if (allFolders && !clip.isEmpty())
       question = onClipboard;
     else if (allFolders && projects)
-      question = {folderCaption,
+      question = {caption,
                   "Are you sure you want to remove the project '" + name + "'?  The project will be permanently deleted.",
                   "project48.png", yes, no};
     else if (allFolders)
-      question = {folderCaption,
+      question = {caption,
                   sharedNote() + "Are you sure you want to remove the folder '" + name +
                     "' and move all its contents to the Trash?" + usageNote(),
                   mDigitalFileTreeView->isContactFolder(first) ? "relatedContact48.png" : "open48.png", yes, no};
     else if (!clip.isEmpty())
       question = onClipboard;
     else
-      question = {"Confirm File Delete",
+      question = {caption,
                   sharedNote() + "Are you sure you want to send '" + name + "' to the Trash?" + usageNote(),
                   mDigitalFileTreeView->isContactItem(first) ? "contact48.png" : "document48.png", yes, no};
   } else {
     QString const n = QString::number(count);
     if (inTrash) {
-      question = {multipleCaption, "Are you sure you want to delete these " + n + " items?", "", yes, no};
+      question = {caption, "Are you sure you want to delete these " + n + " items?", "", yes, no};
     } else if (!clip.isEmpty()) {
       question = onClipboard;
     } else if (projects) {
-      question = {multipleCaption, "Are you sure you want to remove these " + n + " projects permanently?",
+      question = {caption, "Are you sure you want to remove these " + n + " projects permanently?",
                   "subProject48.png", yes, no};
     } else {
       QString picture;
@@ -170,7 +173,7 @@ void DigitalFileDlg::confirmDelete(QStringList& paths, bool inTrash, bool allFol
         picture = mDigitalFileTreeView->isContactFolder(first) ? "relatedContact48.png" : "folders48.png";
       else
         picture = mDigitalFileTreeView->isContactItem(first) ? "contact48.png" : "documents48.png";
-      question = {multipleCaption,
+      question = {caption,
                   sharedNote() + "Are you sure you want to send these " + n + " items to the Trash?" + usageNote(),
                   picture, yes, no};
     }

@@ -396,7 +396,9 @@ bool DigitalFileTreeView::canContain(DigitalFileListViewItem* target, QStringLis
   bool hasDestination = false;
   QString destination;
   if (target) {
-    hasDestination = IsFolderObject(objectOf(target));
+    // The top row stands for the digital file's top folder, which holds documents as any other.
+    hasDestination =
+      IsFolderObject(objectOf(target)) || (!mFlatListView && !target->parent() && !isTrashCan(target));
     destination = targetPath;
   } else if (mFlatListView) {
     hasDestination = true;

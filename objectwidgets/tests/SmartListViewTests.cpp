@@ -165,6 +165,24 @@ TEST_F(SmartListViewTest, IdentifiersPathsAndObjectsOfTheCurrentAndSelectedRows)
   EXPECT_EQ(view.getCurrentObjectRef(), nullptr);
 }
 
+// Restoring a selection of many rows tells the listeners once, not once a row: a list whose every
+// row is selected costs a refresh no more than one with a few.
+TEST_F(SmartListViewTest, SelectingManyRowsByIdentifierSignalsOnce)
+{
+  XStringList ids;
+  for (int n = 0; n < 200; ++n) {
+    std::string const name = "Row " + std::to_string(n);
+    view.addToList(add(base, name.c_str(), {{"Name", name.c_str()}}));
+    ids.addLast(name.c_str());
+  }
+  view.setSelectionMode(LegacyListView::Extended);
+  int told = 0;
+  QObject::connect(&view, qOverload<>(&LegacyListView::selectionChanged), [&told] { ++told; });
+  view.selectItemsWithSmartNames(ids, false);
+  EXPECT_EQ(view.getSelectedCount(), 200u);
+  EXPECT_EQ(told, 1);
+}
+
 TEST_F(SmartListViewTest, SelectionOpenRowsAndCurrentRowByIdentifier)
 {
   fillTree();

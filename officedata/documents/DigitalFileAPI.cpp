@@ -504,23 +504,28 @@ void DigitalFileAPI::updateChunk(unsigned long n, DigitalFilePath const& path, x
   }
   bool compressed = false;
   XString const text = DigitalItem::EncodeChunk(bytes, item->getEncryption(), false, item->getChunkPlace(uint32_t(n)), compressed);
-
-  xcptref<SmartObject> const holder(new SmartObject());
-  XString body;
-  try {
-    modify(holder)->setValue("Chunk", text.getConst());
-    holder->getChildWithName("Chunk")->exportTo(body);
-  } catch (...) {
-    modify(holder)->shatter();
-    throw;
-  }
-  modify(holder)->shatter();
+  XString body = ChunkBody(text);
 
   XString query("&function=updateChunk&path=");
   query << path.getDigitalPathURL(true).getConst() << "&chunk=" << uint64_t(n);
   XString answer;
   callServerPutFunction(query, body, body.getLength(), answer);
   VerifyIsOK(answer);
+}
+
+XString DigitalFileAPI::ChunkBody(XString const& encoded)
+{
+  xcptref<SmartObject> const holder(new SmartObject());
+  XString body;
+  try {
+    modify(holder)->setValue("Chunk", encoded.getConst());
+    holder->getChildWithName("Chunk")->exportTo(body);
+  } catch (...) {
+    modify(holder)->shatter();
+    throw;
+  }
+  modify(holder)->shatter();
+  return body;
 }
 
 void DigitalFileAPI::unlockDigitalItem(DigitalFilePath const& path)

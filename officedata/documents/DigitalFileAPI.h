@@ -102,6 +102,8 @@ public:
   void getNextChunk(DigitalFilePath const& path, xcptref<DigitalItem> item);
   // Sends chunk n of the item's temporary data file, encoded as the item is marked.
   void updateChunk(unsigned long n, DigitalFilePath const& path, xcptref<DigitalItem> item);
+  // The body updateChunk sends for a chunk's encoded text: the export of its "Chunk" value.
+  static XString ChunkBody(XString const& encoded);
   void unlockDigitalItem(DigitalFilePath const& path);
   void unlockDigitalItem(char const* contactID, char const* path);
   void setMaster(char const* contactID, char const* path, bool isMaster);

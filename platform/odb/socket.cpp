@@ -7,6 +7,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -423,6 +424,15 @@ socket_t* socket_t::connect(char const* address, socket_domain, int maxAttempts,
       return connected;
   }
   return new tcp_socket(error);
+}
+
+void socket_t::raise_descriptor_limit()
+{
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max)
+    return;
+  limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? 65536 : limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 socket_t* socket_t::create_listener(char const* address, int listenQueueSize)

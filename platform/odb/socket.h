@@ -42,6 +42,9 @@ public:
   // only: another host gives a socket that fails is_ok() with the error text. Null when the
   // address is malformed.
   static socket_t* create_listener(char const* address, int listenQueueSize = 5);
+  // Raises the process's soft limit of descriptors to the hard one, so that a server of ours may
+  // hold all the connections that the system lets it (a login session's soft limit is often 1,024).
+  static void raise_descriptor_limit();
 
   // Fetches "http://host[:port]/path" over a connection of its own (see getURL).
   static char* GetURL(char const* url, size_t& length, time_t timeout = 0, char** header = nullptr,

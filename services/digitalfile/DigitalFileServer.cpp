@@ -307,15 +307,15 @@ struct DigitalFileServer::State
       return {std::string(), text};
     return {text.substr(0, colon), text.substr(colon + 1)};
   }
-  // The path, or when an item is stored there the first free of " (2)", " (3)" ... before its
-  // extension.
+  // The path, or when an item or folder is stored there the first free of " (2)", " (3)" ... before
+  // its extension.
   static std::string uniquePath(Contact const& contact, std::string path)
   {
     auto const [folder, name] = dfsSplit(path);
     size_t const dot = name.rfind('.');
     std::string const base = dot == std::string::npos ? name : name.substr(0, dot);
     std::string const ext = dot == std::string::npos ? std::string() : name.substr(dot);
-    for (int n = 2; contact.items.count(path); ++n)
+    for (int n = 2; contact.items.count(path) || contact.folders.count(path); ++n)
       path = (folder.empty() ? std::string() : folder + "~") + base + " (" + std::to_string(n) + ")" + ext;
     return path;
   }
@@ -618,8 +618,12 @@ Answer DigitalFileServer::State::copyOrMove(Request const& request, bool renameK
   std::string const asked = request.param(renameKeys ? "newPath" : "destPath");
   Item* const source = findItem(srcContact, srcPath);
   bool const folder = !source && !srcPath.empty() && contacts[srcContact].folders.count(srcPath);
+  // A copy asked for at its own place goes beside it under the next free name.
+  bool const ontoItself = !renameKeys && !move && srcContact == destContactID;
   if (folder && !renameKeys && !move)
-    return copyFolder(request, contacts[srcContact], srcPath, contacts[destContactID], asked, request.param("noUpdate") == "1");
+    return copyFolder(request, contacts[srcContact], srcPath, contacts[destContactID],
+                      ontoItself && asked == srcPath ? uniquePath(contacts[srcContact], asked) : asked,
+                      request.param("noUpdate") == "1");
   if (!source && !(folder && move))
     return dfsStatus("404 Not Found");
   Contact& dest = contacts[destContactID];
@@ -637,6 +641,8 @@ Answer DigitalFileServer::State::copyOrMove(Request const& request, bool renameK
     attachFolder(dest, taken, target);
     return dfsOK("~~" + target + "~~");
   }
+  if (ontoItself && target == srcPath)
+    target = uniquePath(dest, target);
   if (dest.items.count(target))
     return dfsStatus("409 Conflict");
   makeFolders(dest, dfsSplit(target).first);

@@ -19,7 +19,8 @@
 //               share and project go along); a taken place answers "409 Conflict".
 //   copies      "copyDigitalItem" of an item puts it under the destination; of a folder, every
 //               item below it goes below the destination path (folders made): one taken there is
-//               kept with "noUpdate=1" and answers "409 Conflict" otherwise.
+//               kept with "noUpdate=1" and answers "409 Conflict" otherwise. A copy asked for at
+//               its own place (the same contact and path) is named as "makeUnique" names it.
 //   properties  "getProperties" (the path with its contact) answers an item's summary, or for a
 //               folder an object "Properties" with "Folder" and "Shared".
 //   PDF pages   "appendPNGsToPDF" appends the page images (the body as for

@@ -2,55 +2,63 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <cstdint>
 #include <cstring>
-#include <dlfcn.h>
 #include <stdexcept>
 
 namespace {
 
-using AppendEntry = int (*)(char const*, size_t, size_t, char const* const*, size_t const*, char**, size_t*);
-using PicturesEntry = int (*)(char const*, size_t, char**, size_t*);
-using FreeEntry = void (*)(char*);
+char const kWorker[] = "VeskPagesPdfWorker";
+// However large the document, its work ends well within this (milliseconds); a worker that does
+// not has gone astray in it.
+constexpr int kMostWork = 120000;
 
-struct PagesPdfModule
+// The worker beside the program, else on the search path.
+QString workerProgram()
 {
-  AppendEntry append = nullptr;
-  PicturesEntry pictures = nullptr;
-  FreeEntry release = nullptr;
-};
-
-// The module beside the program, else from the library search path; it stays loaded.
-PagesPdfModule const& pagesPdfModule()
-{
-  static PagesPdfModule const loaded = [] {
-    char const* const file = "libVeskPagesPdfModule.so";
-    int const mode = RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE;
-    QString const beside = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).dir().filePath(file);
-    void* module = QFileInfo::exists(beside) ? dlopen(beside.toUtf8().constData(), mode) : nullptr;
-    if (!module)
-      module = dlopen(file, mode);
-    PagesPdfModule entries;
-    if (module) {
-      entries.append = reinterpret_cast<AppendEntry>(dlsym(module, "VeskPagesPdfAppend"));
-      entries.pictures = reinterpret_cast<PicturesEntry>(dlsym(module, "VeskPagesPdfPictures"));
-      entries.release = reinterpret_cast<FreeEntry>(dlsym(module, "VeskPagesPdfFree"));
-    }
-    return entries;
-  }();
-  if (!loaded.append || !loaded.pictures || !loaded.release)
-    throw std::runtime_error("the PDF module libVeskPagesPdfModule.so cannot be loaded");
-  return loaded;
+  QString const beside =
+    QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).dir().filePath(QString::fromLatin1(kWorker));
+  if (QFileInfo(beside).isExecutable())
+    return beside;
+  QString const found = QStandardPaths::findExecutable(QString::fromLatin1(kWorker));
+  if (found.isEmpty())
+    throw std::runtime_error(std::string("the PDF worker ") + kWorker + " cannot be found");
+  return found;
 }
 
-// The module's answer: its bytes when it did the work; otherwise it throws its reason.
-std::string takeAnswer(PagesPdfModule const& module, int done, char* bytes, size_t length)
+void appendBlob(QByteArray& input, std::string const& blob)
 {
-  std::string const text = bytes ? std::string(bytes, length) : std::string("out of memory");
-  module.release(bytes);
-  if (!done)
-    throw std::runtime_error(text);
+  uint64_t length = blob.size();
+  for (int i = 0; i < 8; ++i, length >>= 8)
+    input.append(char(length & 0xff));
+  input.append(blob.data(), qsizetype(blob.size()));
+}
+
+// The worker's answer to the work; throws its reason, or that it failed, when it did not do it.
+std::string ask(QByteArray const& input)
+{
+  QProcess worker;
+  worker.setProcessChannelMode(QProcess::SeparateChannels);
+  worker.setStandardErrorFile(QProcess::nullDevice());
+  worker.start(workerProgram(), {});
+  if (!worker.waitForStarted(kMostWork))
+    throw std::runtime_error(std::string("the PDF worker cannot be started: ") + worker.errorString().toStdString());
+  worker.write(input);
+  worker.closeWriteChannel();
+  if (!worker.waitForFinished(kMostWork)) {
+    worker.kill();
+    worker.waitForFinished();
+    throw std::runtime_error("the document is no PDF that can be read: its reading does not end");
+  }
+  QByteArray const output = worker.readAllStandardOutput();
+  std::string const text(output.constData(), size_t(output.size()));
+  if (worker.exitStatus() != QProcess::NormalExit)
+    throw std::runtime_error("the document is no PDF that can be read: its reading failed");
+  if (worker.exitCode() != 0)
+    throw std::runtime_error(text.empty() ? std::string("the document is no PDF that can be read") : text);
   return text;
 }
 
@@ -58,26 +66,22 @@ std::string takeAnswer(PagesPdfModule const& module, int done, char* bytes, size
 
 std::string PagesPdf::Append(std::string const& pdf, std::vector<std::string> const& pictures)
 {
-  PagesPdfModule const& module = pagesPdfModule();
-  std::vector<char const*> starts;
-  std::vector<size_t> lengths;
-  for (std::string const& picture : pictures) {
-    starts.push_back(picture.data());
-    lengths.push_back(picture.size());
-  }
-  char* bytes = nullptr;
-  size_t length = 0;
-  int const done = module.append(pdf.data(), pdf.size(), pictures.size(), starts.data(), lengths.data(), &bytes, &length);
-  return takeAnswer(module, done, bytes, length);
+  QByteArray input("append\n");
+  appendBlob(input, pdf);
+  std::string count;
+  for (uint64_t n = pictures.size(), i = 0; i < 8; ++i, n >>= 8)
+    count += char(n & 0xff);
+  appendBlob(input, count);
+  for (std::string const& picture : pictures)
+    appendBlob(input, picture);
+  return ask(input);
 }
 
 std::vector<QImage> PagesPdf::Pictures(std::string const& pdf)
 {
-  PagesPdfModule const& module = pagesPdfModule();
-  char* bytes = nullptr;
-  size_t length = 0;
-  int const done = module.pictures(pdf.data(), pdf.size(), &bytes, &length);
-  std::string const records = takeAnswer(module, done, bytes, length);
+  QByteArray input("pictures\n");
+  appendBlob(input, pdf);
+  std::string const records = ask(input);
   std::vector<QImage> pictures;
   for (size_t at = 0; at + 3 * sizeof(uint32_t) <= records.size();) {
     uint32_t head[3];

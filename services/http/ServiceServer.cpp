@@ -62,6 +62,8 @@ public:
       pending.erase(0, count);
       return static_cast<long>(count);
     }
+    if (deadline && !(ssl && SSL_pending(ssl) > 0) && !readableBy(*deadline))
+      return failure;
     if (ssl) {
       int const got = SSL_read(ssl, buffer, static_cast<int>(std::min<size_t>(size, 1 << 20)));
       if (got > 0)
@@ -89,6 +91,30 @@ public:
     return ssl && SSL_set_fd(ssl, descriptor) == 1 && SSL_accept(ssl) == 1;
   }
 
+  // Whether bytes come before the deadline (none: for as long as it takes); false when it passed.
+  bool readableBy(std::optional<std::chrono::steady_clock::time_point> until) const
+  {
+    for (;;) {
+      int timeout = -1;
+      if (until) {
+        auto const left = std::chrono::ceil<std::chrono::milliseconds>(*until - std::chrono::steady_clock::now());
+        timeout = static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(left.count(), 0, std::numeric_limits<int>::max()));
+      }
+      pollfd watched = {descriptor, POLLIN, 0};
+      int const ready = poll(&watched, 1, timeout);
+      if (ready > 0)
+        return true;
+      if (ready == 0)
+        return false;
+      if (errno != EINTR)
+        return true;
+    }
+  }
+
+  // A request's head must have come by then: one that sends it in part holds no connection.
+  void headBy(std::chrono::steady_clock::time_point until) { deadline = until; }
+  void headCame() { deadline.reset(); }
+
   // Sends the closing alert of a secured connection.
   void closeGracefully()
   {
@@ -99,6 +125,9 @@ public:
   int const descriptor;
   SSL* ssl = nullptr;
   std::string pending;
+
+private:
+  std::optional<std::chrono::steady_clock::time_point> deadline;
 };
 
 // A held request on its channel.
@@ -264,6 +293,8 @@ ServiceServer::Answer ServiceServer::Answer::held(std::function<void(Hold& hold,
   return answer;
 }
 
+std::chrono::milliseconds ServiceServer::MrequestHeadTimeout = std::chrono::seconds(10);
+
 ServiceServer::ServiceServer() : ServiceServer(Options()) {}
 
 ServiceServer::ServiceServer(Options options) : state(std::make_unique<State>(*this))
@@ -323,7 +354,9 @@ bool ServiceServer::State::serve(int descriptor, int number)
   Channel channel(descriptor);
   bool reset = false;
   char first = 0;
-  bool const started = recv(descriptor, &first, 1, MSG_PEEK) == 1;
+  auto const headDeadline = std::chrono::steady_clock::now() + MrequestHeadTimeout;
+  channel.headBy(headDeadline);
+  bool const started = channel.readableBy(headDeadline) && recv(descriptor, &first, 1, MSG_PEEK) == 1;
   // A client that goes through a proxy asks for a tunnel first, in the clear; a plain server
   // hangs up on anything that does not start like an HTTP request (a TLS handshake).
   bool const tunnel = started && first == 'C';
@@ -337,10 +370,18 @@ bool ServiceServer::State::serve(int descriptor, int number)
 
 bool ServiceServer::State::serveRequests(Channel& channel, int number)
 {
-  for (;;) {
+  for (bool first = true;; first = false) {
+    // A kept-alive connection may wait for its next request as long as it likes; once the request
+    // begins, its head must come within the time-out (the first request's, from the acceptance).
+    if (!first) {
+      if (channel.pending.empty() && !(channel.ssl && SSL_pending(channel.ssl) > 0) && !channel.readableBy(std::nullopt))
+        return true;
+      channel.headBy(std::chrono::steady_clock::now() + MrequestHeadTimeout);
+    }
     http_message_reader reader(channel, false, kMaxRequestHeader, kMaxRequestContent);
     if (!reader.read_header())
       return true;
+    channel.headCame();
     Request request;
     request.connection = number;
     request.secure = channel.ssl != nullptr;

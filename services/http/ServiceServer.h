@@ -116,6 +116,12 @@ public:
 
   using Handler = std::function<Answer(Request const&)>;
 
+  // A setting: how long a request's head may take once it has begun (a new connection's, from its
+  // acceptance); a connection whose head has not come by then is closed, so that a crowd of
+  // half-sent requests holds no connection for good. A kept-alive connection waits for its next
+  // request without limit.
+  static std::chrono::milliseconds MrequestHeadTimeout;
+
   struct Options
   {
     // A server context (certificate and key) to speak TLS with; the owner keeps it alive as long

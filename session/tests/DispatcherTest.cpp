@@ -14,8 +14,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 using testing::ElementsAre;
@@ -104,6 +107,53 @@ TEST_F(DispatcherTest, APeerThatClosesTheConnectionAfterEveryAnswerStillBringsEv
   for (size_t i = 1; i < steps.size(); ++i)
     if (steps[i - 1].param("function") != "waitForMessages")
       EXPECT_NE(steps[i].connection, steps[i - 1].connection) << steps[i].target;
+}
+
+// In the clear through a proxy that closes each connection after its answer, or at the next
+// request on it, unanswered: each request that brought nothing back goes again on a new connection,
+// and the session never begins anew.
+TEST_F(DispatcherTest, InTheClearThroughAProxyThatClosesItsConnectionsOneSessionBringsEveryMessage)
+{
+  // Shared with the serving threads, which may outlive the test's steps until the dispatcher stops.
+  struct Closing
+  {
+    std::mutex lock;
+    std::set<int> answered;
+    bool afterEachAnswer = true;
+  };
+  auto const state = std::make_shared<Closing>();
+  auto const closing = [this, state](Request const& request) {
+    std::lock_guard<std::mutex> guard(state->lock);
+    if (state->afterEachAnswer)
+      return ServiceStandIn::ClosingAfter(postOffice.answer(request));
+    if (!state->answered.insert(request.connection).second)
+      return ServiceStandIn::NoAnswer();
+    return postOffice.answer(request);
+  };
+  for (char const* path : {"/cgistub", "/dispatcher", "/postOffice"})
+    postOffice.service().onPath(path, closing);
+  postOffice.service().on("PostOffice", "", closing);
+  ServerComm::SetProxy(postOffice.address().c_str(), false);
+  postOffice.queue("jo", messageExport("one"));
+  Dispatcher& dispatcher = startDispatcher();
+  int delivered = 1;
+  for (bool const eachAnswer : {true, false}) {
+    {
+      std::lock_guard<std::mutex> guard(state->lock);
+      state->afterEachAnswer = eachAnswer;
+    }
+    ASSERT_TRUE(eventually([&] { return Deliveries::all().size() == size_t(delivered); }));
+    ASSERT_TRUE(postOffice.waitForHeldWaits(1));
+    postOffice.queue("jo", messageExport("another"));
+    ++delivered;
+    ASSERT_TRUE(eventually([&] { return Deliveries::all().size() == size_t(delivered); }));
+  }
+  ASSERT_TRUE(eventually([&] { return postOffice.queued("jo").empty(); }));
+  EXPECT_TRUE(dispatcher.isConnected());
+  EXPECT_EQ(requestCount("listenForMessages"), 1u);
+  EXPECT_EQ(requestCount("forceMessagesHere"), 0u);
+  for (Request const& each : postOffice.service().requests())
+    EXPECT_EQ(each.target.rfind("http://", 0), 0u) << "around the proxy: " << each.target;
 }
 
 TEST_F(DispatcherTest, ASessionTakenOverElsewhereIsRedirectedUntilTheMemberResumes)
@@ -335,6 +385,24 @@ TEST_F(DispatcherTest, EachDispatcherStopsAloneAndOneMadeAgainRuns)
   postOffice.queue("jo", messageExport("again"));
   ASSERT_TRUE(eventually([] { return Deliveries::all().size() == 2; }));
   EXPECT_EQ(Deliveries::all().back().subject, "again");
+}
+
+// The stop ends the long poll's read at once, however long each read of the keep-alive would wait:
+// the program's exit waits for no read of the post office's silence.
+TEST_F(DispatcherTest, TheStopEndsTheLongPollsReadAtOnce)
+{
+  Dispatcher::MkeepAliveRead = std::chrono::hours(1);
+  postOffice.setPinging(false);
+  Dispatcher& dispatcher = startDispatcher();
+  ASSERT_TRUE(eventually([&] { return dispatcher.isConnected(); }));
+  ASSERT_TRUE(postOffice.waitForHeldWaits(1));
+  std::atomic<bool> stopped{false};
+  std::thread stopping([&stopped] {
+    Dispatcher::Destroy();
+    stopped = true;
+  });
+  EXPECT_TRUE(eventually([&stopped] { return stopped.load(); }));
+  stopping.join();
 }
 
 class SecureDispatcherTest : public PostOfficeTest

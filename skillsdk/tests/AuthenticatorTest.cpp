@@ -16,6 +16,8 @@
 
 namespace
 {
+using Collected = Authenticator::Collected;
+
 // The profile's two copies of the password, read apart.
 class PasswordCopies : public MemberProfile
 {
@@ -174,7 +176,7 @@ TEST_F(AuthenticatorTest, CollectingAPasswordKeepsOrForgetsItAsTheMemberChose)
   IConnect::Msource = IConnect::kNeverConnected;  // never asked: no question comes
   answerLoginDialogs({{"first", false, true}});
   XString password;
-  EXPECT_FALSE(Authenticator::CollectPassword(session, &password));
+  EXPECT_EQ(Authenticator::CollectPassword(session, &password), Collected::cancelled);
   EXPECT_EQ(sessionRequests(), 0u);
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].caption, "Login/Password Mismatch");
@@ -183,7 +185,7 @@ TEST_F(AuthenticatorTest, CollectingAPasswordKeepsOrForgetsItAsTheMemberChose)
   MemberProfile::SetMemberPassword(session, "jo", "old", true);
   dialogsShown = 0;
   answerLoginDialogs({{"mine", false, true}});
-  EXPECT_TRUE(Authenticator::CollectPassword(session, &password));
+  EXPECT_EQ(Authenticator::CollectPassword(session, &password), Collected::accepted);
   EXPECT_EQ(std::string(password.getConst()), "mine");
   EXPECT_EQ(sessionRequests(), 1u);
   EXPECT_EQ(PasswordCopies::kept(), "");
@@ -191,13 +193,13 @@ TEST_F(AuthenticatorTest, CollectingAPasswordKeepsOrForgetsItAsTheMemberChose)
 
   dialogsShown = 0;
   answerLoginDialogs({{"kept", true, true}});
-  EXPECT_TRUE(Authenticator::CollectPassword(session, nullptr));
+  EXPECT_EQ(Authenticator::CollectPassword(session, nullptr), Collected::accepted);
   EXPECT_EQ(PasswordCopies::kept(), "kept");
   EXPECT_EQ(PasswordCopies::saved(session), "kept");
 
   dialogsShown = 0;
   answerLoginDialogs({{"never", true, false}});
-  EXPECT_FALSE(Authenticator::CollectPassword(session, &password));
+  EXPECT_EQ(Authenticator::CollectPassword(session, &password), Collected::cancelled);
   EXPECT_EQ(PasswordCopies::saved(session), "kept");
   EXPECT_EQ(sessionRequests(), 2u);
 }
@@ -217,7 +219,7 @@ TEST_F(AuthenticatorTest, APasswordTheServiceRefusesIsForgottenAndAskedForAgain)
   MemberProfile::SetMemberPassword(session, "jo", "old", true);
   answerLoginDialogs({{"wrong", true, true}});
   XString password;
-  EXPECT_FALSE(Authenticator::CollectPassword(session, &password));
+  EXPECT_EQ(Authenticator::CollectPassword(session, &password), Collected::cancelled);
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].caption, "Login/Password Mismatch");
   EXPECT_EQ(dialogsShown, 2u) << "the login box did not come back";
@@ -227,20 +229,64 @@ TEST_F(AuthenticatorTest, APasswordTheServiceRefusesIsForgottenAndAskedForAgain)
   dialogsShown = 0;
   asked.clear();
   answerLoginDialogs({{"wrong", true, true}, {"right", true, true}});
-  EXPECT_TRUE(Authenticator::CollectPassword(session, &password));
+  EXPECT_EQ(Authenticator::CollectPassword(session, &password), Collected::accepted);
   EXPECT_EQ(std::string(password.getConst()), "right");
   EXPECT_EQ(asked.size(), 1u);
   EXPECT_EQ(PasswordCopies::saved(session), "right");
 }
 
-TEST_F(AuthenticatorTest, TheCollectCallbackShowsItsDialogOncePerRun)
+// The box that the program's first request asks for brings no password before the service has
+// accepted it (the windows and threads made with it would ask on a refused one for good), and
+// shows once in a run.
+TEST_F(AuthenticatorTest, TheCollectCallbackTakesOnlyAPasswordTheServiceAcceptedAndOncePerRun)
 {
-  answerLoginDialogs({{"once", true, true}, {"twice", true, true}});
+  IConnect::Msource = IConnect::kAlwaysConnected;
+  service.on("none", "COM_GET_PAGE", [](ServiceStandIn::Request const& request) {
+    bool const right = request.param("password") == "right";
+    return ServiceStandIn::Answer::text(right ? "200 OK SessionID=7" : "Invalid Login Information",
+                                        right ? "200 OK" : "403 Forbidden");
+  });
+  answerLoginDialogs({{"wrong", true, true}, {"right", false, true}, {"twice", true, true}});
   PasswordDlg::CollectPassword(nullptr);
-  EXPECT_EQ(dialogsShown, 1u);
-  EXPECT_EQ(PasswordCopies::kept(), "once");
+  EXPECT_EQ(dialogsShown, 2u);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Login/Password Mismatch");
+  EXPECT_EQ(PasswordCopies::kept(), "right") << "not remembered, it is the program's for the run";
+  EXPECT_EQ(PasswordCopies::saved(session), "");
   PasswordDlg::CollectPassword(nullptr);
+  EXPECT_EQ(dialogsShown, 2u);
+}
+
+// A member the service does not serve now is told so, and nothing is kept.
+TEST_F(AuthenticatorTest, AMemberTheServiceDoesNotServeIsToldWhyInTheLoginBoxAndNothingIsKept)
+{
+  IConnect::Msource = IConnect::kAlwaysConnected;
+  service.on("none", "COM_GET_PAGE", [](ServiceStandIn::Request const&) {
+    return ServiceStandIn::Answer::text("Serves another member.", "302 Moved Temporarily");
+  });
+  answerLoginDialogs({{"unserved", true, true}});
+  XString password;
+  EXPECT_EQ(Authenticator::CollectPassword(session, &password), Collected::unavailable);
   EXPECT_EQ(dialogsShown, 1u);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Trial Kit Temporarily Unavailable");
+  EXPECT_EQ(asked[0].text, "Serves another member.");
+  EXPECT_EQ(PasswordCopies::kept(), "");
+  EXPECT_EQ(PasswordCopies::saved(session), "");
+}
+
+// A service that cannot be asked (its answer lost) knows nothing against the password: it is taken,
+// as the start's check takes it, rather than failing the road that asked for it.
+TEST_F(AuthenticatorTest, APasswordTheServiceCouldNotBeAskedAboutIsTaken)
+{
+  IConnect::Msource = IConnect::kAlwaysConnected;
+  service.on("none", "COM_GET_PAGE", [](ServiceStandIn::Request const&) { return ServiceStandIn::NoAnswer(); });
+  answerLoginDialogs({{"unchecked", true, true}});
+  XString password;
+  EXPECT_EQ(Authenticator::CollectPassword(session, &password), Collected::accepted);
+  EXPECT_EQ(std::string(password.getConst()), "unchecked");
+  EXPECT_EQ(PasswordCopies::saved(session), "unchecked");
+  EXPECT_TRUE(asked.empty());
 }
 
 TEST_F(AuthenticatorTest, TheLoginDialogShowsTheMemberAndItsHelpDoesNothing)

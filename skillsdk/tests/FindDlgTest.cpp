@@ -167,6 +167,16 @@ TEST_F(FindDlgTest, ListViewsAreSearchedByRowAndAParentlessDialogLeavesTheSearch
   EXPECT_EQ(messages(), std::vector<std::string>{"Cannot find \"N\u00fa\u00f1ez\"."});
   EXPECT_EQ(list.getFirstSelectedItem()->text(0), "Write report");
   asked.clear();
+  // The last match found, and found again: there is no further one, which is said so.
+  auto* const row = list.addLast();
+  row->setText(0, "Jos\u00e9 N\u00fa\u00f1ez");
+  FindProbe::Find(&list, "N\u00da\u00d1EZ", true, false);
+  EXPECT_EQ(list.getFirstSelectedItem()->text(0), "Jos\u00e9 N\u00fa\u00f1ez");
+  EXPECT_TRUE(asked.empty());
+  FindProbe::Find(&list, "N\u00da\u00d1EZ", true, false);
+  EXPECT_EQ(messages(), std::vector<std::string>{"No further match for \"N\u00da\u00d1EZ\" before the end of the list."});
+  EXPECT_EQ(list.getFirstSelectedItem()->text(0), "Jos\u00e9 N\u00fa\u00f1ez");
+  asked.clear();
 
   QLabel other("not searchable");
   FindProbe::Find(&other, "x", true, false);

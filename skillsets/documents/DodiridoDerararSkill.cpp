@@ -95,6 +95,7 @@ void DodiridoDerararSkill::handleEvent(Event event, void const*)
   } else if (event == kToolbarSizeChanged && getDlg()) {
     getDlg()->applyBigToolbarIcons();
   } else if (event == kExiting) {
+    DigitalItemAccessDlg::KeepImportsForNextStart();
     DigitalItemAccessDlg::AbandonTransfersStoppedForExit();
   }
 }

@@ -511,6 +511,13 @@ TEST_F(DocumentJourney, TheFolderTreeShowsEachFoldersPadlocksAndSize)
   });
 }
 
+// The service's listing of the Trash.
+namespace
+{
+std::string const kTrash =
+  "/serverComm?expert=DigitalFile&function=summarizeDigitalFoldersItems&contactID=DefaultContact&path=Trash~";
+} // namespace
+
 TEST_F(DocumentJourney, ADocumentCopiedWithTheKeysIsInBothFolders)
 {
   runProgram([&](QMainWindow& main) {
@@ -524,10 +531,21 @@ TEST_F(DocumentJourney, ADocumentCopiedWithTheKeysIsInBothFolders)
     step("pasted-into-letters");
     waitFor([&] { return holds(askService(itemsOf("Letters")), "Price list.pdf"); }, "the copy at the service");
     EXPECT_TRUE(holds(askService(itemsOf("")), "Price list.pdf")) << "the original stays";
+
+    // Copied and pasted in its own folder: a copy beside it, asked nothing, the document as it was.
+    clickRow(list, QStringLiteral("Price list.pdf"));
+    press(QKeySequence(QStringLiteral("Ctrl+C")));
+    press(QKeySequence(QStringLiteral("Ctrl+V")));
+    row(list, QStringLiteral("Price list (2).pdf"));
+    step("pasted-beside-itself");
+    waitFor([&] { return holds(askService(itemsOf("Letters")), "Price list (2).pdf"); }, "the copy beside it at the service");
+    EXPECT_TRUE(holds(askService(itemsOf("Letters")), "Price list.pdf")) << "the document pasted onto itself stays";
+    EXPECT_FALSE(holds(askService(kTrash), "Price list.pdf")) << "and is not put in the Trash";
   });
 
   ASSERT_NO_FATAL_FAILURE(restartService());
   EXPECT_TRUE(holds(askService(itemsOf("Letters")), "Price list.pdf"));
+  EXPECT_TRUE(holds(askService(itemsOf("Letters")), "Price list (2).pdf"));
   EXPECT_TRUE(holds(askService(itemsOf("")), "Price list.pdf"));
   EXPECT_TRUE(runAfterARestart("TheCopyAndTheOriginalAreThereAfterARestart"));
 }
@@ -1077,12 +1095,6 @@ TEST_F(DocumentJourney, DISABLED_ThePrintedDocumentIsThereAfterARestart)
   });
 }
 
-namespace
-{
-std::string const kTrash =
-  "/serverComm?expert=DigitalFile&function=summarizeDigitalFoldersItems&contactID=DefaultContact&path=Trash~";
-} // namespace
-
 TEST_F(DocumentJourney, ADocumentDeletedFromTheTrashAndAnEmptiedTrashAreGoneForGood)
 {
   runProgram([&](QMainWindow& main) {
@@ -1115,7 +1127,7 @@ TEST_F(DocumentJourney, ADocumentDeletedFromTheTrashAndAnEmptiedTrashAreGoneForG
 
     // Deleted from the Trash: gone for good, the other one stays.
     clickRow(list, QStringLiteral("Meeting notes.txt"));
-    expectBox(QStringLiteral("Confirm Folder Delete"), QStringLiteral("Are you sure you want to delete 'Meeting notes.txt'?"),
+    expectBox(QStringLiteral("Confirm File Delete"), QStringLiteral("Are you sure you want to delete 'Meeting notes.txt'?"),
               QStringLiteral("Yes"));
     press(QKeySequence(Qt::Key_Delete));
     waitFor([&] { return !hasRow(list, QStringLiteral("Meeting notes.txt")); }, "the notes gone from the Trash");

@@ -4,7 +4,9 @@
 #include "tests/journeys/support/Journey.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QDialog>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTabWidget>
@@ -46,6 +48,68 @@ TEST_F(LoginJourney, AMistypedPasswordIsRefusedAndTheRightOneTypedInTheLoginBoxL
   runProgram([&](QMainWindow& main) { waitUntilOnline(main); },
              {"-m", kMember, "-p", "wrongpass", "--setDefaultLogin"});
   EXPECT_TRUE(runAfterARestart("TheRightPasswordLogsInAfterARestart"));
+}
+
+// The login box that the program's first request asks, a mistyped password in it, then the right
+// one: what the program goes on with is the right one, in every window, also in those whose
+// changes the service takes with the member's password.
+TEST_F(LoginJourney, AfterAMistypedPasswordInTheLoginBoxEveryTabsChangeReachesTheService)
+{
+  std::string const fostersRecord = "/serverComm?expert=ContactCentre&function=getContact&id=1005";
+  std::string const trash = "/serverComm?expert=DigitalFile&function=summarizeDigitalFoldersItems"
+                            "&contactID=DefaultContact&path=Trash~";
+  std::string const tasks = "/serverComm?expert=DadavediVurara&function=getAssignedTaskSummaries";
+  ASSERT_NE(askService(fostersRecord).find("LastName Foster"), std::string::npos);
+  expectDialog(QStringLiteral("Account Login"), [&](QDialog& login) {
+    type(named<QLineEdit>(QStringLiteral("mPasswordEdit"), &login), QStringLiteral("wrongpass"));
+    step("a-mistyped-password");
+    click(QStringLiteral("OK"), &login);
+  });
+  expectBox(QStringLiteral("Login/Password Mismatch"), QStringLiteral("member name or password you have entered is not correct"),
+            QStringLiteral("OK"));
+  expectDialog(QStringLiteral("Account Login"), [&](QDialog& login) {
+    type(named<QLineEdit>(QStringLiteral("mPasswordEdit"), &login), QString::fromStdString(password()));
+    step("the-right-password");
+    click(QStringLiteral("OK"), &login);
+  });
+  runProgram(
+    [&](QMainWindow& main) {
+      waitUntilOnline(main);
+      QTabWidget& tabs = named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main);
+      // The contacts: one deleted.
+      chooseTab(tabs, QStringLiteral("RuzizorEdezivu"));
+      auto& contacts = named<QAbstractItemView>(QStringLiteral("mContactListView"), &main);
+      clickRow(contacts, QStringLiteral("Foster"));
+      expectBox(QStringLiteral("Confirm Contact Delete"), QStringLiteral("Are you sure you want to delete"),
+                QStringLiteral("Yes"));
+      click(QStringLiteral("Delete"), &main);
+      waitFor([&] { return askService(fostersRecord).find("LastName Foster") == std::string::npos; },
+              "the contact gone at the service");
+      step("contact-deleted");
+      // The documents: one sent to the Trash.
+      chooseTab(tabs, QStringLiteral("DodiridoDerarar"));
+      auto& items = named<QAbstractItemView>(QStringLiteral("mDigitalFileListView"), &main);
+      clickRow(items, QStringLiteral("Reports"));
+      clickRow(items, QStringLiteral("Meeting notes.txt"));
+      expectBox(QStringLiteral("Confirm File Delete"), QStringLiteral("send 'Meeting notes.txt' to the Trash"),
+                QStringLiteral("Yes"));
+      press(QKeySequence(Qt::Key_Delete));
+      waitFor([&] { return !hasRow(items, QStringLiteral("Meeting notes.txt")); }, "the document gone from its folder");
+      waitFor([&] { return askService(trash).find("Meeting notes.txt") != std::string::npos; },
+              "the document in the Trash at the service");
+      step("document-in-the-trash");
+      // The workflow: a task of the member's group claimed.
+      chooseTab(tabs, QStringLiteral("VedureraZeraruv"));
+      QTabWidget& inboxes = tabsWith(QStringLiteral("Group Inbox"), &main);
+      chooseTab(inboxes, QStringLiteral("Group Inbox"));
+      clickRow(listWith(QStringLiteral("Value the Lowell property"), &main), QStringLiteral("Value the Lowell property"));
+      click(QStringLiteral("Claim"), &main);
+      waitFor([&] { return askService(tasks).find("TaskName Value the Lowell property") != std::string::npos; },
+              "the claimed task among the member's at the service");
+      step("task-claimed");
+      // A change refused on the mistyped password would have shown its box and stopped the journey.
+    },
+    {"-m", kMember});
 }
 
 // The second half of the journey above, in a process of its own: the program started again with

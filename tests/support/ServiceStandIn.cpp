@@ -3,6 +3,8 @@
 #include "platform/loopback/LoopbackServer.h"
 #include "tests/support/TestCertificates.h"
 
+#include <openssl/ssl.h>
+
 #include <chrono>
 #include <memory>
 #include <utility>
@@ -13,6 +15,12 @@ ServiceServer::Options serverOptions(ServiceStandIn::Options const& options, Tes
 {
   ServiceServer::Options served;
   served.tls = certificates ? certificates->serverContext() : nullptr;
+  if (served.tls && options.oldTlsOnly) {
+    // Below the default security level, which refuses those versions on either side.
+    SSL_CTX_set_security_level(served.tls, 0);
+    SSL_CTX_set_min_proto_version(served.tls, TLS1_VERSION);
+    SSL_CTX_set_max_proto_version(served.tls, TLS1_1_VERSION);
+  }
   served.port = options.port;
   served.servesAtOnce = options.servesAtOnce;
   return served;

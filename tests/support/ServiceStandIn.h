@@ -26,6 +26,8 @@ public:
   struct Options
   {
     bool tls = false;
+    // With tls: TLS 1.0 and 1.1 alone, as an old server speaks, in place of 1.2 and later.
+    bool oldTlsOnly = false;
     // The host name the test certificate is made out to.
     std::string certificateHost = "localhost";
     // The port to listen on; 0: a free one.

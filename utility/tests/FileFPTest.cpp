@@ -1,4 +1,5 @@
 #include "utility/FileFP.h"
+#include "utility/Buffer.h"
 #include "utility/PTime.h"
 #include "utility/TempFile.h"
 #include "utility/XException.h"
@@ -9,6 +10,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -522,14 +525,38 @@ TEST_F(FileFPTest, MakesTemporaryFilesInTheUsersOwnFolder)
   EXPECT_STREQ(gone, path("gone").c_str());
 }
 
-TEST_F(FileFPTest, RefusesATemporaryFolderThatIsNotTheUsersOwn)
+// The temporary folder's name taken before the user's first start (by another user's folder, here
+// by a link or a file): the temporary files go to a private folder beside it, the same one each
+// time, and nothing to where the link leads.
+TEST_F(FileFPTest, ATemporaryFolderThatIsNotTheUsersOwnGivesWayToAPrivateOneBesideIt)
 {
-  std::string const system = TestFolder::make("system-tmp");
   std::string const elsewhere = TestFolder::make("elsewhere");
-  ScopedEnvironment tmp("TMPDIR", system);
-  ASSERT_EQ(symlink(elsewhere.c_str(), (system + "/vesk-" + std::to_string(geteuid())).c_str()), 0);
-  EXPECT_THAT(messageOf([] { FileFP::GetTempDirName(); }), ::testing::HasSubstr("does not belong to this user"));
-  EXPECT_THAT(messageOf([] { FileFP::OpenTempFile(nullptr); }), ::testing::HasSubstr("does not belong to this user"));
+  std::string const taken = "/vesk-" + std::to_string(geteuid());
+  struct Case
+  {
+    char const* what;
+    std::function<void(std::string const&)> take;
+  };
+  for (Case const& c : std::vector<Case>{
+         {"a link", [&](std::string const& name) { ASSERT_EQ(symlink(elsewhere.c_str(), name.c_str()), 0); }},
+         {"a file", [](std::string const& name) { TestFolder::writeFile(name, "taken"); }},
+       }) {
+    SCOPED_TRACE(c.what);
+    std::string const system = TestFolder::make(std::string("system-tmp-") + (c.what[2] == 'l' ? "link" : "file"));
+    ScopedEnvironment tmp("TMPDIR", system);
+    c.take(system + taken);
+    std::string const folder = FileFP::GetTempDirName().getConst();
+    EXPECT_EQ(folder.rfind(system + taken + "-", 0), 0u) << folder;
+    struct stat status{};
+    ASSERT_EQ(lstat(folder.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISDIR(status.st_mode));
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+    Buffer made;
+    fclose(FileFP::OpenTempFile(&made));
+    EXPECT_EQ(std::string(made.getConst()).rfind(folder, 0), 0u) << made.getConst();
+    EXPECT_STREQ(FileFP::GetTempDirName(), folder.c_str()) << "the same one again";
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere)) << "nothing went where the link leads";
+  }
 }
 
 // Folders

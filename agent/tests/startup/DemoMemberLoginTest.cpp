@@ -8,6 +8,7 @@
 #include "demoservice/DemoService.h"
 #include "platform/modal/ModalQuestion.h"
 #include "skillsdk/NewMemberDlg.h"
+#include "skillsdk/PasswordDlg.h"
 #include "skillsdk/ServiceAgreementDlg.h"
 #include "tests/support/PlainConnection.h"
 #include "tests/support/WidgetTestSupport.h"
@@ -63,6 +64,9 @@ struct ZoesStart
         signUp->MemberName->setText(QStringLiteral("zoe"));
         signUp->Password->setText(QStringLiteral("pw"));
         signUp->CreateButton->click();
+      } else if (auto* const login = dynamic_cast<PasswordDlg*>(&dialog)) {
+        login->mPasswordEdit->setText(QStringLiteral("pw"));
+        login->mOKbutton->click();
       } else if (auto* const box = qobject_cast<QMessageBox*>(&dialog)) {
         shown.back() += ": " + box->windowTitle().toStdString() + ": " + box->text().toStdString();
         box->accept();
@@ -90,6 +94,15 @@ STARTUP_CASE(DemoMemberLoginTest, AMemberTheResourceManagerMadeIsToldWhomTheDemo
   ZoesStart zoe;
   zoe.start({});
   EXPECT_EQ(zoe.shown, (std::vector<std::string>{"ServiceAgreementDlg", "NewMemberDlg", kUnavailableBox}));
+}
+
+// The same member named on the command line without his password, which he types into the login
+// box: the same box, and no main window.
+STARTUP_CASE(DemoMemberLoginTest, AMemberTheDemonstrationDoesNotServeLoggingInThroughTheLoginBoxIsToldSoToo)
+{
+  ZoesStart zoe;
+  zoe.start({"-m", "zoe"});
+  EXPECT_EQ(zoe.shown, (std::vector<std::string>{"PasswordDlg", kUnavailableBox}));
 }
 
 // The same member given on the command line, with his password, as "scripts/run -m zoe -p ..."

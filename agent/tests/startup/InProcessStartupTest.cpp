@@ -23,12 +23,15 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
 #include <filesystem>
@@ -237,6 +240,37 @@ STARTUP_CASE(VeskofficeStartupTest, TheDesktopsProxyCarriesTheFirstRequestOfTheS
     ADD_FAILURE() << "around the proxy: " << direct.target;
 }
 
+// The start's check of the login is the program's first request: a connection refused there (the
+// service's certificate is not trusted) is told once the main window is there, in its box and the
+// status bar's note, and the padlock stays open.
+STARTUP_CASE(VeskofficeStartupTest, AConnectionRefusedAtTheStartIsToldOnceTheMainWindowIsThere)
+{
+  for (char const* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY"})
+    unsetenv(name);
+  ServiceStandIn::Options secure;
+  secure.tls = true;
+  ServiceStandIn untrusted(secure);
+  startup::ProgramFolder folder(false);
+  InProcessRun run(folder.path());
+  std::string note;
+  QString padlock;
+  run.look = [&](QMainWindow& window) {
+    note = window.statusBar()->currentMessage().toStdString();
+    if (auto const* const label = window.findChild<QLabel*>(QStringLiteral("padlock")))
+      padlock = label->property("picture").toString();
+  };
+  EXPECT_EQ(run.run({"-m", "jo", "-p", "s3cret", "-s", untrusted.hostAddress()}), 0);
+  EXPECT_TRUE(run.looked);
+  std::string const reason = "Could not open a secure connection with \"localhost\": the server's certificate was refused: ";
+  EXPECT_EQ(std::count_if(run.boxes.begin(), run.boxes.end(),
+                          [&](std::string const& box) { return box.rfind("Connection refused: " + reason, 0) == 0; }),
+            1)
+    << testing::PrintToString(run.boxes);
+  EXPECT_THAT(note, testing::StartsWith(reason));
+  EXPECT_EQ(padlock, QStringLiteral("unlocked.png"));
+  EXPECT_TRUE(untrusted.requests().empty()) << "the refused server heard a request";
+}
+
 STARTUP_CASE(VeskofficeStartupTest, ExitProgramInTheRecoveryDialogEndsWithTheFatalError)
 {
   std::string const program = TestFolder::make("program");
@@ -296,7 +330,8 @@ STARTUP_CASE(VeskofficeStartupTest, RestoreFromBackupInTheRecoveryDialogBringsTh
   std::string probe;
   run.look = [&](QMainWindow&) { probe = SkillSetManager::GetDB().getXString("RecoveryProbe", "").getConst(); };
   EXPECT_EQ(run.run({"-db", config, "-m", "demo", "--nossl"}), 0);
-  EXPECT_EQ(run.dialogs, std::vector<std::string>{"DatabaseRecoveryDlg"});
+  // Then the login box, as no password of the member is known; cancelled, the program goes on.
+  EXPECT_EQ(run.dialogs, (std::vector<std::string>{"DatabaseRecoveryDlg", "PasswordDlg"}));
   expectNoFailureBox(run.boxes);
   EXPECT_EQ(probe, "as backed up");
   EXPECT_TRUE(startup::processesOf(folder.server()).empty()) << "the database server outlived the program";

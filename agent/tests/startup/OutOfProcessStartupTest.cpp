@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <string>
 
+#include <sys/wait.h>
+
 namespace
 {
 // The first run of a member: remembered as the default login with a password, so that later
@@ -138,13 +140,14 @@ STARTUP_CASE(VeskofficeProgramTest, StartMinimizedKeepsTheWindowHiddenOnlyInLowe
   shutDown(folder, running);
 }
 
-STARTUP_CASE(VeskofficeProgramTest, ARestartStartsASuccessorWithoutTheLoginThatTakesOver)
+// The program restarts in its own process: whoever started it and waits for it (scripts/run, the
+// session) keeps it, and ends it as before.
+STARTUP_CASE(VeskofficeProgramTest, ARestartRunsTheSuccessorWithoutTheLoginInTheSameProcess)
 {
   startup::ProgramFolder folder(true);
   pid_t const first = folder.start(firstRun({"journal:restart", "keep this"}));
   ASSERT_GT(first, 0);
-  // The first copy restarts as soon as it is up, and ends once its successor is there.
-  EXPECT_EQ(startup::waitForExit(first), 0);
+  // The first run restarts as soon as it is up.
   std::vector<std::string> entries;
   ASSERT_TRUE(startup::waitUntil([&] {
     entries.clear();
@@ -153,6 +156,7 @@ STARTUP_CASE(VeskofficeProgramTest, ARestartStartsASuccessorWithoutTheLoginThatT
         entries.push_back(line);
     return entries.size() == 2;
   })) << "no successor";
+  EXPECT_EQ(::waitpid(first, nullptr, WNOHANG), 0) << "the process the program was started as has ended";
   EXPECT_NE(entries[0].find("|-m|demo|-p|secret|--setDefaultLogin|"), std::string::npos) << entries[0];
   std::string const successor = entries[1];
   for (char const* dropped : {"|-m|", "|demo|", "|-p|", "secret", "--setDefaultLogin"})
@@ -160,8 +164,8 @@ STARTUP_CASE(VeskofficeProgramTest, ARestartStartsASuccessorWithoutTheLoginThatT
   for (char const* kept : {"|--nossl|", "|journal:restart|", "|keep this|", "|--newPrimary|"})
     EXPECT_NE(successor.find(kept), std::string::npos) << kept << " not in " << successor;
 
-  // The successor holds the single-instance guard once its first tick after the old copy's end
-  // has come: until then a copy with "--shutdown" runs on its own and ends at once.
+  // The successor holds the single-instance guard once its first tick has come: until then a copy
+  // with "--shutdown" runs on its own and ends at once.
   size_t const before = startup::linesOf(folder.journal()).size();
   bool handedOver = false;
   for (int attempt = 0; attempt < 60 && !handedOver; ++attempt) {
@@ -171,6 +175,8 @@ STARTUP_CASE(VeskofficeProgramTest, ARestartStartsASuccessorWithoutTheLoginThatT
       handedOver = lines[i] == "event 7";
   }
   EXPECT_TRUE(handedOver);
+  // The process the program was started as ran both, and ends cleanly.
+  EXPECT_EQ(startup::waitForExit(first), 0);
   EXPECT_TRUE(startup::waitUntil([&] { return folder.leftOver().empty(); })) << "a process of the program is left";
   EXPECT_EQ(startup::linesOf(folder.journal()).back(), "delete");
 }

@@ -4,12 +4,10 @@
 #include "objects/model/SmartObject.h"
 #include "session/MemberProfile.h"
 #include "skillsdk/ChangePasswordDlg.h"
-#include "tests/support/NamedPipe.h"
-#include "windows/HiddenWindow.h"
+#include "utility/FileFP.h"
 
 #include <QAction>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 
 namespace
@@ -45,10 +43,13 @@ protected:
 
   std::string storedLine() { return MemberProfile::GetLocalCommandLine(session).getConst(); }
 
-  // A successor program that writes its arguments, one a line, into the pipe.
-  void fakeSuccessor(NamedPipe const& pipe)
+  // The arguments of the program that a restart runs in this process's place.
+  static Lines successorArguments(TestWindow const& shown)
   {
-    VeskofficeDlg::MsuccessorProgram = fakeProgram("successor", "printf '%s\\n' \"$@\" > '" + pipe.path + "'\n").c_str();
+    Lines const& command = shown.successor();
+    EXPECT_FALSE(command.empty());
+    EXPECT_EQ(command.empty() ? std::string() : command.front(), std::string(FileFP::GetAppPath().getConst()));
+    return command.empty() ? Lines() : Lines(command.begin() + 1, command.end());
   }
 };
 } // namespace
@@ -170,63 +171,25 @@ TEST_F(CommandLineTest, ARestartStartsTheSuccessorWithoutTheMemberOrPassword)
       << testing::PrintToString(each.arguments);
 }
 
-TEST_F(CommandLineTest, TheRestartEventStartsTheSuccessorAndExits)
+TEST_F(CommandLineTest, TheRestartEventExitsToRunTheSuccessorInThisProcess)
 {
-  NamedPipe started(root + "/started");
-  fakeSuccessor(started);
   orders({"-m", "jo", "-p", "s3cret", "--setDefaultLogin", "--skillset", "Calendar"});
   TestWindow& shown = loadedWindow();
   QCoreApplication::postEvent(&shown, new QEvent(QEvent::Type(1003)));
   ASSERT_TRUE(runEventsUntil([&] { return shown.isExiting(); }));
-  EXPECT_EQ(started.readAll(), "--nossl\n--skillset\nCalendar\n--newPrimary\n");
+  EXPECT_EQ(successorArguments(shown), Lines({"--nossl", "--skillset", "Calendar", "--newPrimary"}));
   EXPECT_TRUE(shown.isRestarting());
 }
 
-TEST_F(CommandLineTest, AVetoedRestartLeavesThisCopyRunningBesideItsSuccessor)
+TEST_F(CommandLineTest, AVetoedRestartLeavesThisCopyRunningAndRestartsNothing)
 {
-  NamedPipe started(root + "/started");
-  fakeSuccessor(started);
   orders({"veto:Messenger"});
   TestWindow& shown = loadedWindow();
   shown.restart();
-  EXPECT_EQ(started.readAll(), "--nossl\nveto:Messenger\n--newPrimary\n");
-  EXPECT_TRUE(shown.isRestarting());
+  EXPECT_FALSE(shown.isRestarting());
+  EXPECT_TRUE(shown.successor().empty());
   EXPECT_FALSE(shown.isExiting());
   EXPECT_TRUE(shown.isVisible());
-}
-
-TEST_F(CommandLineTest, TheWaitForTheSuccessorEndsWhenItsDatabaseClientShowsAndIsBounded)
-{
-  char const* const title = "Vesk2 - /HOME/JO/MARLOBASE2.CFG";
-  ZeroredW32::MpollIntervalMs = 10;
-  TestWindow& shown = loadedWindow();
-  // Without a restart there is nothing to wait for.
-  VeskofficeDlg::MsuccessorWait = std::chrono::hours(1);
-  shown.waitForSuccessor(title);
-
-  NamedPipe started(root + "/started");
-  fakeSuccessor(started);
-  shown.restart();
-  EXPECT_EQ(started.readAll(), "--nossl\n--newPrimary\n");
-  ASSERT_TRUE(shown.isRestarting());
-
-  // This copy's own database client is not the successor's, however often it is seen: the wait
-  // ends at its bound.
-  HiddenWindow ownClient("Vesk DB client", title);
-  VeskofficeDlg::MsuccessorWait = std::chrono::milliseconds(50);
-  shown.waitForSuccessor(title);
-
-  // The successor's client, in a process of its own, ends the wait whatever the bound.
-  QProcess successor;
-  successor.start(QStringLiteral(GORSTAN_TEST_HELPER), {"window", "Vesk DB client", title});
-  ASSERT_TRUE(successor.waitForStarted());
-  ASSERT_TRUE(successor.waitForReadyRead(60000));
-  EXPECT_EQ(successor.readLine().trimmed(), "ready");
-  VeskofficeDlg::MsuccessorWait = std::chrono::hours(1);
-  shown.waitForSuccessor(title);
-  successor.closeWriteChannel();
-  EXPECT_TRUE(successor.waitForFinished(60000));
-  EXPECT_EQ(successor.exitCode(), 0);
 }
 
 // ---- The password command ----------------------------------------------------------------------
@@ -294,8 +257,6 @@ TEST_F(PasswordCommandTest, ACancelledChangeChangesNothing)
 
 TEST_F(PasswordCommandTest, ContinueClosesTheOpenDialogsAndRestarts)
 {
-  NamedPipe started(root + "/started");
-  fakeSuccessor(started);
   orders({"-m", "jo", "-p", "first"});
   TestWindow& shown = loadedWindow();
   auto* const open = new QDialog;
@@ -310,7 +271,7 @@ TEST_F(PasswordCommandTest, ContinueClosesTheOpenDialogsAndRestarts)
                            "save all unsaved data or risk losing it.\n\nAll Vesk windows will be closed.\n\nDo you "
                            "wish to continue with the restart?");
   ASSERT_TRUE(runEventsUntil([&] { return shown.isExiting(); }));
-  EXPECT_EQ(started.readAll(), "--nossl\n--newPrimary\n");
+  EXPECT_EQ(successorArguments(shown), Lines({"--nossl", "--newPrimary"}));
   EXPECT_TRUE(watched.isNull() || !watched->isVisible());
   EXPECT_EQ(storedPassword(), "second");
 }

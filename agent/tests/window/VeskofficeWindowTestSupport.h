@@ -60,8 +60,6 @@ protected:
     savedAppName = SkillSet::MappName;
     savedOpener = HTMLcontent::MbrowserOpener;
     savedPollInterval = ZeroredW32::MpollIntervalMs;
-    VeskofficeDlg::MsuccessorProgram = "";
-    VeskofficeDlg::MsuccessorWait = std::chrono::minutes(1);
   }
 
   void TearDown() override
@@ -81,7 +79,6 @@ protected:
     SkillSet::MappName = savedAppName;
     HTMLcontent::MbrowserOpener = savedOpener;
     ZeroredW32::MpollIntervalMs = savedPollInterval;
-    VeskofficeDlg::MsuccessorProgram = "";
     SkillSetManager::MagentDlg = nullptr;
     MemberProfileState::reset();
     SkillSetServiceTest::TearDown();

@@ -4,6 +4,7 @@
 #include "controls/QtErrorEvent.h"
 #include "network/SSLswitch.h"
 #include "network/ServerActivity.h"
+#include "platform/loopback/LoopbackServer.h"
 #include "session/ProxySettings.h"
 #include "tests/support/NamedPipe.h"
 #include "windows/TrayIcon.h"
@@ -14,9 +15,13 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
+#include <sys/socket.h>
+
 namespace
 {
 using Lines = std::vector<std::string>;
+using Answer = ServiceStandIn::Answer;
+using Request = ServiceStandIn::Request;
 
 bool logged(Lines const& calls, std::string const& call)
 {
@@ -212,6 +217,169 @@ TEST_F(VeskofficeWindowTest, ARefusedSecureConnectionIsToldOnceAndNotedInTheStat
   SSLswitch::SwitchOff();
   ASSERT_TRUE(runEventsUntil([&] { return shown.statusBar()->currentMessage().isEmpty(); }));
   EXPECT_EQ(untrusted.requests().size(), 1u);
+}
+
+// A proxy that answers every request, CONNECT too, with that status line; without one it hangs up.
+class RefusingProxy
+{
+public:
+  explicit RefusingProxy(std::string statusLine)
+    : server([statusLine](int descriptor, int) {
+        std::string header;
+        char byte = 0;
+        while (header.find("\r\n\r\n") == std::string::npos && ::recv(descriptor, &byte, 1, 0) == 1)
+          header += byte;
+        if (!statusLine.empty())
+          LoopbackServer::SendAll(descriptor, nullptr, statusLine + "\r\nContent-Length: 0\r\n\r\n");
+        return false;
+      })
+  {
+  }
+
+  std::string address() const { return "127.0.0.1:" + std::to_string(server.port()); }
+
+private:
+  LoopbackServer server;
+};
+
+// The refusals of a connection the member can mend, each on a real peer: the service to reach
+// over TLS (trusted when it is one's own) and the proxy to go through.
+struct RefusingPeers
+{
+  RefusingPeers()
+  {
+    socket_t::connect_delay_unit_ms = 0;
+    ServiceStandIn closed;
+    gone = closed.address();
+  }
+  ~RefusingPeers() { untouched(); }
+
+  // Through the proxy (none when empty) to the server, over TLS, trusting that authority.
+  static void reach(std::string const& server, std::string const& trusted, std::string const& proxy)
+  {
+    SSLswitch::SwitchOn();
+    SSLswitch::MtrustedCertificates = trusted;
+    ServerComm::SetProxy(proxy.c_str(), false);
+    ServerComm::OverrideRemoteServerPort(server.c_str());
+  }
+
+  // The requests of the program's start: each one fails.
+  static void tryTimes(int times)
+  {
+    XString answer;
+    for (int attempt = 0; attempt < times; ++attempt)
+      EXPECT_THROW(ServerComm::RetrieveContent("/cgistub?page=session&function=ping", answer, true), XException);
+  }
+
+  // As the tests of this program leave the connection: in the clear, no proxy, answered last.
+  static void untouched()
+  {
+    ServerComm::SetProxy("", false);
+    SSLswitch::MtrustedCertificates.clear();
+    SSLswitch::SwitchOff();
+    ServerComm::ServiceRefused();
+    ServerComm::ServiceReached();
+  }
+
+  std::string through(RefusingProxy const& proxy, char const* status) const
+  {
+    return "Could not connect to server \"" + service.hostAddress() + "\" through the proxy \"" + proxy.address() +
+           "\": " + status;
+  }
+
+  static ServiceStandIn::Options tls(bool oldOnly = false)
+  {
+    ServiceStandIn::Options options;
+    options.tls = true;
+    options.oldTlsOnly = oldOnly;
+    return options;
+  }
+
+  ServiceStandIn service{tls()};
+  ServiceStandIn untrusted{tls()};
+  ServiceStandIn oldTls{tls(true)};
+  RefusingProxy forbidding{"HTTP/1.1 403 Forbidden"};
+  RefusingProxy wantingALogin{"HTTP/1.1 407 Proxy Authentication Required"};
+  RefusingProxy hangingUp{""};
+  // A port that nothing listens on any more.
+  std::string gone;
+};
+
+// A refusal that came before the window listened (the start's check of the login is the program's
+// first request) is told as one that comes while it runs: its box once the window is there, the
+// status bar's note, and the padlock open.
+TEST_F(VeskofficeWindowTest, AConnectionRefusedBeforeTheWindowIsThereIsToldOnceItIs)
+{
+  RefusingPeers peers;
+  struct Case
+  {
+    char const* name;
+    std::string server;
+    std::string trusted;
+    std::string proxy;
+    std::string reason; // how the reason told begins
+  } const cases[] = {
+    {"an untrusted certificate", peers.untrusted.hostAddress(), "", "",
+     "Could not open a secure connection with \"localhost\": the server's certificate was refused: "},
+    {"a certificate for another name", peers.service.address(), peers.service.caFile(), "",
+     "Could not open a secure connection with \"127.0.0.1\": the server's certificate was refused: "},
+    {"a server of TLS 1.0 and 1.1 alone", peers.oldTls.hostAddress(), peers.oldTls.caFile(), "",
+     "Could not open a secure connection with \"localhost\""},
+    {"a proxy that forbids", peers.service.hostAddress(), peers.service.caFile(), peers.forbidding.address(),
+     peers.through(peers.forbidding, "HTTP/1.1 403 Forbidden.")},
+    {"a proxy that wants a login", peers.service.hostAddress(), peers.service.caFile(), peers.wantingALogin.address(),
+     peers.through(peers.wantingALogin, "HTTP/1.1 407 Proxy Authentication Required.")},
+    {"a proxy that hangs up", peers.service.hostAddress(), peers.service.caFile(), peers.hangingUp.address(),
+     peers.through(peers.hangingUp, "no answer.")},
+    {"a proxy that is not there", peers.service.hostAddress(), peers.service.caFile(), peers.gone,
+     "Could not connect to server \"" + peers.gone + "\""},
+  };
+  for (Case const& each : cases) {
+    SCOPED_TRACE(each.name);
+    window.reset();
+    manager.reset();
+    boxes.clear();
+    RefusingPeers::untouched();
+    RefusingPeers::reach(each.server, each.trusted, each.proxy);
+    RefusingPeers::tryTimes(2);
+    answerBoxes({QStringLiteral("OK")});
+    TestWindow& shown = loadedWindow();
+    ASSERT_TRUE(runEventsUntil([&] { return !boxes.empty(); })) << "no box";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Connection refused");
+    EXPECT_THAT(boxes[0].text, testing::StartsWith(each.reason));
+    EXPECT_THAT(shown.statusBar()->currentMessage().toStdString(), testing::StartsWith(each.reason));
+    EXPECT_EQ(padlockPicture(shown), "unlocked.png");
+  }
+  // Mended: the padlock closes with the first answer over TLS.
+  RefusingPeers::reach(peers.service.hostAddress(), peers.service.caFile(), "");
+  peers.service.onPath("/cgistub", [](Request const&) { return Answer::text("200 OK"); });
+  XString answer;
+  ServerComm::RetrieveContent("/cgistub?page=session&function=ping", answer, true);
+  ASSERT_TRUE(runEventsUntil([&] { return padlockPicture(*window) == "padlock.png"; }));
+  EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
+}
+
+// While the refusal lasts the note shows its latest reason, and a new reason is told in a box of
+// its own: a working proxy replaced by one that forbids, where the first failure was another.
+TEST_F(VeskofficeWindowTest, ANewReasonOfARefusalReplacesTheNoteAndIsToldInItsOwnBox)
+{
+  RefusingPeers peers;
+  RefusingPeers::untouched();
+  answerBoxes({QStringLiteral("OK"), QStringLiteral("OK")});
+  TestWindow& shown = loadedWindow();
+  RefusingPeers::reach(peers.service.hostAddress(), peers.service.caFile(), peers.hangingUp.address());
+  RefusingPeers::tryTimes(1);
+  RefusingPeers::reach(peers.service.hostAddress(), peers.service.caFile(), peers.forbidding.address());
+  RefusingPeers::tryTimes(3);
+  ASSERT_TRUE(runEventsUntil([&] { return boxes.size() == 2; })) << boxes.size() << " boxes";
+  QCoreApplication::processEvents();
+  std::string const lasting = peers.through(peers.forbidding, "HTTP/1.1 403 Forbidden.");
+  EXPECT_THAT(boxes[0].text, testing::StartsWith(peers.through(peers.hangingUp, "no answer.")));
+  EXPECT_THAT(boxes[1].text, testing::StartsWith(lasting));
+  EXPECT_EQ(shown.statusBar()->currentMessage().toStdString(), lasting);
+  EXPECT_EQ(boxes.size(), 2u);
 }
 
 TEST_F(VeskofficeWindowTest, AVetoedExitKeepsTheWindowAndTellsNoSkillSet)

@@ -9,6 +9,7 @@
 #include "documents/transfer/DigitalFilePrinter.h"
 #include "documents/transfer/DigitalItemAccessDlg.h"
 #include "documents/transfer/ImageFileException.h"
+#include "windows/RegisterWindowMessage.h"
 #include "documents/transfer/PrintDigitalItemMessage.h"
 #include "documents/transfer/SelectPrintDestinationDlg.h"
 #include "documents/transfer/SelectPrintTargetDlg.h"
@@ -37,6 +38,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMainWindow>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QThread>
@@ -236,6 +238,24 @@ TEST_F(DigitalFilePrinterTest, SetUpMakesTheManagerWindowAndThePrintFileButNotIn
   EXPECT_EQ(pageSizes(TestFolder::readFile(files + "/joined.pdf")), (std::vector<std::string>{"300x400", "300x400"}));
   secondary.printImageToPDF(image("a.png", 10, 10, "PNG").c_str(), 100, 100, QPrinter::Color);
   EXPECT_TRUE(asked.empty());
+}
+
+// The driver's "job begins" comes with every job, a print job's (filed at once or waiting for its
+// destination) and a scan's pages printed in process: the status bar says which began.
+TEST_F(DigitalFilePrinterTest, AJobsBeginningIsToldAsPrintingOrScanning)
+{
+  QMainWindow main;
+  QMainWindow* const before = std::exchange(SkillSetManager::MagentDlg, &main);
+  DigitalFilePrinter& printer = DigitalFilePrinter::Get();
+  uint32_t const driverEvent = RegisterWindowMessage("PDF Driver Event");
+  DigitalFilePrinter::WndProc(nullptr, driverEvent, 5, 0);
+  EXPECT_EQ(main.statusBar()->currentMessage().toStdString(), "printing to digital file has begun");
+  printer.printImageToPDF(image("scanned.png", 10, 10, "PNG").c_str(), 100, 100, QPrinter::Color);
+  DigitalFilePrinter::WndProc(nullptr, driverEvent, 5, 0);
+  EXPECT_EQ(main.statusBar()->currentMessage().toStdString(), "scanning to digital file has begun");
+  DigitalFilePrinter::WndProc(nullptr, driverEvent, 5, 0);
+  EXPECT_EQ(main.statusBar()->currentMessage().toStdString(), "printing to digital file has begun");
+  SkillSetManager::MagentDlg = before;
 }
 
 TEST_F(DigitalFilePrinterTest, ASpooledJobIsFiledAsANewItemOfTheActivatedWindowsFolder)
@@ -654,7 +674,7 @@ TEST_F(SelectPrintDestinationDlgTest, OpensOnTheMembersOwnStoreWithNothingElseTo
   saveScreenshot(*shown, "SelectPrintDestinationDlg");
 }
 
-TEST_F(SelectPrintDestinationDlgTest, ItOpensOnTheFolderAndItemOfTheWindowTheMemberActivatedLast)
+TEST_F(SelectPrintDestinationDlgTest, ItOpensOnTheFolderOfTheWindowTheMemberActivatedLastWithNoItemChosen)
 {
   putDocument("DefaultContact", "Remote File Vorrelin~Scans~old.pdf");
   putDocument("DefaultContact", "Remote File Vorrelin~Letters~a.doc");
@@ -683,7 +703,9 @@ TEST_F(SelectPrintDestinationDlgTest, ItOpensOnTheFolderAndItemOfTheWindowTheMem
     auto* const destination = dynamic_cast<SelectPrintDestinationDlg*>(&running);
     ASSERT_NE(destination, nullptr);
     DigitalFileTreeView* const list = destination->getDigitalFileDlg()->getFileListView();
-    runEventsUntil([&] { return !list->isSyncingWithServer() && list->getSelectedPath(10).getLength() > 0; });
+    runEventsUntil([&] {
+      return !list->isSyncingWithServer() && list->firstChild() && list->firstChild()->text(0) == "old.pdf";
+    });
     offeredFolder = list->getParentSmartPath();
     offeredItem = QString::fromUtf8(list->getSelectedPath(10).getConst()).trimmed();
     saveScreenshot(running, "SelectPrintDestinationDlg-preselected");
@@ -692,8 +714,9 @@ TEST_F(SelectPrintDestinationDlgTest, ItOpensOnTheFolderAndItemOfTheWindowTheMem
   SelectPrintDestinationDlgPtr holder;
   ASSERT_TRUE(printer.selectTargetDigitalItem(holder));
   EXPECT_EQ(offeredFolder.toStdString(), "Remote File Vorrelin~Scans");
-  EXPECT_EQ(offeredItem.toStdString(), "old.pdf");
-  EXPECT_EQ(std::string(printer.getSelectedTarget().getItemName().getConst()), "old.pdf");
+  // The window's selected PDF is not taken for the member: OK files a new document there.
+  EXPECT_EQ(offeredItem.toStdString(), "");
+  EXPECT_TRUE(printer.getSelectedTarget().getItemName().isEmpty());
 }
 
 TEST_F(SelectPrintDestinationDlgTest, OkNamesTheSelectedItemAndTheTrashIsRefused)

@@ -373,7 +373,8 @@ TEST_F(DigitalFileCommandTest, UndoPutsBackExactlyWhatEachItemReplaced)
   answers = {"&Yes", "&Yes"};
   history.redo();
   EXPECT_EQ(shown.size(), 5u);
-  EXPECT_EQ(service.requestsFor("renameDigitalItem").size(), 5u) << "a, then c and d twice each";
+  EXPECT_EQ(service.requestsFor("renameDigitalItem").size(), 7u)
+    << "a, then c and d each refused, put beside and put in place";
   EXPECT_EQ(contentAt("c1", "B~c"), "new c");
   history.undo();
   EXPECT_EQ(contentAt("c1", "B~c"), "old c");
@@ -493,6 +494,86 @@ TEST_F(DigitalFileCommandTest, CopyRecordsTheNameTheStoreGaveAndUndoDeletesExact
   EXPECT_EQ(contentAt("c1", "A~x (2).doc"), "");
   EXPECT_EQ(contentAt("c1", "A~x.doc"), "x");
   EXPECT_TRUE(service.requestsFor("restoreFromBin").empty());
+}
+
+TEST_F(DigitalFileCommandTest, APasteIntoItsOwnFolderKeepsTheOriginalAndPutsTheCopyBesideIt)
+{
+  start();
+  put("c1", "Clients~memo.txt", "memo");
+  // The store itself names a copy onto its own place: no question.
+  QStringList items = list({"Clients~memo.txt"});
+  QStringList records;
+  CommandStatics::CopyDigitalFile("c1", items, "c1", "Clients", records, api.get());
+  EXPECT_EQ(strings(records), texts({"Clients~memo (2).txt"}));
+  EXPECT_TRUE(shown.empty());
+  EXPECT_EQ(contentAt("c1", "Clients~memo.txt"), "memo");
+  EXPECT_EQ(contentAt("c1", "Clients~memo (2).txt"), "memo");
+
+  // A store that calls it taken: Yes never puts the item itself in the bin.
+  store.answer("copyDigitalItem", [this](Request const& request) {
+    if (!store.item("c1", request.param("destPath")).empty())
+      return Answer::text("409 Conflict", "409 Conflict");
+    return Answer::text("200 OK~~" + request.param("destPath") + "~~");
+  });
+  answers = {"&Yes"};
+  items = list({"Clients~memo.txt"});
+  CommandStatics::CopyDigitalFile("c1", items, "c1", "Clients", records, api.get());
+  ASSERT_EQ(captions(), texts({"Confirm Replace"}));
+  EXPECT_EQ(strings(records), texts({"Clients~memo (3).txt"}));
+  EXPECT_TRUE(service.requestsFor("moveToRecycleBin").empty());
+  EXPECT_EQ(contentAt("c1", "Clients~memo.txt"), "memo");
+}
+
+TEST_F(DigitalFileCommandTest, AReplaceThatFailsLeavesWhatWasThere)
+{
+  start();
+  // Each operation's request that puts the newcomer down fails once the name is free of it.
+  struct Case
+  {
+    char const* function;
+    char const* failure;
+  } const cases[] = {{"copyDigitalItem", "Copy Failed!"}, {"renameDigitalItem", "Move Failed!"}};
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.function);
+    put("c1", "A~x", "new");
+    put("c1", "B~x", "old");
+    store.answer(c.function, [](Request const& request) {
+      if (request.param("destPath") == "B~x" || request.param("newPath") == "B~x")
+        return Answer::text("409 Conflict", "409 Conflict");
+      return Answer::text("403 Forbidden", "403 Forbidden");
+    });
+    service.clearRequests();
+    shown.clear();
+    answers = {"&Yes", "OK"};
+    QStringList items = list({"A~x"});
+    QStringList records;
+    try {
+      if (std::string(c.function) == "copyDigitalItem")
+        CommandStatics::CopyDigitalFile("c1", items, "c1", "B", records, api.get());
+      else
+        CommandStatics::MoveDigitalFile("c1", items, "c1", "B", records, api.get());
+      ADD_FAILURE() << "no failure";
+    } catch (XException const& error) {
+      EXPECT_STREQ(error.what(), c.failure);
+    }
+    EXPECT_EQ(contentAt("c1", "B~x"), "old");
+    EXPECT_EQ(contentAt("c1", "A~x"), "new");
+    EXPECT_TRUE(service.requestsFor("moveToRecycleBin").empty()) << "nothing removed before its replacement is stored";
+  }
+
+  // Share, which leaves the failure to its caller, the same.
+  put("c1", "B~x", "old");
+  store.answer("shareDigitalObject", [](Request const& request) {
+    return request.param("newPath") == "B~x" ? Answer::text("409 Conflict", "409 Conflict")
+                                             : Answer::text("403 Forbidden", "403 Forbidden");
+  });
+  service.clearRequests();
+  answers = {"&Yes"};
+  QStringList items = list({"A~x"});
+  QStringList records;
+  EXPECT_THROW(CommandStatics::ShareDigitalFile("c1", items, "c1", "B", records, api.get()), HTTPexception);
+  EXPECT_EQ(contentAt("c1", "B~x"), "old");
+  EXPECT_TRUE(service.requestsFor("moveToRecycleBin").empty());
 }
 
 TEST_F(DigitalFileCommandTest, CopyWithReplaceAndItsUndoThroughTheHistory)

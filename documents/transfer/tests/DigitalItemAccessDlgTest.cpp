@@ -588,6 +588,42 @@ TEST_F(InterruptedUploadTest, AnUploadCutShortIsFinishedAtTheNextStart)
   }
 }
 
+// The service ends while an import waits for it, then the program ends without the member having
+// stopped the import: the next start goes on with it, and the file is stored whole, once.
+TEST_F(InterruptedUploadTest, AnImportWaitingForAServiceThatEndedGoesOnAtTheNextStart)
+{
+  start();
+  std::string const content = bytesOf(750001);
+  std::string const file = writeFile("waiting.bin", content);
+  service.dropAnswersWhen([](Request const& request) { return request.param("function") == "addDigitalItem"; });
+  std::vector<std::string> texts;
+  QPointer<RecordingDlg> dialog = upload(DigitalFilePath("c1", "Audit", nullptr), {QString::fromStdString(file)});
+  dialog->statusTexts = &texts;
+  ASSERT_TRUE(runEventsUntil([&] {
+    return std::any_of(texts.begin(), texts.end(), [](std::string const& text) {
+      return text.find(ImportItemsMessage::kNotAnsweredText) != std::string::npos;
+    });
+  }));
+  // The program ends as its exit ends it: its windows closed and deleted.
+  DigitalItemAccessDlg::KeepImportsForNextStart();
+  delete dialog.data();
+  EXPECT_EQ(ImportsUnderWay::All().size(), 1) << "kept for the next start";
+  Outbox::Destroy();
+  service.dropAnswersWhen(nullptr);
+  start();
+  DigitalItemAccessDlg::ResumeImportsUnderWay();
+  ASSERT_EQ(openDialogs().size(), 1u);
+  ASSERT_TRUE(runEventsUntil([&] { return openDialogs().empty(); }));
+  EXPECT_TRUE(waitForEmptyOutbox());
+  EXPECT_TRUE(asked.empty()) << asked.front().text;
+  EXPECT_TRUE(ImportsUnderWay::All().isEmpty());
+  EXPECT_TRUE(store.item("c1", "Audit~waiting (2).bin").empty()) << "stored once";
+  ChainWindow fetching(session);
+  ASSERT_TRUE(runChain(fetching, fetchRequest(&fetching, DigitalFilePath("c1", "Audit", "waiting.bin"))));
+  ASSERT_TRUE(fetching.events.back().error.empty()) << fetching.events.back().error;
+  EXPECT_EQ(contentOf(fetching.events.back().object), content);
+}
+
 // The chosen file gone before the next start, or another in its place (whoever can write in the
 // folder the member imported from may have put it there): nothing of it is uploaded, the member is
 // told, and what was stored of it is removed.
@@ -764,9 +800,14 @@ TEST_F(DigitalItemAccessDlgTest, AnImportThatEndsWhileTheExitQuestionWaitsLeaves
   bool answered = false;
   ModalQuestion::SetDialogAnswerer([&](QDialog& box) {
     saveScreenshot(box, "exit-question-import-ended");
-    // The import ends and its dialog closes and deletes itself while the member has not answered.
+    // The import ends and its dialog closes and deletes itself while the member has not answered:
+    // the question says that it ended.
     ASSERT_TRUE(runEventsUntil([&] { return gone(dialog); }));
     ASSERT_TRUE(box.isVisible());
+    auto* const message = qobject_cast<QMessageBox*>(&box);
+    ASSERT_NE(message, nullptr);
+    EXPECT_THAT(message->text().toStdString(), testing::HasSubstr("Importing Item(s): ended."));
+    EXPECT_THAT(message->text().toStdString(), testing::Not(testing::HasSubstr("% complete")));
     for (QPushButton* const button : box.findChildren<QPushButton*>())
       if (button->text() == "&Stop and Exit")
         button->click();

@@ -236,6 +236,36 @@ TEST_F(DigitalFileDlgCommandsTest, PasteFollowsTheClipboardAndTheTarget)
   EXPECT_FALSE(window->mPasteAction->isEnabled()) << "a disabled view takes no paste";
 }
 
+// The top folder holds documents: a copied one is pasted there as into any other folder, from the
+// list showing it and from the tree with it selected.
+TEST_F(DigitalFileDlgCommandsTest, ADocumentIsPastedIntoTheTopFolder)
+{
+  put("Clients~a.doc");
+  put("Archive~b.doc");
+  open();
+  showFolder("Clients");
+  selectRows({"a.doc"});
+  window->onCopyClicked();
+  showFolder("");
+  EXPECT_TRUE(window->mPasteAction->isEnabled()) << "the list showing the top folder";
+  window->onPasteClicked();
+  ASSERT_TRUE(runEventsUntil([&] { return has("a.doc"); }));
+  EXPECT_TRUE(has("Clients~a.doc"));
+
+  showFolder("Archive");
+  selectRows({"b.doc"});
+  window->onCopyClicked();
+  showFolder("");
+  DigitalFileTreeView* const tree = window->getFileTreeView();
+  tree->clearSelection();
+  tree->setCurrentItem(tree->firstChild());
+  tree->firstChild()->setSelected(true);
+  focus(tree);
+  EXPECT_TRUE(window->mPasteAction->isEnabled()) << "the top folder selected in the tree";
+  window->onPasteClicked();
+  ASSERT_TRUE(runEventsUntil([&] { return has("b.doc"); }));
+}
+
 TEST_F(DigitalFileDlgCommandsTest, TheStatusNoteCountsTheSelection)
 {
   put("Clients~a.doc", 1000);

@@ -365,7 +365,8 @@ TEST_F(DigitalFileDlgTransferTest, TheDeleteQuestionFitsTheSelection)
     qint64 picture;
   };
   std::vector<Case> const cases{
-    {{"Trash~b7"}, true, false, false, "Confirm Folder Delete", "Are you sure you want to delete 'b7'?", 0},
+    {{"Trash~b7"}, true, false, false, "Confirm File Delete", "Are you sure you want to delete 'b7'?", 0},
+    {{"Trash~b8"}, true, true, false, "Confirm Folder Delete", "Are you sure you want to delete 'b8'?", 0},
     {{"Projects~Audit"}, false, true, true, "Confirm Folder Delete",
      "Are you sure you want to remove the project 'Audit'?  The project will be permanently deleted.",
      picture("project48.png")},
@@ -418,10 +419,11 @@ TEST_F(DigitalFileDlgTransferTest, DeletesGoToTheTrashUndoablyExceptProjectsAndT
   showFolder("Clients");
   selectRows({"a.doc"});
   window->onCopyClicked();
-  // On the clipboard: the clipboard question, then the clipboard is emptied.
+  // On the clipboard: the clipboard question, under the caption of a document, then the clipboard
+  // is emptied.
   window->onDeleteClicked();
   ASSERT_EQ(questions.size(), 1u);
-  EXPECT_EQ(questions[0].caption, "Confirm Folder Delete");
+  EXPECT_EQ(questions[0].caption, "Confirm File Delete");
   EXPECT_TRUE(questions[0].text.contains("The item 'a.doc' you have chosen to delete is currently on the clipboard."));
   EXPECT_EQ(transferJoined(questions[0].buttons), "&Cancel|&Delete");
   EXPECT_FALSE(has("c1", "Clients~a.doc"));

@@ -29,6 +29,7 @@
 #include "platform/odb/database_config.h"
 #include "platform/odb/heap_policy.h"
 #include "platform/odb/server/storage_server.h"
+#include "platform/odb/socket.h"
 #include "platform/odb/wire.h"
 
 #include <arpa/inet.h>
@@ -38,7 +39,6 @@
 #include <cstring>
 #include <netinet/in.h>
 #include <string>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -73,17 +73,6 @@ void usage(FILE* to)
   std::fprintf(to, "Usage: Marlobase2 [--backup | --recover] [settings] [configuration file]\n"
                    "Settings:\n%s",
                server_settings::describe().c_str());
-}
-
-// Each connection takes a descriptor, and a session's reads a few more: the server may use all
-// that the system lets it.
-void raise_descriptor_limit()
-{
-  rlimit limit{};
-  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max)
-    return;
-  limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? 65536 : limit.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 bool is_loopback_name(std::string const& host)
@@ -207,7 +196,8 @@ int main(int argc, char** argv)
   std::signal(SIGPIPE, SIG_IGN);
   // A write beyond the file size limit fails like one on a full disk, instead of ending the server.
   std::signal(SIGXFSZ, SIG_IGN);
-  raise_descriptor_limit();
+  // Each connection takes a descriptor, and a session's reads a few more.
+  socket_t::raise_descriptor_limit();
   if (action != 0) {
     std::string message;
     delegation const outcome = delegate(config, configuration, action, message);

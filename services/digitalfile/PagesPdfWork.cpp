@@ -1,6 +1,6 @@
-// The module of PagesPdf: the work with qpdf, loaded apart from the service's libraries, as qpdf's
-// class Buffer and the utility library's would otherwise take each other's place. Its entries
-// speak C: bytes with their lengths, answers in bytes that VeskPagesPdfFree gives back.
+// What the PDF worker does (PagesPdfWork.h), with qpdf.
+#include "services/digitalfile/PagesPdfWork.h"
+
 #include <QByteArray>
 #include <QImage>
 
@@ -11,9 +11,10 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -104,7 +105,9 @@ void read(QPDF& pdf, std::string const& bytes)
   }
 }
 
-std::string append(std::string const& pdf, std::vector<std::string> const& pictures)
+} // namespace
+
+std::string PagesPdfWork::Append(std::string const& pdf, std::vector<std::string> const& pictures)
 {
   std::vector<QImage> images;
   for (std::string const& bytes : pictures) {
@@ -129,7 +132,7 @@ std::string append(std::string const& pdf, std::vector<std::string> const& pictu
   return std::string(reinterpret_cast<char const*>(written->getBuffer()), written->getSize());
 }
 
-std::vector<QImage> picturesOf(std::string const& pdf)
+std::vector<QImage> PagesPdfWork::Pictures(std::string const& pdf)
 {
   QPDF document;
   read(document, pdf);
@@ -145,72 +148,69 @@ std::vector<QImage> picturesOf(std::string const& pdf)
   return pictures;
 }
 
-// The answer's bytes in memory of malloc, for VeskPagesPdfFree; null when there is none.
-char* answered(std::string const& bytes, size_t* length)
+namespace {
+// The next blob of the input; false at its end.
+bool readBlob(std::istream& in, std::string& blob)
 {
-  char* const copy = static_cast<char*>(std::malloc(bytes.size() + 1));
-  if (!copy)
-    return nullptr;
-  std::memcpy(copy, bytes.data(), bytes.size());
-  copy[bytes.size()] = '\0';
-  *length = bytes.size();
-  return copy;
+  unsigned char size[8];
+  if (!in.read(reinterpret_cast<char*>(size), sizeof size))
+    return false;
+  uint64_t length = 0;
+  for (int i = 7; i >= 0; --i)
+    length = length << 8 | size[i];
+  blob.clear();
+  // Read in parts: a length the input does not hold is no reason to ask for that much memory.
+  constexpr uint64_t kPart = 1 << 20;
+  std::string part;
+  while (length > 0) {
+    part.resize(size_t(std::min(length, kPart)));
+    if (!in.read(part.data(), std::streamsize(part.size())))
+      return false;
+    blob += part;
+    length -= part.size();
+  }
+  return true;
 }
 
-template <typename Work>
-int answer(Work const& work, char** out, size_t* length)
+uint64_t numberOf(std::string const& blob)
 {
-  try {
-    *out = answered(work(), length);
-    return *out ? 1 : 0;
-  } catch (std::exception const& failure) {
-    *out = answered(failure.what(), length);
-    return 0;
-  }
+  uint64_t number = 0;
+  for (size_t i = blob.size(); i-- > 0;)
+    number = number << 8 | static_cast<unsigned char>(blob[i]);
+  return number;
 }
 
 } // namespace
 
-extern "C" {
-
-// 1 with the document in *out; 0 with the reason there (a text).
-__attribute__((visibility("default"))) int VeskPagesPdfAppend(char const* pdf, size_t pdfLength, size_t count,
-                                                              char const* const* pictures, size_t const* lengths,
-                                                              char** out, size_t* outLength)
+std::string PagesPdfWork::Carry(std::istream& in)
 {
-  return answer(
-    [&] {
-      std::vector<std::string> images;
-      for (size_t i = 0; i < count; ++i)
-        images.emplace_back(pictures[i], lengths[i]);
-      return append(std::string(pdf, pdfLength), images);
-    },
-    out, outLength);
-}
-
-// 1 with the pictures in *out, each its width, height and whether it is grey (uint32_t each),
-// then its rows of pixels; 0 with the reason there.
-__attribute__((visibility("default"))) int VeskPagesPdfPictures(char const* pdf, size_t pdfLength, char** out,
-                                                                size_t* outLength)
-{
-  return answer(
-    [&] {
-      std::string records;
-      for (QImage const& picture : picturesOf(std::string(pdf, pdfLength))) {
-        uint32_t const head[] = {uint32_t(picture.width()), uint32_t(picture.height()),
-                                 uint32_t(picture.format() == QImage::Format_Grayscale8)};
-        records.append(reinterpret_cast<char const*>(head), sizeof head);
-        size_t const row = size_t(picture.width()) * (head[2] ? 1 : 3);
-        for (int y = 0; y < picture.height(); ++y)
-          records.append(reinterpret_cast<char const*>(picture.constScanLine(y)), row);
-      }
-      return records;
-    },
-    out, outLength);
-}
-
-__attribute__((visibility("default"))) void VeskPagesPdfFree(char* bytes)
-{
-  std::free(bytes);
-}
+  std::string what;
+  std::getline(in, what);
+  std::string pdf;
+  if (!readBlob(in, pdf))
+    throw std::runtime_error("the work is cut short");
+  if (what == "pictures") {
+    std::string records;
+    for (QImage const& picture : Pictures(pdf)) {
+      uint32_t const head[] = {uint32_t(picture.width()), uint32_t(picture.height()),
+                               uint32_t(picture.format() == QImage::Format_Grayscale8)};
+      records.append(reinterpret_cast<char const*>(head), sizeof head);
+      size_t const row = size_t(picture.width()) * (head[2] ? 1 : 3);
+      for (int y = 0; y < picture.height(); ++y)
+        records.append(reinterpret_cast<char const*>(picture.constScanLine(y)), row);
+    }
+    return records;
+  }
+  if (what != "append")
+    throw std::runtime_error("no such work: " + what);
+  std::string count;
+  if (!readBlob(in, count))
+    throw std::runtime_error("the work is cut short");
+  std::vector<std::string> pictures;
+  for (uint64_t i = 0, n = numberOf(count); i < n; ++i) {
+    pictures.emplace_back();
+    if (!readBlob(in, pictures.back()))
+      throw std::runtime_error("the work is cut short");
+  }
+  return Append(pdf, pictures);
 }
