@@ -233,6 +233,8 @@ public:
   // after a refusal runs MserviceReachedCBs.
   static void ServiceRefused();
   static void ServiceReached();
+  // Whether a connection was refused since the service last answered.
+  static bool IsServiceRefused();
   // A connection refused for that reason by the server's side of it (its certificate, the proxy):
   // a refusal, and the first since the last answer runs MconnectionRefusedCBs.
   static void ConnectionRefused(char const* reason);
