@@ -52,7 +52,7 @@ constexpr uint32_t kTrayIconFirstFrameMs = 1000;
 constexpr int kActivityTickMs = 100;
 constexpr int kActivitySteps = 100;
 // The note of work queued while the service cannot be reached.
-constexpr char kWaitingNote[] = "Not connected to the service: the change waits in the Outbox to be sent.";
+constexpr char kWaitingNote[] = "Not connected: the change waits in the Outbox to be sent.";
 
 template <typename Slot>
 CallBack::Method windowMethod(Slot slot)

@@ -305,7 +305,7 @@ TEST_F(VeskofficeWindowTest, WorkQueuedWhileTheServiceRefusesConnectionsIsNotedA
     EXPECT_FALSE(Outbox::Get().saveMessageToOutbox(request).isEmpty());
     QCoreApplication::processEvents();
   };
-  QString const waiting = QStringLiteral("Not connected to the service: the change waits in the Outbox to be sent.");
+  QString const waiting = QStringLiteral("Not connected: the change waits in the Outbox to be sent.");
 
   // While the service refuses connections, a change queued says that it waits.
   ServerComm::ServiceRefused();
