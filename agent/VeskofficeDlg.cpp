@@ -10,6 +10,7 @@
 #include "controls/QtMIMEfactory.h"
 #include "controls/QtTextEditControl.h"
 #include "controls/StatusNoteGuard.h"
+#include "messengerdata/Outbox.h"
 #include "network/SSLswitch.h"
 #include "network/ServerActivity.h"
 #include "network/ServerComm.h"
@@ -50,6 +51,8 @@ char const* const kTrayIconFirstFrame = ":/icons/VESK_NORM";
 constexpr uint32_t kTrayIconFirstFrameMs = 1000;
 constexpr int kActivityTickMs = 100;
 constexpr int kActivitySteps = 100;
+// The note of work queued while the service cannot be reached.
+constexpr char kWaitingNote[] = "Not connected: the change waits in the Outbox to be sent.";
 
 template <typename Slot>
 CallBack::Method windowMethod(Slot slot)
@@ -117,6 +120,8 @@ VeskofficeDlg::~VeskofficeDlg()
   ServerActivity::MactivityEndedCBs.removeFor(this);
   ServerComm::MconnectionRefusedCBs.removeFor(this);
   ServerComm::MserviceReachedCBs.removeFor(this);
+  if (Outbox::IsInstantiated())
+    Outbox::Get().removeCallbacksFor(static_cast<XObject*>(this));
   VeskserverCommThread::MconnectStatusChangedCBs.removeFor(this);
   ServerComm::MprotocolChangedCBs.removeFor(this);
   if (activityTimer)
@@ -185,6 +190,9 @@ bool VeskofficeDlg::loadSkillSets()
       if (Dispatcher::Get().getConnectedStatus() == VeskserverCommThread::kInvalidLogin)
         loginRefused(nullptr);
     }
+    if (Outbox::IsInstantiated())
+      // The outbox takes the callback object as given: its XObject part, as the method expects.
+      Outbox::Get().addMessageAddedCB(static_cast<XObject*>(this), windowMethod(&VeskofficeDlg::messageQueued));
   } catch (XException const& error) {
     reportLoadFailure(error.what());
     return false;
@@ -340,6 +348,14 @@ void VeskofficeDlg::connectionRefused(void const* reason)
 void VeskofficeDlg::serviceReached(void const*)
 {
   QCoreApplication::postEvent(this, new QEvent(QEvent::Type(AgentDlgEvent::kServiceReached)));
+}
+
+void VeskofficeDlg::messageQueued(void const*)
+{
+  // Whatever a window queues while the service refuses connections waits: the member is told,
+  // rather than left to think it done.
+  if (ServerComm::IsServiceRefused())
+    QCoreApplication::postEvent(this, new StatusNoteEvent(kWaitingNote));
 }
 
 void VeskofficeDlg::showRefusal(QString const& reason)

@@ -81,6 +81,8 @@ public:
   // reason: an XString const*.
   void connectionRefused(void const* reason);
   void serviceReached(void const*);
+  // name: the outbox name (XString const*) of a message just queued.
+  void messageQueued(void const* name);
 
 public slots:
   void editAutoCorrect() override;

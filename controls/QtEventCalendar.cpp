@@ -1,6 +1,7 @@
 #include "controls/QtEventCalendar.h"
 #include "controls/QtCalendarEvent.h"
 #include "controls/QtEventDate.h"
+#include "controls/WeekChooser.h"
 
 #include "utility/PTime.h"
 
@@ -90,7 +91,7 @@ void QtEventCalendar::updateDatesForMonth(int year, int month, QComboBox* weekCh
   int counter = 1;
   for (int row = kFirstRow; row < kFirstRow + kWeekRows; ++row)
   {
-    QStringList texts;
+    int first = 0, last = 0;
     for (int column = 0; column < 7; ++column)
     {
       auto* cell = findChild<QtEventDate*>(QtEventDate::GetName(row, column));
@@ -107,18 +108,17 @@ void QtEventCalendar::updateDatesForMonth(int year, int month, QComboBox* weekCh
       }
       else
       {
-        texts << QString::number(counter);
+        first = first ? first : counter;
+        last = counter;
         cell->setDayOfMonth(counter, &firstDay);
         ++counter;
       }
     }
     // A row without days (the sixth of most months) gets no week item, so that the last item is always
     // the month's last week.
-    if (!weekChooser || texts.isEmpty())
+    if (!weekChooser || !first)
       continue;
-    QString const item = texts.size() == 1 ? texts.first() : texts.first() + QLatin1Char('-') + texts.last();
-    weekChooser->addItem(item);
-    int const first = texts.first().toInt(), last = texts.last().toInt();
+    WeekChooser::Add(*weekChooser, firstDay, first, last);
     if (current && today.day() >= first && today.day() <= last)
       weekChooser->setCurrentIndex(weekChooser->count() - 1);
   }

@@ -2,6 +2,7 @@
 #include "controls/QtComboBox.h"
 #include "controls/QtEventCalendar.h"
 #include "controls/QtEventTime.h"
+#include "controls/WeekChooser.h"
 
 #include "utility/PTime.h"
 
@@ -168,18 +169,9 @@ int QtEventCalendarNavPanel::currentYear() const
   return leadingNumber(mYear->currentText());
 }
 
-void QtEventCalendarNavPanel::weekRange(int& first, int& last) const
-{
-  QString const text = mWeek->currentText();
-  first = leadingNumber(text.left(2).remove(QLatin1Char('-')));
-  last = leadingNumber(text.right(2).remove(QLatin1Char('-')));
-}
-
 bool QtEventCalendarNavPanel::doesDayFallWithinWeek(int day) const
 {
-  int first = 0, last = 0;
-  weekRange(first, last);
-  return first <= day && day <= last;
+  return WeekChooser::DaysOf(*mWeek).contains(day);
 }
 
 void QtEventCalendarNavPanel::loadDays(bool keepSelection)
@@ -341,10 +333,9 @@ void QtEventCalendarNavPanel::updateDaysOfWeek()
   if (!mWeeklyView || !mDailyView)
     return;
   QDate date(currentYear(), currentMonth(), leadingNumber(mDay->currentText()));
-  int first = 0, last = 0;
-  weekRange(first, last);
+  WeekChooser::Days const week = WeekChooser::DaysOf(*mWeek);
   bool const lastWeek = mWeek->count() > 0 && mWeek->currentIndex() == mWeek->count() - 1;
-  mWeeklyView->updateCurrentWeek(date, first, last, mWeeklyColumns, lastWeek);
+  mWeeklyView->updateCurrentWeek(date, week.first, week.last, mWeeklyColumns, lastWeek);
   mDailyView->updateCurrentDate(date, mDailyColumns);
 }
 

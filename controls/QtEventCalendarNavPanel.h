@@ -26,7 +26,7 @@ public:
   int currentMonth() const;
   // The year chooser's text read as a number (0 when it does not read).
   int currentYear() const;
-  // Whether the day lies in the week chooser's range ("5-11", "7"; "-" is 0 to 0).
+  // Whether the day of the shown month lies in the week chosen.
   bool doesDayFallWithinWeek(int day) const;
   // A cell of the day or week view changed its geometry: the header above it takes its width.
   void adjustTimeSizeTo(QtEventWeek::DisplayType type, int column, int width, int x);
@@ -60,8 +60,6 @@ protected:
   void createDailyView(QVBoxLayout* layout);
   void loadDays(bool keepSelection);
   void showView();
-  // The first and last day of the week chooser's item.
-  void weekRange(int& first, int& last) const;
 
   virtual QtEventCalendar* createNewEventCalendar();
   virtual QtEventWeek* createNewEventDay();

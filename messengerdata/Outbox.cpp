@@ -207,6 +207,7 @@ XString Outbox::saveMessageToOutbox(xcptref<Message> message)
     renewIdempotencyKey(message, name);
   }
   queueMessages();
+  messageAddedCBs.execute(&name);
   return name;
 }
 

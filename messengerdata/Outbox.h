@@ -102,6 +102,8 @@ public:
   bool isUnderWay(char const* name);
 
   void addFolderAddedCB(void* object, CallBack::Method fn);
+  // Run on the queueing thread once a message is queued (not for a refresh dropped as a
+  // duplicate), with its outbox name (XString const*) as argument.
   void addMessageAddedCB(void* object, CallBack::Method fn);
   void addMessageRemovedCB(void* object, CallBack::Method fn);
   // The handler's argument is 1 when every visible message of the pass was delivered, else 0.

@@ -392,6 +392,11 @@ void ServerComm::ServiceRefused()
   serviceRefused = true;
 }
 
+bool ServerComm::IsServiceRefused()
+{
+  return serviceRefused;
+}
+
 void ServerComm::ServiceReached()
 {
   if (!serviceRefused.exchange(false))

@@ -234,6 +234,8 @@ public:
   // after a refusal runs MserviceReachedCBs.
   static void ServiceRefused();
   static void ServiceReached();
+  // Whether a connection was refused since the service last answered.
+  static bool IsServiceRefused();
   // A connection refused for that reason by the server's side of it (its certificate, the proxy,
   // also a proxy that cannot be reached): a refusal, and one for another reason than the refusal
   // in force (none since the last answer) runs MconnectionRefusedCBs.

@@ -5,6 +5,7 @@
 #include "controls/QtEventDateEntry.h"
 #include "controls/QtEventDateLabel.h"
 #include "controls/QtTimeEdit.h"
+#include "controls/WeekChooser.h"
 
 #include "utility/PTime.h"
 #include "tests/support/WidgetTestSupport.h"
@@ -72,12 +73,16 @@ TEST_F(MonthEventCalendar, SixWeekRowsShowEveryDayOfTheEdgeMonths)
   QtEventCalendar calendar(nullptr, "mCalendar", false);
   QComboBox weeks;
   MonthCase const cases[] = {
-    // 31 days from a Saturday: days 30 and 31 fill the sixth row.
-    {2007, 12, {"1", "2-8", "9-15", "16-22", "23-29", "30-31"}, 2, 6, 31, 7, 1},
+    // 31 days from a Saturday: days 30 and 31 fill the sixth row, whose week ends in the next year.
+    {2007, 12, {"Nov 25 - Dec 1", "2-8", "9-15", "16-22", "23-29", "Dec 30, 2007 - Jan 5, 2008"}, 2, 6, 31, 7, 1},
     // 30 days from a Saturday: day 30 alone in the sixth row.
-    {2007, 9, {"1", "2-8", "9-15", "16-22", "23-29", "30"}, 2, 6, 30, 7, 0},
+    {2007, 9, {"Aug 26 - Sep 1", "2-8", "9-15", "16-22", "23-29", "Sep 30 - Oct 6"}, 2, 6, 30, 7, 0},
     // 31 days from a Friday.
-    {2008, 8, {"1-2", "3-9", "10-16", "17-23", "24-30", "31"}, 2, 5, 31, 7, 0},
+    {2008, 8, {"Jul 27 - Aug 2", "3-9", "10-16", "17-23", "24-30", "Aug 31 - Sep 6"}, 2, 5, 31, 7, 0},
+    // 31 days from a Tuesday: the last week is shown Sunday 27 December to Saturday 2 January.
+    {2026, 12, {"Nov 29 - Dec 5", "6-12", "13-19", "20-26", "Dec 27, 2026 - Jan 2, 2027"}, 2, 2, 31, 6, 4},
+    // 31 days from a Friday: the first week begins in the year before.
+    {2027, 1, {"Dec 27, 2026 - Jan 2, 2027", "3-9", "10-16", "17-23", "24-30", "Jan 31 - Feb 6"}, 2, 5, 31, 7, 0},
     // 28 days from a Sunday: four rows, no items for the empty ones.
     {2009, 2, {"1-7", "8-14", "15-21", "22-28"}, 2, 0, 28, 5, 6},
   };
@@ -87,6 +92,16 @@ TEST_F(MonthEventCalendar, SixWeekRowsShowEveryDayOfTheEdgeMonths)
     calendar.updateDatesForMonth(c.year, c.month, &weeks);
     EXPECT_EQ(items(weeks), c.weeks);
     EXPECT_EQ(weeks.currentIndex(), 0);
+    // Whatever the text, the items keep the month's days of their rows, every day once.
+    int next = 1;
+    for (int i = 0; i < weeks.count(); ++i)
+    {
+      WeekChooser::Days const days = WeekChooser::DaysOf(weeks, i);
+      EXPECT_EQ(days.first, next) << i;
+      EXPECT_GE(days.last, days.first) << i;
+      next = days.last + 1;
+    }
+    EXPECT_EQ(next, c.lastDay + 1);
     EXPECT_EQ(calendar.getDate(1), cell(calendar, c.firstRow, c.firstColumn));
     EXPECT_EQ(calendar.getDate(c.lastDay), cell(calendar, c.lastRow, c.lastColumn));
     EXPECT_EQ(calendar.getDate(c.lastDay)->date(), QDate(c.year, c.month, c.lastDay));
@@ -106,7 +121,7 @@ TEST_F(MonthEventCalendar, TodaysWeekIsSelectedAndTodaysCellMarked)
   QtEventCalendar calendar(nullptr, "mCalendar", false);
   QComboBox weeks;
   calendar.updateDatesForMonth(2007, 11, &weeks);
-  EXPECT_EQ(items(weeks), (QStringList{"1-3", "4-10", "11-17", "18-24", "25-30"}));
+  EXPECT_EQ(items(weeks), (QStringList{"Oct 28 - Nov 3", "4-10", "11-17", "18-24", "Nov 25 - Dec 1"}));
   EXPECT_EQ(weeks.currentText(), QStringLiteral("11-17"));
   QtEventDate* today = calendar.getDate(14);
   ASSERT_NE(today, nullptr);
@@ -116,7 +131,7 @@ TEST_F(MonthEventCalendar, TodaysWeekIsSelectedAndTodaysCellMarked)
   // A cell that showed today, emptied by another month, is shaded as outside the month.
   PTime::SetClockOverride(QDateTime(QDate(2007, 11, 2), QTime(12, 0)).toSecsSinceEpoch());
   calendar.updateDatesForMonth(2007, 11, &weeks);
-  EXPECT_EQ(weeks.currentText(), QStringLiteral("1-3"));
+  EXPECT_EQ(weeks.currentText(), QStringLiteral("Oct 28 - Nov 3"));
   QtEventDate* second = calendar.getDate(2);
   EXPECT_EQ(second->palette().color(QPalette::Window), QColor(QStringLiteral("#fffcc6")));
   calendar.updateDatesForMonth(2007, 12, &weeks);

@@ -314,7 +314,18 @@ TEST_F(NavigationPanel, NextAndPreviousCrossYearsWithinTheList)
   panel->mPrevious->click();
   EXPECT_EQ(panel->currentMonth(), 12);
   EXPECT_EQ(panel->currentYear(), 2007);
-  EXPECT_EQ(panel->mWeek->itemText(panel->mWeek->count() - 1), QStringLiteral("30-31"));
+  EXPECT_EQ(panel->mWeek->itemText(panel->mWeek->count() - 1), QStringLiteral("Dec 30, 2007 - Jan 5, 2008"));
+  // The week chosen by that text is the month's days 30 and 31, shown to Saturday 5 January.
+  panel->mWeeklyButton->click();
+  panel->mWeek->setCurrentIndex(panel->mWeek->count() - 1);
+  panel->weekActivated(panel->mWeek->currentIndex());
+  EXPECT_TRUE(panel->doesDayFallWithinWeek(31));
+  EXPECT_FALSE(panel->doesDayFallWithinWeek(29));
+  EXPECT_EQ(headerTexts(panel->weeklyColumns()).first(), QStringLiteral("Sun (30)"));
+  EXPECT_EQ(headerTexts(panel->weeklyColumns()).last(), QStringLiteral("Sat (Jan 5)"));
+  EXPECT_EQ(column(*panel->weeklyView(), 2)->backgroundImage(), QStringLiteral("dayBackground.png"));
+  EXPECT_EQ(column(*panel->weeklyView(), 3)->backgroundImage(), QStringLiteral("dayBackgroundOutOfRange.png"));
+  panel->mMonthlyButton->click();
 
   panel->mMonth->setCurrentIndex(0);
   panel->mYear->setCurrentIndex(0);

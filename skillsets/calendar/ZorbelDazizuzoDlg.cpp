@@ -20,6 +20,7 @@
 #include "controls/QtEventCalendar.h"
 #include "controls/QtEventWeek.h"
 #include "controls/QtMIMEfactory.h"
+#include "controls/WeekChooser.h"
 #include "messengerdata/Outbox.h"
 #include "officedata/contacts/RuzizorEdezivu.h"
 #include "objects/model/SmartPath.h"
@@ -344,7 +345,7 @@ void ZorbelDazizuzoDlg::addNewTimeEvent(QTime time, QDate* date)
   if (mNavPanel->mDailyButton->isChecked())
     day = mNavPanel->mDay->currentIndex() + 1;
   else
-    day = mNavPanel->mWeek->currentText().left(2).remove(QLatin1Char('-')).toInt();
+    day = WeekChooser::DaysOf(*mNavPanel->mWeek).first;
   QDate theDate = chosenMonth(day);
   openNewEvent(&theDate, &time);
 }

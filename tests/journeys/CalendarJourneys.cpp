@@ -16,6 +16,7 @@
 #include "controls/QtEventTime.h"
 #include "controls/QtEventWeek.h"
 #include "controls/QtTimeEdit.h"
+#include "controls/WeekChooser.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -290,11 +291,9 @@ protected:
   {
     auto& weeks = named<QComboBox>(QStringLiteral("mWeek"), &main);
     QString week;
-    for (int i = 0; i < weeks.count() && week.isEmpty(); ++i) {
-      QStringList const ends = weeks.itemText(i).split(QLatin1Char('-'));
-      if (ends.size() == 2 && ends.at(0).toInt() <= day && day <= ends.at(1).toInt())
+    for (int i = 0; i < weeks.count() && week.isEmpty(); ++i)
+      if (WeekChooser::DaysOf(weeks, i).contains(day))
         week = weeks.itemText(i);
-    }
     if (week.isEmpty())
       stop("no week of day " + std::to_string(day) + " to choose");
     click(weeks);

@@ -2,10 +2,14 @@
 #include "agent/tests/window/VeskofficeWindowTestSupport.h"
 
 #include "controls/QtErrorEvent.h"
+#include "messengerdata/Outbox.h"
+#include "network/ServerComm.h"
 #include "network/SSLswitch.h"
 #include "network/ServerActivity.h"
+#include "objects/model/SmartTransaction.h"
 #include "platform/loopback/LoopbackServer.h"
 #include "session/ProxySettings.h"
+#include "session/RequestMessage.h"
 #include "tests/support/NamedPipe.h"
 #include "windows/TrayIcon.h"
 
@@ -476,4 +480,44 @@ TEST_F(VeskofficeWindowTest, TheActivityBarMovesByTheRequestsRunning)
   shown.tick();
   EXPECT_EQ(bar.value(), 0);
   EXPECT_EQ(bar.toolTip(), "no server activity");
+}
+
+TEST_F(VeskofficeWindowTest, WorkQueuedWhileTheServiceRefusesConnectionsIsNotedAsWaitingToBeSent)
+{
+  // The outbox's worker stays idle (no internet notification): what is queued waits.
+  Outbox::InitializePrimary(session, "jo", "first");
+  ServerComm::ServiceRefused();
+  ServerComm::ServiceReached();
+  TestWindow& shown = loadedWindow();
+  std::vector<QString> notes;
+  QObject::connect(shown.statusBar(), &QStatusBar::messageChanged, [&](QString const& message) {
+    if (!message.isEmpty())
+      notes.push_back(message);
+  });
+  auto queue = [&] {
+    xcptref<Message> request;
+    {
+      SmartTransaction making(session);
+      request = xcptref<Message>(new RequestMessage());
+    }
+    EXPECT_FALSE(Outbox::Get().saveMessageToOutbox(request).isEmpty());
+    QCoreApplication::processEvents();
+  };
+  QString const waiting = QStringLiteral("Not connected: the change waits in the Outbox to be sent.");
+
+  // While the service refuses connections, a change queued says that it waits.
+  ServerComm::ServiceRefused();
+  queue();
+  ASSERT_TRUE(runEventsUntil([&] { return !notes.empty(); }));
+  EXPECT_EQ(notes, std::vector<QString>{waiting});
+  EXPECT_EQ(shown.statusBar()->currentMessage(), waiting);
+  saveScreenshot(shown, "waits-to-be-sent");
+
+  // Once the service has answered, queued work goes without a word.
+  ServerComm::ServiceReached();
+  shown.statusBar()->clearMessage();
+  notes.clear();
+  queue();
+  EXPECT_TRUE(notes.empty());
+  Outbox::Destroy();
 }
