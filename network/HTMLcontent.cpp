@@ -1,6 +1,7 @@
 #include "network/HTMLcontent.h"
 
 #include "network/Log.h"
+#include "network/SecretsHidden.h"
 #include "platform/modal/ModalQuestion.h"
 
 #include "platform/odb/osfile.h"
@@ -57,17 +58,18 @@ void logOpenerOutput(int fd, std::string const& opener)
       break;
     pending.append(chunk, size_t(n));
     for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1))
-      Log() << opener.c_str() << ": " << pending.substr(0, end).c_str();
+      Log() << opener.c_str() << ": " << SecretsHidden::In(std::string_view(pending).substr(0, end)).c_str();
   }
   if (!pending.empty())
-    Log() << opener.c_str() << ": " << pending.c_str();
+    Log() << opener.c_str() << ": " << SecretsHidden::In(pending).c_str();
   ::close(fd);
 }
 
 // Tells the member, in one box on the program's main thread, that the page did not open; the
-// log keeps it too.
-void reportPageNotOpened(std::string const& page, std::string const& reason)
+// log keeps it too. Neither shows the session or password the address carries.
+void reportPageNotOpened(std::string_view address, std::string const& reason)
 {
+  std::string const page = SecretsHidden::In(address);
   Log() << "The page " << page.c_str() << " could not be opened in a browser: " << reason.c_str();
   QCoreApplication* const application = QCoreApplication::instance();
   if (!application)
@@ -269,7 +271,7 @@ void* HTMLcontent::OpenPageInBrowser(char const* address)
 {
   char const* page = address ? address : "";
   if (!IsOpenableAddress(page))
-    throw XException() << "Refused to open \"" << page
+    throw XException() << "Refused to open \"" << SecretsHidden::In(page).c_str()
                        << "\" in the browser: only web pages (http, https) and mail addresses (mailto) are opened.";
   if (MbrowserOpener.isEmpty()) {
     reportPageNotOpened(page, "No program is set to open web pages.");

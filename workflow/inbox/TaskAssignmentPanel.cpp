@@ -293,7 +293,9 @@ bool TaskAssignmentPanel::event(QEvent* e)
   case kErrorEvent:
     if (auto* const error = dynamic_cast<QtErrorEvent*>(e)) {
       mPendingRequest = XString();
-      ModalQuestion::Box(QMessageBox::Warning, this, QStringLiteral("Error"), error->getErrorMsg());
+      // The only request the panel sends is for the project's members.
+      ModalQuestion::Box(QMessageBox::Warning, this, QStringLiteral("Project Members Not Fetched"),
+                         QStringLiteral("The project's members could not be fetched: ") + error->getErrorMsg());
       return false;
     }
     break;

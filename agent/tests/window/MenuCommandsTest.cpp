@@ -6,6 +6,9 @@
 #include "session/MemberProfile.h"
 #include "tests/support/NamedPipe.h"
 
+#include <cstdio>
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -84,28 +87,48 @@ TEST_F(VeskofficeWindowTest, FindActionsAndHelpCommandsGoToTheSkillSets)
   EXPECT_EQ(opened.readAll(), "http://" + service.address() + "/Vesk/help/" + current + "/");
 }
 
-TEST_F(VeskofficeWindowTest, AHelpPageThatNoBrowserShowsIsReportedInOneBoxNamingIt)
+TEST_F(VeskofficeWindowTest, APageThatNoBrowserShowsIsReportedInOneBoxNamingItWithoutItsSession)
 {
   TestWindow& shown = loadedWindow();
   std::string const current = shown.mSkillSetTabs->tabText(0).toStdString();
   std::string const log = root + "/opener.log";
-  Log::SetLogFile(log.c_str());
-  answerBoxes({QStringLiteral("OK")});
   // As xdg-open where no browser can be started: a complaint on its error stream, status 3.
   HTMLcontent::MbrowserOpener =
     fakeProgram("opener", "echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n").c_str();
-  shown.helpContentsAction->trigger();
-  std::string const address = "http://" + service.address() + "/Vesk/help/" + current + "/";
-  QElapsedTimer waited;
-  waited.start();
-  while (boxes.empty() && waited.elapsed() < 60000)
-    QApplication::processEvents(QEventLoop::AllEvents, 10);
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].caption, "Page not opened");
-  EXPECT_NE(boxes[0].text.find(address), std::string::npos) << boxes[0].text;
-  // What the opener said is in the program's log, where the member's helper can read it.
-  EXPECT_NE(TestFolder::readFile(log).find("no method available for opening '" + address + "'"), std::string::npos);
-  console::use_log_file(nullptr, true);
+  std::string const postOffice = "http://" + service.address() + "/postOffice?page=session&sessionID=";
+  struct Case
+  {
+    std::function<void()> open;
+    std::string named; // the address as the box and the log name it
+  };
+  Case const cases[] = {
+    {[&] { shown.helpContentsAction->trigger(); }, "http://" + service.address() + "/Vesk/help/" + current + "/"},
+    // As Messenger's Member Profile opens the post office's page of the member's session.
+    {[&] { HTMLcontent::OpenPageInBrowser((postOffice + "S3cr3tSess10n&function=accountOptions").c_str()); },
+     postOffice + "********&function=accountOptions"},
+  };
+  for (Case const& each : cases) {
+    std::remove(log.c_str());
+    Log::SetLogFile(log.c_str());
+    boxes.clear();
+    answerBoxes({QStringLiteral("OK")});
+    each.open();
+    QElapsedTimer waited;
+    waited.start();
+    while (boxes.empty() && waited.elapsed() < 60000)
+      QApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(boxes.size(), 1u) << each.named;
+    EXPECT_EQ(boxes[0].caption, "Page not opened");
+    // Which page failed and why stay; the session does not.
+    EXPECT_NE(boxes[0].text.find(each.named), std::string::npos) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find("ended with the error status 3"), std::string::npos) << boxes[0].text;
+    EXPECT_EQ(boxes[0].text.find("S3cr3tSess10n"), std::string::npos) << boxes[0].text;
+    // What the opener said is in the program's log, where the member's helper can read it.
+    std::string const written = TestFolder::readFile(log);
+    EXPECT_NE(written.find("no method available for opening '" + each.named + "'"), std::string::npos) << written;
+    EXPECT_EQ(written.find("S3cr3tSess10n"), std::string::npos) << written;
+    console::use_log_file(nullptr, true);
+  }
 }
 
 TEST_F(VeskofficeWindowTest, EditCommandsReachThePanelsThatListen)

@@ -521,11 +521,12 @@ TEST_F(ProjectMembersTest, AnEmptyOrFailedAnswerLeavesThePickerEmpty)
     ASSERT_TRUE(runEventsUntil([&] { return !owner.types.empty(); }));
     EXPECT_EQ(p->mIndivSelect->count(), 0);
   }
+  // A failure is told in words, under a caption naming what failed, not as the bare status.
   answerCentre("getResourcesForProject",
-               [](ServiceStandIn::Request const&) { return Answer::text("No such project"); });
+               [](ServiceStandIn::Request const&) { return Answer::text("404 Not Found", "404 Not Found"); });
   auto const p = panel();
   ASSERT_TRUE(runEventsUntil([&] { return !asked.empty(); }));
-  EXPECT_EQ(asked[0].rfind("Error: ", 0), 0u) << asked[0];
+  EXPECT_THAT(asked, ElementsAre("Project Members Not Fetched: The project's members could not be fetched: 404 Not Found"));
   EXPECT_EQ(p->mIndivSelect->count(), 0);
 }
 
