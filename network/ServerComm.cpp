@@ -3,6 +3,7 @@
 #include "network/DirectRequestKey.h"
 #include "network/HTMLcontent.h"
 #include "network/HTTPexception.h"
+#include "network/SecretsHidden.h"
 #include "network/LayeredSocket.h"
 #include "network/Log.h"
 #include "network/NetworkWait.h"
@@ -642,7 +643,8 @@ void ServerComm::InterpretAnswerTo(char const* address, char const* header, Buff
       shown << password.getConst();
       message.replace(shown, "password=********");
     }
-    throw HTTPexception(error.getHTTPerrorCode(), message);
+    // And the session of an address it names, or another's password given as a parameter.
+    throw HTTPexception(error.getHTTPerrorCode(), SecretsHidden::In(message.getConst()).c_str());
   }
   HTMLcontent::StripHTMLheader(answer);
 }

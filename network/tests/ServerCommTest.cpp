@@ -362,10 +362,11 @@ TEST_F(ServiceRequestTest, StatusOtherThanOkThrowsHTTPexceptionWithWhatThePageSa
   }
 }
 
-TEST_F(ServiceRequestTest, ErrorPageEchoingTheAddressDoesNotPassThePasswordOn)
+TEST_F(ServiceRequestTest, ErrorPageEchoingTheAddressDoesNotPassThePasswordOrSessionOn)
 {
   service.otherwise([](Request const& request) {
-    return Answer::text("No page " + request.target + " (password=" + request.param("password") + ")",
+    return Answer::text("No page " + request.target + " (password=" + request.param("password") +
+                          "), nor /postOffice?page=session&sessionID=S3ss10n&function=accountOptions",
                         "404 Not Found");
   });
   try {
@@ -376,6 +377,7 @@ TEST_F(ServiceRequestTest, ErrorPageEchoingTheAddressDoesNotPassThePasswordOn)
     EXPECT_THAT(text, HasSubstr("&login=jo+smith&password=******** (password=********)"));
     EXPECT_THAT(text, testing::Not(HasSubstr("p%26ss")));
     EXPECT_THAT(text, testing::Not(HasSubstr("p&ss")));
+    EXPECT_THAT(text, HasSubstr("/postOffice?page=session&sessionID=********&function=accountOptions"));
   }
 }
 

@@ -156,8 +156,11 @@ bool TaskListView::event(QEvent* e)
     break;
   case kErrorEvent:
     // The launch request answers success with nothing, so only an error arrives under 1000.
-    if (auto* const error = dynamic_cast<QtErrorEvent*>(e))
-      ModalQuestion::Box(QMessageBox::Warning, this, QStringLiteral("Error"), error->getErrorMsg());
+    if (auto* const error = dynamic_cast<QtErrorEvent*>(e)) {
+      QString const title = error->getErrorTitle();
+      ModalQuestion::Box(QMessageBox::Warning, this, title.isEmpty() ? QStringLiteral("Error") : title,
+                         error->getErrorMsg());
+    }
     break;
   default:
     break;

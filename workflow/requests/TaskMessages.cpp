@@ -131,6 +131,9 @@ void OpenProjectsPrimaryMessage::performRequest()
     if (sendObjectToTarget(contact))
       removal.setTarget(xcptref<SmartObject>());
   } catch (XException const& error) {
-    reportError(error.what(), nullptr, -1);
+    // The list that asks hears of several requests' failures: this one says what failed.
+    XString text("The project's primary contact could not be fetched: ");
+    text << error.what();
+    reportError(text.getConst(), "Primary Contact Not Fetched", -1);
   }
 }

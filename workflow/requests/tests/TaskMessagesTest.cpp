@@ -113,13 +113,16 @@ TEST_F(TaskMessagesTest, ResourcesAndThePrimaryContactAreAnsweredAsObjects)
   RecordingWindow primary;
   carryOut({make<GetResourcesForProjectMessage>(&resources, 1010,
                                                 [](GetResourcesForProjectMessage& m) { m.setProjectID("1001"); })});
-  xcptref<OpenProjectsPrimaryMessage> request;
-  {
-    SmartTransaction making(session);
-    request = xcptref<OpenProjectsPrimaryMessage>(new OpenProjectsPrimaryMessage(1001, &primary, 1018));
-    modify(request)->addressToSelf();
-  }
-  carryOut({xcptref<Message>(request)});
+  auto const askPrimary = [&] {
+    xcptref<OpenProjectsPrimaryMessage> request;
+    {
+      SmartTransaction making(session);
+      request = xcptref<OpenProjectsPrimaryMessage>(new OpenProjectsPrimaryMessage(1001, &primary, 1018));
+      modify(request)->addressToSelf();
+    }
+    carryOut({xcptref<Message>(request)});
+  };
+  askPrimary();
   ASSERT_TRUE(runEventsUntil([&] { return !resources.received.empty() && !primary.received.empty(); }));
   EXPECT_THAT(centreQueries(),
               ElementsAre(std::string(kNameFormatPair) + "&function=getResourcesForProject&id=1001",
@@ -135,4 +138,10 @@ TEST_F(TaskMessagesTest, ResourcesAndThePrimaryContactAreAnsweredAsObjects)
   ASSERT_TRUE(runEventsUntil([&] { return resources.received.size() == 2; }));
   EXPECT_EQ(resources.received[1].type, 1000);
   EXPECT_EQ(resources.received[1].error, "Project 1001 is closed");
+  // The inbox's list hears of several requests' failures: this one says in words what failed.
+  askPrimary();
+  ASSERT_TRUE(runEventsUntil([&] { return primary.received.size() == 2; }));
+  EXPECT_EQ(primary.received[1].type, 1000);
+  EXPECT_EQ(primary.received[1].title, "Primary Contact Not Fetched");
+  EXPECT_EQ(primary.received[1].error, "The project's primary contact could not be fetched: Project 1001 is closed");
 }
