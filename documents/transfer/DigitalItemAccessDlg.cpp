@@ -18,6 +18,7 @@
 #include "network/HTMLcontent.h"
 #include "network/ServerComm.h"
 #include "objectwidgets/SmartEvent.h"
+#include "objects/model/SmartManager.h"
 #include "objects/model/SmartTransaction.h"
 #include "officedata/contacts/ContactItem.h"
 #include "officedata/contacts/ContactNote.h"
@@ -49,6 +50,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <exception>
 #include <optional>
 
 namespace
@@ -212,6 +214,22 @@ DigitalItemAccessDlg::~DigitalItemAccessDlg()
     delete mResult;
   mItem = xcptref<SmartObject>();
   delete mFileAPI;
+  collectTransferLeftovers();
+}
+
+// A transfer's messages carry the document's chunks through the local database; once they are
+// let go only a collection removes them, and the storage server reuses their room.
+void DigitalItemAccessDlg::collectTransferLeftovers() const
+{
+  if (!mQueuedTransfer)
+    return;
+  try {
+    SkillSetManager::GetDB().startGarbageCollection();
+  } catch (std::exception const& failure) {
+    console::to_log("The local database was not collected after a transfer: %s\n", failure.what());
+  } catch (...) {
+    console::to_log("The local database was not collected after a transfer\n");
+  }
 }
 
 void DigitalItemAccessDlg::OpenFile(QWidget* owner, xcptref<SmartObject> item, DigitalFilePath& path,
@@ -299,6 +317,7 @@ bool DigitalItemAccessDlg::queueDigitalItemOpen()
 
 void DigitalItemAccessDlg::queue(xcptref<SmartObject> message)
 {
+  mQueuedTransfer = true;
   mMessageID = Outbox::Get().saveMessageToOutbox(xcptref<Message>(message));
 }
 

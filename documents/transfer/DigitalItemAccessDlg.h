@@ -149,6 +149,8 @@ protected:
   XString mText;
   bool mIsForm = false;
   bool mImporting = false;
+  // A message of this window went through the outbox: its end collects what it left.
+  bool mQueuedTransfer = false;
   // The upload's record outlives the window: the next start takes it up.
   bool mKeptForNextStart = false;
   DigitalFilePath mPath;
@@ -196,6 +198,7 @@ private:
   // Stops the transfer at once: an import's half-sent item, and what its add under way may store,
   // is removed and its record forgotten.
   void stopTransfer();
+  void collectTransferLeftovers() const;
   // Queues the next request of the upload, its record kept first.
   void queueImport(xcptref<ImportItemsMessage> const& message);
   // Drops the current file of a resumed upload when the file at its path is no longer the one

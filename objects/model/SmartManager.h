@@ -60,6 +60,8 @@ public:
   void clearNumBytesFromDatabase();
   void clearNumBytesFromStorage(uint32_t storage);
   bool startGarbageCollection();
+  // Waits at most msec milliseconds for the end of the last collection this session started.
+  bool waitForGarbageCollection(uint32_t msec);
 
   // The root of storage 0, made a SmartRoot the first time the database is reached.
   xcptref<SmartRoot> getRoot() const;

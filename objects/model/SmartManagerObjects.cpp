@@ -114,6 +114,12 @@ bool SmartManager::startGarbageCollection()
   return db().start_gc() != 0;
 }
 
+bool SmartManager::waitForGarbageCollection(uint32_t msec)
+{
+  verifyIsInitialized();
+  return db().wait_for_gc(msec);
+}
+
 xcptref<SmartObject> SmartManager::getNoFail(char const* path, char const* type)
 {
   if (xcptref<SmartObject> const found = getObject(path))

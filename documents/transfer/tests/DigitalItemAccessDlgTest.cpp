@@ -4,6 +4,7 @@
 #include "controls/QtXferAnimator.h"
 #include "documents/contactdialogs/ContactNoteDlg.h"
 #include "documents/transfer/DigitalItemAccessDlg.h"
+#include "documents/window/ExportDigitalItemsDlg.h"
 #include "documents/transfer/ImportsUnderWay.h"
 #include "utility/XException.h"
 #include "officedata/contacts/ContactItem.h"
@@ -35,6 +36,9 @@
 #include <QVBoxLayout>
 
 #include <gmock/gmock.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -1111,4 +1115,43 @@ TEST_F(DigitalItemAccessDlgTest, ADocumentsNameShowsAsWrittenAndNamesNoFileToRea
   EXPECT_EQ(texts.at(0), "<html>Opening " + QString::fromStdString(name).toHtmlEscaped().toStdString() +
                            "<br/><em>&nbsp;33 % complete</em></html>");
   EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
+}
+
+// What an export fetched is let go when its window ends, and the storage server takes the room
+// back: ten exports of a document leave the local database about where the first left it.
+TEST_F(DigitalItemAccessDlgTest, ExportsOfADocumentLeaveNoBytesInTheLocalDatabase)
+{
+  start();
+  std::string const content = bytesOf(4 << 20);
+  DigitalFilePath path = stored("large.bin", content);
+  std::string const out = TestFolder::make("export");
+  auto weight = [this] {
+    uint64_t bytes = 0;
+    for (char const* file : {"/Marlobase2.0.odb", "/Marlobase2.0.odb-wal"}) {
+      struct stat status;
+      if (stat((server.folder() + file).c_str(), &status) == 0)
+        bytes += uint64_t(status.st_size);
+    }
+    return bytes;
+  };
+  std::string const file = out + "/large.bin";
+  auto exportOnce = [&] {
+    ExportDigitalItemsDlg::ExportItem(path, itemOf("application/octet-stream"), file.c_str(), false);
+    std::vector<DigitalItemAccessDlg*> const dialogs = openDialogs();
+    ASSERT_EQ(dialogs.size(), 1u);
+    QPointer<DigitalItemAccessDlg> const dialog(dialogs.front());
+    ASSERT_TRUE(runEventsUntil([&] {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      return dialog.isNull();
+    }));
+    EXPECT_EQ(TestFolder::readFile(file), content);
+    ::unlink(file.c_str());
+    // Without a collection started this returns at once.
+    ASSERT_TRUE(session.waitForGarbageCollection(120000));
+  };
+  exportOnce();
+  uint64_t const before = weight();
+  for (int i = 0; i < 10; ++i)
+    exportOnce();
+  EXPECT_LE(weight(), before + content.size()) << "before: " << before;
 }
