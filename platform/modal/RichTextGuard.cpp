@@ -82,9 +82,13 @@ bool inToolkitDialog(QLabel const* label)
 // hidden is measured before it shows again.
 void settleFormat(QLabel* label, bool shown)
 {
+  // The common case at every paint: a plain label whose text holds no markup stays as it is.
+  QString const text = label->text();
+  if (label->textFormat() == Qt::PlainText && !text.contains(QLatin1Char('<')) && !text.contains(QLatin1Char('&')))
+    return;
   if (RichTextGuard::IsBuilt(label))
     return;
-  bool const own = shown && ownTexts && !inToolkitDialog(label) && ownTexts->holds(label->text());
+  bool const own = shown && ownTexts && !inToolkitDialog(label) && ownTexts->holds(text);
   Qt::TextFormat const format = own ? Qt::RichText : Qt::PlainText;
   if (label->textFormat() != format)
     label->setTextFormat(format);
