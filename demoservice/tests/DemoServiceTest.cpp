@@ -14,6 +14,7 @@
 #include "officedata/documents/DigitalItem.h"
 #include "platform/odb/tests/OdbServer.h"
 #include "services/ExportText.h"
+#include "services/http/ConnectionsPerUser.h"
 #include "services/http/ServiceServer.h"
 #include "tests/support/TestFolder.h"
 #include "utility/Buffer.h"
@@ -27,7 +28,9 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <grp.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -242,6 +245,108 @@ TEST_F(DemoServiceTest, RequestsWithoutTheMembersCredentialsOrWithAnotherHostAre
   EXPECT_TRUE(service.hasMember("demo", DemoService::MdemoPassword));
   EXPECT_NE(plainconnection::putBody("ContactCentre", "&function=getContactSummariesFor", "").find("500"), std::string::npos);
   EXPECT_NE(plainconnection::ask("ContactCentre", "&function=searchContacts&query=Archer").find("Archer"), std::string::npos);
+}
+
+// Another local user's crowd of half-sent requests beyond his cap of connections (the service
+// tells him from the member by the owner of the connecting socket, every peer being 127.0.0.1):
+// the crowd's extra connections are closed at once, the rest held, and the member is answered
+// meanwhile. The head's time-out is long here, so that only the cap closes them.
+TEST_F(DemoServiceTest, AnotherUsersCrowdBeyondHisCapIsClosedWhileTheMemberIsAnswered)
+{
+  if (geteuid() != 0)
+    GTEST_SKIP() << "only root's child can take another user's id to open a crowd of his; "
+                    "ServiceServerPeers counts connections by users the test gives";
+  constexpr int kExtra = 4;
+  constexpr int kCrowd = ConnectionsPerUser::kOtherUsersCap + kExtra;
+  // The crowd's process and its pipes, ended however the test ends.
+  struct Crowd
+  {
+    std::chrono::milliseconds const headTimeOut = ServiceServer::MrequestHeadTimeout;
+    pid_t pid = -1;
+    int to[2] = {-1, -1};
+    int from[2] = {-1, -1};
+    ~Crowd()
+    {
+      for (int end : {to[0], to[1], from[0], from[1]})
+        if (end >= 0)
+          ::close(end);
+      if (pid > 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+      }
+      ServiceServer::MrequestHeadTimeout = headTimeOut;
+    }
+  } crowd;
+  ServiceServer::MrequestHeadTimeout = std::chrono::hours(1);
+  ASSERT_EQ(pipe(crowd.to), 0);
+  ASSERT_EQ(pipe(crowd.from), 0);
+  unsigned short const port = service.port();
+  crowd.pid = fork();
+  ASSERT_GE(crowd.pid, 0);
+  if (crowd.pid == 0) {
+    // System calls alone from here: the parent has threads. The crowd is nobody's (65534).
+    ::close(crowd.to[1]);
+    ::close(crowd.from[0]);
+    int const told = crowd.from[1];
+    char failed = -1;
+    if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) {
+      (void)!write(told, &failed, 1);
+      _exit(1);
+    }
+    pollfd connections[kCrowd];
+    char const half[] = "GET /serverComm?page=session&function=getContact HTTP/1.1\r\nHost: 127.0.0.1";
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    for (pollfd& each : connections) {
+      each = {::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0), POLLIN | POLLRDHUP, 0};
+      if (each.fd < 0 || ::connect(each.fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+          ::send(each.fd, half, sizeof half - 1, MSG_NOSIGNAL) != ssize_t(sizeof half - 1)) {
+        (void)!write(told, &failed, 1);
+        _exit(1);
+      }
+    }
+    // Waits until as many as the extra ones have been closed (readable or hung up), or for a
+    // bound that only a failure reaches.
+    char closed = 0;
+    while (closed < kExtra && poll(connections, kCrowd, 120000) > 0)
+      for (pollfd& each : connections)
+        if (each.revents) {
+          ++closed;
+          each.fd = -1;
+        }
+    (void)!write(told, &closed, 1);
+    char go = 0;
+    (void)!read(crowd.to[0], &go, 1);
+    char open = 0;
+    poll(connections, kCrowd, 0);
+    for (pollfd const& each : connections)
+      open = static_cast<char>(open + (each.fd >= 0 && !each.revents));
+    (void)!write(told, &open, 1);
+    _exit(0);
+  }
+  // The child's ends: a child that has gone is seen at once.
+  for (int* end : {&crowd.to[0], &crowd.from[1]}) {
+    ::close(*end);
+    *end = -1;
+  }
+  char closed = -1;
+  ASSERT_EQ(read(crowd.from[0], &closed, 1), 1);
+  if (closed < 0)
+    GTEST_SKIP() << "the crowd could not take another user's id or connect";
+  EXPECT_EQ(int(closed), kExtra);
+  EXPECT_NE(plainconnection::ask("ContactCentre", "&function=getContact&id=1001").find("Archer"), std::string::npos);
+  EXPECT_FALSE(sessionFor(DemoService::kDemoMember, DemoService::MdemoPassword.c_str()).empty());
+  char const go = 1;
+  ASSERT_EQ(write(crowd.to[1], &go, 1), 1);
+  char open = 0;
+  EXPECT_EQ(read(crowd.from[0], &open, 1), 1);
+  EXPECT_EQ(int(open), ConnectionsPerUser::kOtherUsersCap);
+  int status = 0;
+  EXPECT_EQ(waitpid(crowd.pid, &status, 0), crowd.pid);
+  crowd.pid = -1;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 // The member's session at the post office, which his dispatcher works on, cannot be guessed and

@@ -24,6 +24,7 @@
 struct LoopbackServer::State
 {
   Serve serve;
+  Gate* gate = nullptr;
   int listener = -1;
   unsigned short port = 0;
   std::thread acceptor;
@@ -44,9 +45,11 @@ struct LoopbackServer::State
   void run(int descriptor, int number);
 };
 
-LoopbackServer::LoopbackServer(Serve serve, int receiveBuffer, unsigned short port) : state(std::make_unique<State>())
+LoopbackServer::LoopbackServer(Serve serve, int receiveBuffer, unsigned short port, Gate* gate)
+  : state(std::make_unique<State>())
 {
   state->serve = std::move(serve);
+  state->gate = gate;
   state->listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (state->listener < 0)
     throw std::runtime_error("LoopbackServer: cannot make a socket");
@@ -128,11 +131,19 @@ void LoopbackServer::State::acceptConnections()
   for (;;) {
     int const accepted = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
     int const acceptError = accepted < 0 ? errno : 0;
+    // Judged outside the lock: the gate may read the system's tables.
+    if (accepted >= 0 && gate && !gate->admits(accepted)) {
+      ::close(accepted);
+      continue;
+    }
     {
       std::lock_guard<std::mutex> guard(lock);
       if (stopping) {
-        if (accepted >= 0)
+        if (accepted >= 0) {
+          if (gate)
+            gate->closed(accepted);
           ::close(accepted);
+        }
         return;
       }
       if (accepted >= 0) {
@@ -166,6 +177,8 @@ void LoopbackServer::State::run(int descriptor, int number)
     setsockopt(descriptor, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
   }
   open.erase(descriptor);
+  if (gate)
+    gate->closed(descriptor);
   ::close(descriptor);
   ++closed;
   finished.push_back(number);

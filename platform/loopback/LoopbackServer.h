@@ -21,9 +21,23 @@ public:
   // closes it afterwards.
   using Serve = std::function<bool(int descriptor, int number)>;
 
+  // Judges each accepted connection on the accepting thread, before a thread is given to it, so
+  // that the connections it turns away take none: one it refuses is closed at once, without a
+  // number. It learns of each admitted connection's end, before its descriptor is closed.
+  class Gate
+  {
+  public:
+    virtual bool admits(int descriptor) = 0;
+    virtual void closed(int descriptor) = 0;
+
+  protected:
+    ~Gate() = default;
+  };
+
   // receiveBuffer: the receive buffer of the accepted sockets in bytes (0: the system's); port: the
-  // port to listen on (0: a free one). Throws std::runtime_error when it cannot listen.
-  explicit LoopbackServer(Serve serve, int receiveBuffer = 0, unsigned short port = 0);
+  // port to listen on (0: a free one); gate: none, or one that outlives the server. Throws
+  // std::runtime_error when it cannot listen.
+  explicit LoopbackServer(Serve serve, int receiveBuffer = 0, unsigned short port = 0, Gate* gate = nullptr);
   ~LoopbackServer();
   LoopbackServer(LoopbackServer const&) = delete;
   LoopbackServer& operator=(LoopbackServer const&) = delete;

@@ -1,5 +1,7 @@
 #include "services/http/ServiceServer.h"
 
+#include "services/http/ConnectionsPerUser.h"
+
 #include "platform/odb/httpreader.h"
 #include "platform/loopback/LoopbackServer.h"
 #include "utility/AsciiCase.h"
@@ -223,6 +225,8 @@ struct ServiceServer::State
   std::condition_variable keyedDone;
   bool opened = true;
   std::condition_variable openedChanged;
+  // Outlives the server, which tells it of every connection's end.
+  std::unique_ptr<ConnectionsPerUser> perUser;
   std::unique_ptr<LoopbackServer> server;
   // Read while the serving threads still end in stop(), when server no longer holds the listener.
   std::atomic<unsigned short> listensOn{0};
@@ -301,10 +305,11 @@ ServiceServer::ServiceServer(Options options) : state(std::make_unique<State>(*t
 {
   state->opened = options.servesAtOnce;
   state->tls = options.tls;
+  state->perUser = std::make_unique<ConnectionsPerUser>(std::move(options.peerUser));
 
   state->server = std::make_unique<LoopbackServer>(
     [served = state.get()](int descriptor, int number) { return served->serve(descriptor, number); },
-    kReceiveBuffer, options.port);
+    kReceiveBuffer, options.port, state->perUser.get());
   state->listensOn = state->server->port();
 }
 

@@ -25,6 +25,9 @@
 //
 // A handler or a watcher that throws gets its request "500 Internal Server Error", and the
 // connection goes on.
+//
+// Each local user may hold a few connections open at once, the server's own user (the member's
+// program) many (ConnectionsPerUser): one over the cap is closed as soon as it is accepted.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -32,6 +35,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <sys/types.h>
 
 struct ssl_ctx_st;
 class LoopbackServer;
@@ -132,6 +137,9 @@ public:
     // Serves from the start; false: it listens, and connections wait until open(), so that a
     // service still being set up answers no request with half its handlers.
     bool servesAtOnce = true;
+    // Who owns the connecting socket of an accepted connection, for the cap of connections per
+    // user; none: unknown. Null: as the system's tables of TCP sockets say.
+    std::function<std::optional<uid_t>(int descriptor)> peerUser;
   };
 
   ServiceServer();
