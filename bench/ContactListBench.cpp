@@ -4,22 +4,38 @@
 // and with as many rows selected; both offscreen and shown, each fill running until the rows are
 // laid out and painted. The result is fetched once beforehand from the contact centre's stand-in
 // through the contact data.
+//
+// Then 10,000 new clients arriving as a practice database's synchronisation sends them: each
+// client's "importData" operation queued in the outbox in one commit, then the contact data's
+// search, all carried out by the outbox's worker to the contact centre's stand-in, and the list
+// refilled when the contact data announce the new result, as the contact manager's page does;
+// timed from the worker's start until the list shows every client. Against the plain fill above,
+// and against the same operations sent one after the other without the outbox (to the same
+// clients, whom they create or change, whichever of the two runs first).
 #include "bench/BenchSession.h"
+#include "bench/ClientImportOperation.h"
 #include "bench/OffscreenBench.h"
 #include "bench/ShownView.h"
 #include "contacts/ContactListPanel.h"
 #include "controls/LegacyListViewItem.h"
 #include "controls/QtMIMEfactory.h"
+#include "messengerdata/Outbox.h"
 #include "objects/model/SmartTransaction.h"
 #include "objectwidgets/SmartListView.h"
 #include "officedata/contacts/Contact.h"
 #include "officedata/contacts/RuzizorEdezivu.h"
+#include "session/VeskserverComm.h"
+#include "skillsdk/OperationRequestMessage.h"
 #include "tests/support/ContactCentreStandIn.h"
 #include "tests/support/ServiceStandIn.h"
+#include "utility/XException.h"
 #include "utility/XStringList.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHeaderView>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>
@@ -31,6 +47,9 @@ namespace
 constexpr int kContacts = 10000;
 constexpr int kSelected = 100;
 constexpr int kRepetitions = 5;
+constexpr int kArriving = 10000;
+// The longest wait for the arriving clients before the run is given up.
+constexpr qint64 kArrivalLimitMs = 15 * 60 * 1000;
 std::string contactID(int i)
 {
   return std::to_string(100000 + i);
@@ -176,6 +195,118 @@ void FillQTreeWidget(benchmark::State& state)
   state.SetItemsProcessed(int64_t(state.iterations()) * kContacts);
 }
 
+// Arriving client n: named "Arrived<n>" by his identifier and his last name, which the search of
+// the first 10,000 ("Last") does not find.
+xcptref<ContactOperation> importOperation(int n)
+{
+  std::string const id = "Arrived" + std::to_string(n);
+  return ClientImportOperation(id, id);
+}
+
+// Refills the panel on the GUI thread when the contact data announce a new result, as the page does.
+class RefillOnNotice : public XObject
+{
+public:
+  explicit RefillOnNotice(ContactListPanel& panel) : panel(panel)
+  {
+    RuzizorEdezivu::McontactSummariesUpdatedCBs.add(this, static_cast<CallBack::Method>(&RefillOnNotice::notice),
+                                                    nullptr);
+  }
+  ~RefillOnNotice() override { RuzizorEdezivu::McontactSummariesUpdatedCBs.removeFor(this); }
+  RefillOnNotice(RefillOnNotice const&) = delete;
+  RefillOnNotice& operator=(RefillOnNotice const&) = delete;
+
+private:
+  void notice(void const*)
+  {
+    QMetaObject::invokeMethod(
+      &panel, [this] { panel.updateContactList(ContactListPanel::kCollectionID); }, Qt::QueuedConnection);
+  }
+
+  ContactListPanel& panel;
+};
+
+// Waits, running the events, until the list shows that many rows; false past the limit.
+bool waitForRows(LegacyListView& list, int rows)
+{
+  QElapsedTimer waited;
+  waited.start();
+  QEventLoop loop;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+    if (list.childCount() == rows || waited.elapsed() > kArrivalLimitMs)
+      loop.quit();
+  });
+  look.start(20);
+  loop.exec();
+  return list.childCount() == rows;
+}
+
+void ClientsArrivingThroughTheOutbox(benchmark::State& state)
+{
+  SmartManager& db = shared->bench.session;
+  for (auto _ : state) {
+    state.PauseTiming();
+    bool listed = false;
+    {
+      auto panel = std::make_unique<ContactListPanel>();
+      showAt(*panel, kShownSize);
+      panel->updateContactList(ContactListPanel::kCollectionID);
+      RefillOnNotice const refill(*panel);
+      Outbox::InitializePrimary(db, BenchSession::kMember, BenchSession::kPassword);
+      Outbox::Get().setInternetConnection(false);
+      {
+        // As the synchronisation queues them: the operations in one commit, then the search.
+        SmartTransaction sending(db);
+        for (int n = 0; n < kArriving; ++n)
+          Outbox::Get().saveMessageToOutbox(xcptref<Message>(
+            new OperationRequestMessage(nullptr, 0, xcptref<SmartObject>(importOperation(n)),
+                                        RuzizorEdezivu::kServerSystem, RuzizorEdezivu::kVendor)));
+      }
+      // Every contact, the earlier ones and the new.
+      RuzizorEdezivu::Get().setContactQuery("Last Name", "*", ContactListPanel::kCollectionID);
+      state.ResumeTiming();
+      Outbox::Get().setInternetConnection(true);
+      listed = waitForRows(*panel->getContactListView(), kContacts + kArriving);
+      state.PauseTiming();
+      Outbox::Destroy();
+    }
+    // The other benchmarks list the first 10,000 alone.
+    RuzizorEdezivu::Get().retrieveContactSummaries(ContactListPanel::kCollectionID, "Last Name", "Last");
+    state.ResumeTiming();
+    if (!listed) {
+      state.SkipWithError("the arriving clients were not all listed");
+      break;
+    }
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * kArriving);
+}
+
+void OperationsSentOneByOne(benchmark::State& state)
+{
+  SmartManager& db = shared->bench.session;
+  VeskserverComm session(db, BenchSession::kMember, BenchSession::kPassword, RuzizorEdezivu::kServerSystem,
+                         RuzizorEdezivu::kVendor);
+  for (auto _ : state) {
+    for (int n = 0; n < kArriving; ++n) {
+      state.PauseTiming();
+      xcptref<ContactOperation> operation;
+      {
+        SmartTransaction making(db);
+        operation = importOperation(n);
+      }
+      state.ResumeTiming();
+      try {
+        session.sendOperationRequest(xcptref<SmartObject>(operation));
+      } catch (XException const& failure) {
+        state.SkipWithError(failure.what());
+        return;
+      }
+    }
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * kArriving);
+}
+
 // Lists the result once and keeps each row's texts.
 void readRowTexts()
 {
@@ -195,6 +326,8 @@ void readRowTexts()
 
 BENCHMARK(UpdateContactListPanel)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(1)->Arg(kSelected)->Arg(kContacts);
 BENCHMARK(FillQTreeWidget)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(1)->Arg(kSelected)->Arg(kContacts);
+BENCHMARK(ClientsArrivingThroughTheOutbox)->Unit(benchmark::kMillisecond)->Repetitions(1)->Iterations(1);
+BENCHMARK(OperationsSentOneByOne)->Unit(benchmark::kMillisecond)->Repetitions(1)->Iterations(1);
 } // namespace
 
 int main(int argc, char** argv)
@@ -203,6 +336,10 @@ int main(int argc, char** argv)
     argc, argv, shared,
     {{"updateContactList of 10,000 contacts against QTreeWidget (>= 0.25)", "UpdateContactListPanel/100",
       "FillQTreeWidget/100"},
-     {"the same with all 10,000 selected (>= 0.5)", "UpdateContactListPanel/10000", "FillQTreeWidget/10000"}},
+     {"the same with all 10,000 selected (>= 0.5)", "UpdateContactListPanel/10000", "FillQTreeWidget/10000"},
+     {"10,000 clients arriving through the outbox against the plain fill", "ClientsArrivingThroughTheOutbox",
+      "FillQTreeWidget/10000"},
+     {"the same against their operations sent one by one", "ClientsArrivingThroughTheOutbox",
+      "OperationsSentOneByOne"}},
     readRowTexts);
 }

@@ -4,14 +4,12 @@
 // the last thousand against the first thousand. Goal: a change costs the same however many the
 // service holds, the last thousand taking at most 1.5 times the first (a ratio of at least 0.67).
 // Then the contact list's search over all of them, against the first thousand's time.
+#include "bench/ClientImportOperation.h"
 #include "bench/ScratchFolder.h"
 #include "bench/SpeedRatio.h"
 #include "demoservice/DemoService.h"
 #include "network/ServerComm.h"
 #include "objects/model/SmartObject.h"
-#include "officedata/contacts/Contact.h"
-#include "officedata/contacts/ContactOperation.h"
-#include "officedata/contacts/ContactSpecification.h"
 #include "tests/support/PlainConnection.h"
 
 #include <chrono>
@@ -34,16 +32,7 @@ bool createContact(int n)
 {
   std::string const client = "P" + std::to_string(n);
   std::string const last = "Client" + std::to_string(n);
-  xcptref<ContactSpecification> const wanted(new ContactSpecification());
-  modify(wanted)->setFirstName("Synced");
-  modify(wanted)->setLastName(last.c_str());
-  modify(wanted)->setUseIndex(Contact::kClientID);
-  modify(wanted)->setContactID(client.c_str());
-  xcptref<ContactOperation> const operation(new ContactOperation());
-  modify(operation)->setName(Operation::kImportData);
-  modify(operation)->setContactSpecification(wanted);
-  modify(operation)->setArgument(0, (std::string("FirstName,LastName,") + Contact::kClientID + "\nSynced," + last +
-                                     "," + client).c_str());
+  xcptref<ContactOperation> const operation = ClientImportOperation(client, last);
   std::string const key = "client-sync-" + std::to_string(n);
   ServerComm::IdempotencyKey const keyed(key.c_str());
   return plainconnection::put("ContactCentre", "&function=handleOperation", xcptref<SmartObject>(operation))
