@@ -1361,8 +1361,9 @@ struct DemoWorkflowCentre::State
   // its name, description, hours, priority (a level chosen in the Inbox is the level's), due date
   // (and its project's, when he moved that with it), status and assignee (a transfer moves it to
   // the new assignee's inbox); the notes it holds that the centre does not keep yet are kept with
-  // it. A task the centre does not hold, or one given to someone without work in the
-  // demonstration, is refused and nothing of it is kept. The member hears of the lists.
+  // it. A task the centre does not hold, one given to someone without work in the demonstration,
+  // one with actions added or a closed one reactivated is refused and nothing of it is kept. The
+  // member hears of the lists.
   Answer updateTask(Request const& request)
   {
     uint32_t const id = uint32_t(std::strtoul(request.param("id").c_str(), nullptr, 10));
@@ -1390,15 +1391,19 @@ struct DemoWorkflowCentre::State
       std::string const holder = holderOf(task);
       if (holder.empty())
         return DemoRequests::Refused("tasks for people or groups without work in the demonstration");
+      // Nothing here would carry an action out when it is due.
+      if (task->getNumActions() > held->getNumActions())
+        return DemoRequests::Refused("actions added to tasks");
+      signed char const status = task->getStatusChanged();
+      if (status == WorkflowTask::kReactivated && closed.count(id))
+        return DemoRequests::Refused("reactivated tasks");
       ofGroups = from.find('|') != std::string::npos || holder.find('|') != std::string::npos;
       keepNewNotes(task, id);
-      if (xcptref<SmartObject> const notes = task->getChildWithName(WorkflowTask::kNotes))
-        modify(task)->deleteChild(WorkflowTask::kNotes);
+      modify(task)->deleteChild(WorkflowTask::kNotes);
       int8_t const level = task->getSint8(WorkflowTask::kPriorityChanged, -1);
       if (level >= WorkflowTask::kTop && level <= WorkflowTask::kBottom)
         modify(task)->setPriority(static_cast<WorkflowTask::Priority>(level));
       modify(task)->deleteChild(WorkflowTask::kPriorityChanged);
-      signed char const status = task->getStatusChanged();
       modify(task)->setStatusChanged(-1);
       modify(task)->markAsModified(false);
       if (status == WorkflowTask::kReactivated)

@@ -10,6 +10,7 @@
 #include "officedata/documents/DigitalItem.h"
 #include "utility/Buffer.h"
 #include "utility/PTime.h"
+#include "workflowdata/model/Action.h"
 #include "workflowdata/model/IndividualAssignee.h"
 #include "workflowdata/model/ProjectTaskWalk.h"
 #include "workflowdata/model/WorkflowProject.h"
@@ -326,8 +327,9 @@ std::string const kMembersInbox = "&function=getAssignedTaskSummaries&lastRevisi
 
 // A task changed in its details, as the Inbox's task details send it, is answered so by every
 // request that shows it: its details, its description, the inboxes, its project; and so after a
-// restart. A task given to someone without work in the demonstration is refused and nothing of
-// the change is kept.
+// restart; one closed there leaves the inbox. A task given to someone without work in the
+// demonstration, given an action or reactivated once closed is refused and nothing of the change is
+// kept.
 TEST_F(DemoRequestsService, ATasksChangedDetailsAreReadBackEverywhereAndAfterARestart)
 {
   xcptref<WorkflowTask> const petition = askTask("getTask", 602);
@@ -352,6 +354,21 @@ TEST_F(DemoRequestsService, ATasksChangedDetailsAreReadBackEverywhereAndAfterARe
   modify(inventory)->setTransfer(xcptref<Assignee>(new IndividualAssignee("kim")));
   EXPECT_EQ(put("DadavediVurara", "&function=updateTask&id=000000601&clientDate=1", xcptref<SmartObject>(inventory)),
             DemoRequests::RefusalText("tasks for people or groups without work in the demonstration"));
+  // Closed in its details, a task leaves the inbox; reactivated there, it is refused, as reactivating is.
+  for (int8_t const status : {int8_t(WorkflowTask::kClosed), int8_t(WorkflowTask::kReactivated)}) {
+    xcptref<WorkflowTask> const accounts = askTask("getTask", 605);
+    ASSERT_TRUE(accounts);
+    modify(accounts)->setStatusChanged(static_cast<signed char>(status));
+    EXPECT_EQ(put("DadavediVurara", "&function=updateTask&id=000000605&clientDate=1", xcptref<SmartObject>(accounts)),
+              status == WorkflowTask::kClosed ? std::string("200 OK") : DemoRequests::RefusalText("reactivated tasks"));
+  }
+  // Nothing of the demonstration would carry an action out.
+  xcptref<WorkflowTask> const deed = askTask("getTask", 604);
+  ASSERT_TRUE(deed);
+  modify(deed)->setTaskName("Review the deed with a reminder");
+  modify(modify(deed)->getActionsNoFail())->addChild("1", xcptref<SmartObject>(new Action()));
+  EXPECT_EQ(put("DadavediVurara", "&function=updateTask&id=000000604&clientDate=1", xcptref<SmartObject>(deed)),
+            DemoRequests::RefusalText("actions added to tasks"));
 
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run ? "after a restart" : "at once");
@@ -384,6 +401,16 @@ TEST_F(DemoRequestsService, ATasksChangedDetailsAreReadBackEverywhereAndAfterARe
     EXPECT_EQ(std::string(kept->getTaskName().getConst()), "Inventory the estate's assets");
     EXPECT_TRUE(kept->isAssignedToIndividual("demo"));
     modify(kept)->shatter();
+    EXPECT_EQ(inbox.find("Prepare the annual trust accounts"), std::string::npos) << inbox;
+    xcptref<WorkflowTask> const accounts = askTask("getTask", 605);
+    ASSERT_TRUE(accounts);
+    EXPECT_TRUE(accounts->isClosed());
+    modify(accounts)->shatter();
+    xcptref<WorkflowTask> const unchanged = askTask("getTask", 604);
+    ASSERT_TRUE(unchanged);
+    EXPECT_EQ(std::string(unchanged->getTaskName().getConst()), "Review the trust deed");
+    EXPECT_FALSE(unchanged->hasActions());
+    modify(unchanged)->shatter();
 
     xcptref<SmartObject> const project = services::importText(ask("DadavediVurara", "&function=getProject&id=1201"));
     ASSERT_TRUE(project && project->isDerivedFrom(WorkflowProject::GetType()));
