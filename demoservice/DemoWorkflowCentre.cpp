@@ -1400,8 +1400,9 @@ struct DemoWorkflowCentre::State
       ofGroups = from.find('|') != std::string::npos || holder.find('|') != std::string::npos;
       keepNewNotes(task, id);
       modify(task)->deleteChild(WorkflowTask::kNotes);
+      // The level the member chose in the Inbox; a task that keeps its level keeps its place in it.
       int8_t const level = task->getSint8(WorkflowTask::kPriorityChanged, -1);
-      if (level >= WorkflowTask::kTop && level <= WorkflowTask::kBottom)
+      if (level >= WorkflowTask::kTop && level <= WorkflowTask::kBottom && level != task->getPriorityEnum())
         modify(task)->setPriority(static_cast<WorkflowTask::Priority>(level));
       modify(task)->deleteChild(WorkflowTask::kPriorityChanged);
       modify(task)->setStatusChanged(-1);
