@@ -75,11 +75,11 @@ char const* const kClosedTasks = "Closed tasks";
 char const* const kProgressNotes = "Progress notes";
 // The member's time sheets, one value by day (YYYYMMDD) holding the sheet's export.
 char const* const kTimeSheets = "Time sheets";
-// The tasks as the member last changed them ("updateTask"), one value by task identifier holding
-// the task's export, and the projects' due dates he moved with them, one value by project.
+// The tasks as the member last changed them ("updateTask"), one child by task identifier holding
+// the task's export, and the projects' due dates he moved with them, one child by project holding
+// the date; each in the child's value "Kept".
 char const* const kUpdatedTasks = "Updated tasks";
 char const* const kProjectDueDates = "Project due dates";
-// The value of each identifier's child under those roots.
 char const* const kKeptValue = "Kept";
 
 struct DemoProject
@@ -1014,6 +1014,8 @@ struct DemoWorkflowCentre::State
       if (task.project != known.id)
         continue;
       xcptref<WorkflowTask> const answered = answeredTask(number, format);
+      if (!answered)
+        continue;
       due = std::max(due, answered->getDueDate(), [](PTime const& a, PTime const& b) { return a.getUTC() < b.getUTC(); });
       modify(made)->addTask(number, answered);
     }
@@ -1112,8 +1114,8 @@ struct DemoWorkflowCentre::State
   }
 
   // "getResourcesForProject" of "&id=": the members the project's tasks are assigned to, one value
-  // each named by the member, holding his name in the format (the member's name where the centre
-  // knows no other); "400 No such project" for a project it does not know.
+  // each named by the member, holding his name in the format (a member the centre knows no name
+  // of by his member name); "400 No such project" for a project it does not know.
   Answer projectMembers(Request const& request)
   {
     uint32_t const id = uint32_t(std::strtoul(request.param("id").c_str(), nullptr, 10));
