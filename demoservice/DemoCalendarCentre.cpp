@@ -369,34 +369,40 @@ struct DemoCalendarCentre::State
   }
 
   // "updateTask" of an event: its name, start, length and place as sent; the member hears of it.
+  // Another task is the workflow centre's, asked once this centre's transaction has ended (the
+  // workflow centre's transactions are of its own store).
   Answer updateTask(Request const& request)
   {
     uint32_t const id = uint32_t(std::strtoul(request.param("id").c_str(), nullptr, 10));
     std::string announcement;
+    bool ofAnEvent = false;
     {
       std::lock_guard<std::mutex> guard(dbLock);
       db.attach();
       SmartTransaction changing(db);
       std::string key;
       xcptref<SmartObject> const summary = eventSummary(id, key);
-      if (!summary)
-        return otherUpdates(request);
-      xcptref<SmartObject> const sent = services::importText(request.body);
-      if (!sent || !sent->isDerivedFrom(WorkflowTask::GetType())) {
-        if (sent)
-          modify(sent)->shatter();
-        return Answer::text("400 The update is no task");
+      if (summary) {
+        ofAnEvent = true;
+        xcptref<SmartObject> const sent = services::importText(request.body);
+        if (!sent || !sent->isDerivedFrom(WorkflowTask::GetType())) {
+          if (sent)
+            modify(sent)->shatter();
+          return Answer::text("400 The update is no task");
+        }
+        xcptref<WorkflowTask> const task(sent);
+        modify(xcptref<TaskSummary>(summary))->setTaskName(task->getTaskName().getConst());
+        modify(xcptref<TaskSummary>(summary))->setDueDate(task->getDueDate());
+        modify(summary)->setValue(TaskSummary::kEstimatedTimeInHours, float(task->getTimeInHours()));
+        std::string const location = task->getXString(kLocation, "").getConst();
+        modify(sent)->shatter();
+        placeEvent(id, key, location);
+        DemoStateFile::NoteChanged(DemoStateFile::kCalendarCentre);
+        announcement = eventsChanged(key);
       }
-      xcptref<WorkflowTask> const task(sent);
-      modify(xcptref<TaskSummary>(summary))->setTaskName(task->getTaskName().getConst());
-      modify(xcptref<TaskSummary>(summary))->setDueDate(task->getDueDate());
-      modify(summary)->setValue(TaskSummary::kEstimatedTimeInHours, float(task->getTimeInHours()));
-      std::string const location = task->getXString(kLocation, "").getConst();
-      modify(sent)->shatter();
-      placeEvent(id, key, location);
-      DemoStateFile::NoteChanged(DemoStateFile::kCalendarCentre);
-      announcement = eventsChanged(key);
     }
+    if (!ofAnEvent)
+      return otherUpdates(request);
     tell(announcement);
     return Answer::text("200 OK");
   }

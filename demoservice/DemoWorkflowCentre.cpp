@@ -6,6 +6,8 @@
 #include "demoservice/DemoStateFile.h"
 #include "demoservice/PrivateStorageServer.h"
 
+#include "objects/model/SmartHammer.h"
+#include "objects/model/SmartIterator.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartTransaction.h"
 #include "objects/services/SyncedBundle.h"
@@ -19,6 +21,7 @@
 #include "workflowdata/client/InboxUpdateMessages.h"
 #include "workflowdata/client/ProjectBundle.h"
 #include "workflowdata/client/TaskBundle.h"
+#include "workflowdata/model/Assignee.h"
 #include "workflowdata/model/ProgressNote.h"
 #include "workflowdata/model/ProjectSummary.h"
 #include "workflowdata/model/ProjectTaskWalk.h"
@@ -30,6 +33,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <optional>
@@ -42,9 +46,17 @@ namespace
 using Answer = ServiceServer::Answer;
 using Request = ServiceServer::Request;
 
-char const* const kAnn = "ann";
+constexpr char kAnn[] = "ann";
 char const* const kMemberFirstName = "Demo";
 char const* const kMemberLastName = "Member";
+// The colleagues whose tasks the centre keeps, with their names.
+struct Colleague
+{
+  char const* login;
+  char const* first;
+  char const* last;
+};
+constexpr Colleague kColleagues[] = {{kAnn, "Ann", "Archer"}, {"bob", "Bob", "Baker"}, {"lee", "Lee", "Lund"}};
 // The names of the tasks' people in the format that a request names, by default in the member's
 // default one.
 char const* const kDefaultNameFormat = "#LastName#, #FirstName#";
@@ -63,6 +75,12 @@ char const* const kClosedTasks = "Closed tasks";
 char const* const kProgressNotes = "Progress notes";
 // The member's time sheets, one value by day (YYYYMMDD) holding the sheet's export.
 char const* const kTimeSheets = "Time sheets";
+// The tasks as the member last changed them ("updateTask"), one child by task identifier holding
+// the task's export, and the projects' due dates he moved with them, one child by project holding
+// the date; each in the child's value "Kept".
+char const* const kUpdatedTasks = "Updated tasks";
+char const* const kProjectDueDates = "Project due dates";
+char const* const kKeptValue = "Kept";
 
 struct DemoProject
 {
@@ -143,6 +161,20 @@ XString fullName(char const* login, char const* first, char const* last, std::st
   return name;
 }
 
+Colleague const* colleagueNamed(std::string const& login)
+{
+  for (Colleague const& each : kColleagues)
+    if (login == each.login)
+      return &each;
+  return nullptr;
+}
+
+// Ann, who sent the sample's tasks, named in the format (in the caller's transaction).
+XString annsName(std::string const& format)
+{
+  return fullName(kAnn, kColleagues[0].first, kColleagues[0].last, format);
+}
+
 // The day that many days from from, at that time of day (hhmmss), as a PTime date-time number.
 uint64_t dayAt(QDate const& from, int days, uint64_t timeOfDay)
 {
@@ -215,6 +247,10 @@ struct DemoWorkflowCentre::State
   // By task, the exports of the progress notes recorded since the sample, in their order, as the
   // kept store holds them.
   std::map<uint32_t, std::vector<std::string>> recordedNotes;
+  // By task, its export as the member last changed it, and by project the due date (a PTime
+  // date-time number) he moved it to with one of its tasks, as the kept store holds them.
+  std::map<uint32_t, std::string> updatedTasks;
+  std::map<uint32_t, uint64_t> projectDueDates;
   uint32_t nextProject = DemoWorkflowCentre::kParentProjectID + 1;
   uint32_t nextTask = 701;
   DemoWorkflowCentre::ContactNames contactNames;
@@ -257,6 +293,31 @@ struct DemoWorkflowCentre::State
       for (uint32_t number = 1; !ofTask->getXString(std::to_string(number).c_str(), "").isEmpty(); ++number)
         into.emplace_back(ofTask->getXString(std::to_string(number).c_str(), "").getConst());
     }
+    forEachKept(kUpdatedTasks, [this](uint32_t id, XString const& text) { updatedTasks[id] = text.getConst(); });
+    forEachKept(kProjectDueDates, [this](uint32_t id, XString const& text) {
+      projectDueDates[id] = std::strtoull(text.getConst(), nullptr, 10);
+    });
+  }
+
+  // The value that keep() gave each identifier under the kept root (under the lock, in the
+  // caller's transaction).
+  void forEachKept(char const* root, std::function<void(uint32_t, XString const&)> const& each)
+  {
+    XStringList ids;
+    xcptref<SmartObject> const kept = keptRoot(root);
+    kept->getChildNames(ids);
+    for (uint32_t i = 0; i < ids.getLength(); ++i)
+      each(uint32_t(std::strtoul(ids.getAtIndex(i), nullptr, 10)),
+           kept->getChildWithName(ids.getAtIndex(i))->getXString(kKeptValue, ""));
+  }
+
+  // Keeps the text for the identifier under the kept root (under the lock, in the caller's
+  // transaction).
+  void keep(char const* root, uint32_t id, std::string const& text)
+  {
+    xcptref<SmartObject> const kept =
+      modify(keptRoot(root))->getChildWithNameNoFail(std::to_string(id).c_str(), nullptr);
+    modify(kept)->setValue(kKeptValue, text.c_str());
   }
 
   // A root of the kept store, made empty the first time (under the lock, in the caller's
@@ -379,8 +440,8 @@ struct DemoWorkflowCentre::State
       write->setDueDate(dueOf(sampleDay, task.dueInDays));
       write->setValue(TaskSummary::kStatus, uint8_t(*assignee ? WorkflowTask::kAssigned : WorkflowTask::kAvailable));
       write->setAssigner(kAnn);
-      write->setAssignerFirstName("Ann");
-      write->setAssignerLastName("Archer");
+      write->setAssignerFirstName(kColleagues[0].first);
+      write->setAssignerLastName(kColleagues[0].last);
       write->setPrimary(project.primaryLast);
       write->setPrimaryFirstName(project.primaryFirst);
       write->setPrimaryLastName(project.primaryLast);
@@ -780,20 +841,31 @@ struct DemoWorkflowCentre::State
   {
     uint32_t const id = uint32_t(std::strtoul(request.param("taskID").c_str(), nullptr, 10));
     std::lock_guard<std::mutex> guard(dbLock);
-    std::string const format = nameFormatOf(request);
-    auto const sent = startedTasks.find(id);
-    auto const found = tasks.find(id);
-    if (sent == startedTasks.end() && found == tasks.end())
-      return Answer::text("400 No such task");
     db.attach();
     SmartTransaction making(db);
-    if (sent == startedTasks.end())
-      return Answer::text(exportOnce(xcptref<SmartObject>(madeTask(found->second, format))));
-    xcptref<SmartObject> const kept = services::importText(sent->second);
-    if (!kept || !kept->isDerivedFrom(WorkflowTask::GetType()))
-      return Answer::text(sent->second);
+    xcptref<WorkflowTask> const answered = answeredTask(id, nameFormatOf(request));
+    if (!answered)
+      return Answer::text("400 No such task");
+    return Answer::text(exportOnce(xcptref<SmartObject>(answered)));
+  }
+
+  // The task id as the centre answers it now: as the member last changed it, as he sent it, or
+  // the sample's; null for a task it does not know (in the caller's transaction, under the lock).
+  xcptref<WorkflowTask> answeredTask(uint32_t id, std::string const& format) const
+  {
+    auto const changed = updatedTasks.find(id);
+    auto const sent = startedTasks.find(id);
+    auto const sample = tasks.find(id);
+    if (changed == updatedTasks.end() && sent == startedTasks.end())
+      return sample == tasks.end() ? nullptr : madeTask(sample->second, format);
+    xcptref<SmartObject> const kept = services::importText(changed != updatedTasks.end() ? changed->second : sent->second);
+    if (!kept || !kept->isDerivedFrom(WorkflowTask::GetType())) {
+      if (kept)
+        modify(kept)->shatter();
+      return nullptr;
+    }
     answerAs(xcptref<WorkflowTask>(kept), id, format);
-    return Answer::text(exportOnce(kept));
+    return xcptref<WorkflowTask>(kept);
   }
 
   // The task as the centre keeps it (in the caller's transaction): sent by ann, with its
@@ -815,7 +887,7 @@ struct DemoWorkflowCentre::State
     created.setDateTime(dayAt(sampleDay, -kCreatedDaysAgo, kCreatedAtNine));
     write->setCreationDate(created);
     write->setDescription((std::string(task.name) + ", for the " + projectOf(task).name + ".").c_str());
-    write->setValue(WorkflowTask::kAssignerFullName, fullName(kAnn, "Ann", "Archer", format));
+    write->setValue(WorkflowTask::kAssignerFullName, annsName(format));
     holderOf(task.id, *write, format);
     std::vector<xcptref<ProgressNote>> const notes = notesOf(task.id);
     if (!notes.empty())
@@ -909,7 +981,7 @@ struct DemoWorkflowCentre::State
   // caller's transaction).
   void answerAs(xcptref<WorkflowTask> const& task, uint32_t id, std::string const& format) const
   {
-    nameTheMember(task, format);
+    nameTheMember(task, id, format);
     if (closed.count(id))
       modify(task)->setStatus(WorkflowTask::kClosed);
     std::vector<xcptref<ProgressNote>> const notes = notesOf(id);
@@ -917,13 +989,14 @@ struct DemoWorkflowCentre::State
       file(notes, modify(task)->getNotesNoFail());
   }
 
-  // A task kept as the member sent it names him in the format: as its sender, and as its
-  // assignee when it is his (in the caller's transaction).
-  void nameTheMember(xcptref<WorkflowTask> const& task, std::string const& format) const
+  // A task kept as the member sent it names its sender in the format (ann for a task of the
+  // sample he changed, else him), and him as its assignee when it is his (in the caller's
+  // transaction).
+  void nameTheMember(xcptref<WorkflowTask> const& task, uint32_t id, std::string const& format) const
   {
     XString const name = membersName(format);
     if (!task->getXString(WorkflowTask::kAssignerFullName, "").isEmpty())
-      modify(task)->setValue(WorkflowTask::kAssignerFullName, name);
+      modify(task)->setValue(WorkflowTask::kAssignerFullName, tasks.count(id) ? annsName(format) : name);
     if (isTheMembers(task))
       modify(task)->setValue(WorkflowTask::kAssignedFullName, name);
   }
@@ -935,15 +1008,19 @@ struct DemoWorkflowCentre::State
     xcptref<WorkflowProject> const made(new WorkflowProject());
     modify(made)->setProjectName(known.name);
     modify(made)->setDescription(known.description);
-    int dueInDays = known.id == kParentProject.id ? kParentDueInDays : 0;
+    PTime due;
+    due.setDateTime(dueOf(sampleDay, known.id == kParentProject.id ? kParentDueInDays : 0));
     for (auto const& [number, task] : tasks) {
       if (task.project != known.id)
         continue;
-      modify(made)->addTask(number, madeTask(task, format));
-      dueInDays = std::max(dueInDays, task.dueInDays);
+      xcptref<WorkflowTask> const answered = answeredTask(number, format);
+      if (!answered)
+        continue;
+      due = std::max(due, answered->getDueDate(), [](PTime const& a, PTime const& b) { return a.getUTC() < b.getUTC(); });
+      modify(made)->addTask(number, answered);
     }
     addTasksAddedTo(made, known.id, format);
-    modify(made)->setDueDate(dueOf(sampleDay, dueInDays), WorkflowTask::kDoNotChange);
+    modify(made)->setDueDate(due.getDateTime(), WorkflowTask::kDoNotChange);
     modify(made)->updateCompletionStatus();
     return made;
   }
@@ -954,13 +1031,9 @@ struct DemoWorkflowCentre::State
     auto const added = addedTasks.find(id);
     if (added == addedTasks.end())
       return;
-    for (uint32_t const taskID : added->second) {
-      xcptref<SmartObject> const task = services::importText(startedTasks.at(taskID));
-      if (!task || !task->isDerivedFrom(WorkflowTask::GetType()))
-        continue;
-      answerAs(xcptref<WorkflowTask>(task), taskID, format);
-      modify(project)->addTask(taskID, xcptref<WorkflowTask>(task));
-    }
+    for (uint32_t const taskID : added->second)
+      if (xcptref<WorkflowTask> const task = answeredTask(taskID, format))
+        modify(project)->addTask(taskID, task);
   }
 
   // The whole project id: the estates' and the initiatives' parent project, or one started here
@@ -968,6 +1041,16 @@ struct DemoWorkflowCentre::State
   // as they are now (in the caller's transaction, under the lock). Null for none, or for a started
   // one that cannot be read.
   xcptref<WorkflowProject> answeredProject(uint32_t id, std::string const& format) const
+  {
+    xcptref<WorkflowProject> const project = projectAsItStarted(id, format);
+    auto const moved = projectDueDates.find(id);
+    if (project && moved != projectDueDates.end())
+      modify(project)->setDueDate(moved->second, WorkflowTask::kDoNotChange);
+    return project;
+  }
+
+  // The same before the member moved its due date with one of its tasks.
+  xcptref<WorkflowProject> projectAsItStarted(uint32_t id, std::string const& format) const
   {
     if (id == kParentProject.id)
       return madeProject(kParentProject, format);
@@ -979,10 +1062,27 @@ struct DemoWorkflowCentre::State
     if (!started || !started->isDerivedFrom(WorkflowProject::GetType()))
       return nullptr;
     xcptref<WorkflowProject> const project(started);
+    struct Changed
+    {
+      xcptref<SmartObject> list;
+      XString name;
+      uint32_t id;
+    };
+    std::vector<Changed> changed;
     projecttaskwalk::forEachTask(project->getChildWithName(WorkflowProject::kTasks),
                                  [&](XString const& taskID, xcptref<WorkflowTask> const& task) {
-                                   answerAs(task, idOf(taskID), format);
+                                   if (!updatedTasks.count(idOf(taskID))) {
+                                     answerAs(task, idOf(taskID), format);
+                                     return;
+                                   }
+                                   XString name;
+                                   task->getName(name);
+                                   changed.push_back({task->getParent(1), name, idOf(taskID)});
                                  });
+    // A task the member changed since is answered as he changed it.
+    for (Changed const& each : changed)
+      if (xcptref<WorkflowTask> const task = answeredTask(each.id, format))
+        modify(each.list)->replaceChild(each.name.getConst(), xcptref<SmartObject>(task));
     addTasksAddedTo(project, id, format);
     modify(project)->updateCompletionStatus();
     return project;
@@ -1005,19 +1105,41 @@ struct DemoWorkflowCentre::State
       modify(answered)->shatter();
       return Answer::text(text);
     }
-    if (auto const found = tasks.find(id); found != tasks.end()) {
-      xcptref<WorkflowTask> const made = madeTask(found->second, kDefaultNameFormat);
-      std::string const text = made->getDescription().getConst();
-      modify(made)->shatter();
-      return Answer::text(text);
-    }
-    auto const sent = startedTasks.find(id);
-    xcptref<SmartObject> const kept = sent == startedTasks.end() ? nullptr : services::importText(sent->second);
-    if (!kept || !kept->isDerivedFrom(WorkflowTask::GetType()))
+    xcptref<WorkflowTask> const answered = answeredTask(id, kDefaultNameFormat);
+    if (!answered)
       return Answer::text("400 No such task");
-    std::string const text = xcptref<WorkflowTask>(kept)->getDescription().getConst();
-    modify(kept)->shatter();
+    std::string const text = answered->getDescription().getConst();
+    modify(answered)->shatter();
     return Answer::text(text);
+  }
+
+  // "getResourcesForProject" of "&id=": the members the project's tasks are assigned to, one value
+  // each named by the member, holding his name in the format (a member the centre knows no name
+  // of by his member name); "400 No such project" for a project it does not know.
+  Answer projectMembers(Request const& request)
+  {
+    uint32_t const id = uint32_t(std::strtoul(request.param("id").c_str(), nullptr, 10));
+    std::string const format = nameFormatOf(request);
+    std::lock_guard<std::mutex> guard(dbLock);
+    db.attach();
+    SmartTransaction making(db);
+    xcptref<WorkflowProject> const answered = answeredProject(id, format);
+    if (!answered)
+      return Answer::text("400 No such project");
+    xcptref<SmartObject> const made(new SmartObject());
+    projecttaskwalk::forEachTask(answered->getChildWithName(WorkflowProject::kTasks),
+                                 [&](XString const&, xcptref<WorkflowTask> const& task) {
+                                   if (!task->isAssignedToAnIndividual(nullptr, nullptr, nullptr))
+                                     return;
+                                   std::string const login = isTheMembers(task) ? member : task->getAssignedTo(false).getConst();
+                                   Colleague const* const colleague = colleagueNamed(login);
+                                   XString const shown = login == member ? membersName(format)
+                                                         : colleague ? fullName(colleague->login, colleague->first, colleague->last, format)
+                                                                     : XString(login.c_str());
+                                   modify(made)->setValue(login.c_str(), shown);
+                                 });
+    modify(answered)->shatter();
+    return Answer::text(exportOnce(made));
   }
 
   // The whole project of "&id=".
@@ -1184,16 +1306,10 @@ struct DemoWorkflowCentre::State
         if (std::string(names.getAtIndex(i)) == WorkflowTask::kNotes)
           continue;
         uint32_t const id = uint32_t(std::strtoul(names.getAtIndex(i), nullptr, 10));
-        std::string const key = WorkflowTask::GetTaskID(id).getConst();
         if (note && note->isDerivedFrom(ProgressNote::GetType()))
           record(note, id);
-        if (closing && closed.insert(id).second) {
-          modify(keptRoot(kClosedTasks))->addChild(key.c_str(), xcptref<SmartObject>(new SmartObject()));
-          if (xcptref<SmartObject> const row = assigned->getBundledChildWithName(key.c_str())) {
-            projectsClosedIn.insert(xcptref<TaskSummary>(row)->getProjectID());
-            modify(assigned)->deleteBundledChild(key.c_str());
-          }
-        }
+        if (closing && closeTask(id))
+          projectsClosedIn.insert(projectIDOf(id));
       }
       modify(sent)->shatter();
       for (uint32_t const project : projectsClosedIn)
@@ -1205,6 +1321,19 @@ struct DemoWorkflowCentre::State
       tellDepartmentChanged(DemoWorkflowCentre::kDepartment);
     }
     return Answer::text("200 OK");
+  }
+
+  // The task is closed and leaves the member's inbox; false when it was closed already (under the
+  // lock, in the caller's transaction).
+  bool closeTask(uint32_t id)
+  {
+    if (!closed.insert(id).second)
+      return false;
+    std::string const key = WorkflowTask::GetTaskID(id).getConst();
+    modify(keptRoot(kClosedTasks))->addChild(key.c_str(), xcptref<SmartObject>(new SmartObject()));
+    if (assigned->getBundledChildWithName(key.c_str()))
+      modify(assigned)->deleteBundledChild(key.c_str());
+    return true;
   }
 
   // The note is kept with the task id, and its time in the member's time sheet (under the lock, in
@@ -1230,34 +1359,199 @@ struct DemoWorkflowCentre::State
            note->getComments().getConst();
   }
 
-  // "updateTask": the notes of the task sent that the centre does not keep yet (those the member
-  // added in its details) are kept with it; the rest of the update is the centre's own.
+  // "updateTask": the task as the member changed it takes the place of the one the centre holds:
+  // its name, description, hours, priority (a level chosen in the Inbox is the level's), due date
+  // (and its project's, when he moved that with it), status and assignee (a transfer moves it to
+  // the new assignee's inbox); the notes it holds that the centre does not keep yet are kept with
+  // it. A task the centre does not hold, one given to someone without work in the demonstration,
+  // one with actions added or a closed one reactivated is refused and nothing of it is kept. The
+  // member hears of the lists.
   Answer updateTask(Request const& request)
   {
     uint32_t const id = uint32_t(std::strtoul(request.param("id").c_str(), nullptr, 10));
+    bool ofGroups = false;
     {
       std::lock_guard<std::mutex> guard(dbLock);
       db.attach();
       SmartTransaction filing(db);
       xcptref<SmartObject> const sent = services::importText(request.body);
-      xcptref<SmartObject> const notes =
-        sent && sent->isDerivedFrom(WorkflowTask::GetType()) ? sent->getChildWithName(WorkflowTask::kNotes) : nullptr;
-      std::set<std::string> kept;
-      for (xcptref<ProgressNote> const& note : notesOf(id)) {
-        kept.insert(identityOf(note));
-        modify(note)->shatter();
+      SmartHammer const removal(sent);
+      if (!sent || !sent->isDerivedFrom(WorkflowTask::GetType()))
+        return Answer::text("400 The task could not be read.");
+      xcptref<WorkflowTask> const task(sent);
+      xcptref<WorkflowTask> const held = answeredTask(id, kDefaultNameFormat);
+      SmartHammer const heldRemoval(held);
+      uint32_t const project = projectIDOf(id);
+      if (!held || !project)
+        return Answer::text("400 No such task");
+      std::string const from = holderOf(held);
+      if (xcptref<Assignee> const to = task->getTransferAssignee()) {
+        modify(task)->assignTo(to);
+        modify(task)->setTransfer(nullptr);
+        modify(task)->deleteChild(WorkflowTask::kTransferFullName);
       }
-      for (SmartIterator it = notes ? notes->getIterToFirstAbstractChild() : SmartIterator(); !it.isNull();) {
-        xcptref<SmartObject> const note = it.next(nullptr);
-        if (note && note->isDerivedFrom(ProgressNote::GetType()) && kept.insert(identityOf(xcptref<ProgressNote>(note))).second)
-          record(note, id);
-      }
-      if (sent)
-        modify(sent)->shatter();
+      std::string const holder = holderOf(task);
+      if (holder.empty())
+        return DemoRequests::Refused("tasks for people or groups without work in the demonstration");
+      // Nothing here would carry an action out when it is due.
+      if (task->getNumActions() > held->getNumActions())
+        return DemoRequests::Refused("actions added to tasks");
+      signed char const status = task->getStatusChanged();
+      if (status == WorkflowTask::kReactivated && closed.count(id))
+        return DemoRequests::Refused("reactivated tasks");
+      ofGroups = from.find('|') != std::string::npos || holder.find('|') != std::string::npos;
+      keepNewNotes(task, id);
+      modify(task)->deleteChild(WorkflowTask::kNotes);
+      // The level the member chose in the Inbox; a task that keeps its level keeps its place in it.
+      int8_t const level = task->getSint8(WorkflowTask::kPriorityChanged, -1);
+      if (level >= WorkflowTask::kTop && level <= WorkflowTask::kBottom && level != task->getPriorityEnum())
+        modify(task)->setPriority(static_cast<WorkflowTask::Priority>(level));
+      modify(task)->deleteChild(WorkflowTask::kPriorityChanged);
+      modify(task)->setStatusChanged(-1);
+      modify(task)->markAsModified(false);
+      if (status == WorkflowTask::kReactivated)
+        modify(task)->setStatus(holder.find('|') == std::string::npos ? WorkflowTask::kAssigned : WorkflowTask::kAvailable);
+      moveProjectDueDate(task, project);
+      updatedTasks[id] = services::exportText(xcptref<SmartObject>(task));
+      keep(kUpdatedTasks, id, updatedTasks[id]);
+      if (status == WorkflowTask::kClosed)
+        closeTask(id);
+      else
+        refileTask(task, id, project, from, holder);
+      resummarize(project);
     }
-    Answer answer = centre.handle(request);
     DemoStateFile::NoteChanged(DemoStateFile::kWorkflowCentre);
-    return answer;
+    tell(new UpdateAssignedTasksMessage());
+    if (ofGroups)
+      tell(new UpdateAvailableTasksMessage());
+    tellDepartmentChanged(DemoWorkflowCentre::kDepartment);
+    return Answer::text("200 OK");
+  }
+
+  // The notes of the task sent that the centre does not keep yet (those the member added in its
+  // details) are kept with it (under the lock, in the caller's transaction).
+  void keepNewNotes(xcptref<WorkflowTask> const& sent, uint32_t id)
+  {
+    xcptref<SmartObject> const notes = sent->getChildWithName(WorkflowTask::kNotes);
+    std::set<std::string> kept;
+    for (xcptref<ProgressNote> const& note : notesOf(id)) {
+      kept.insert(identityOf(note));
+      modify(note)->shatter();
+    }
+    std::vector<xcptref<SmartObject>> added;
+    for (SmartIterator it = notes ? notes->getIterToFirstAbstractChild() : SmartIterator(); !it.isNull();) {
+      xcptref<SmartObject> const note = it.next(nullptr);
+      if (note && note->isDerivedFrom(ProgressNote::GetType()) && kept.insert(identityOf(xcptref<ProgressNote>(note))).second)
+        added.push_back(note);
+    }
+    for (xcptref<SmartObject> const& note : added)
+      record(note, id);
+  }
+
+  // The project of the task id: the sample's, the one it was added to or the started one that
+  // holds it; 0 for none (under the lock, in the caller's transaction).
+  uint32_t projectIDOf(uint32_t id) const
+  {
+    if (auto const sample = tasks.find(id); sample != tasks.end())
+      return sample->second.project;
+    for (auto const& [project, added] : addedTasks)
+      if (std::find(added.begin(), added.end(), id) != added.end())
+        return project;
+    for (auto const& [project, text] : startedProjects) {
+      xcptref<SmartObject> const started = services::importText(text);
+      SmartHammer const removal(started);
+      bool holds = false;
+      if (started)
+        projecttaskwalk::forEachTask(started->getChildWithName(WorkflowProject::kTasks),
+                                     [&](XString const& taskID, xcptref<WorkflowTask> const&) { holds = holds || idOf(taskID) == id; });
+      if (holds)
+        return project;
+    }
+    return 0;
+  }
+
+  // The project's due date, when the member moved it with the task: to the task's new date, or by
+  // the task's own move (under the lock, in the caller's transaction).
+  void moveProjectDueDate(xcptref<WorkflowTask> const& task, uint32_t project)
+  {
+    uint32_t const newDate = task->getUint32(WorkflowTask::kNewDueDate, 0);
+    int32_t const shift = task->getSint32(WorkflowTask::kSecondsUntil, 0);
+    modify(task)->deleteChild(WorkflowTask::kNewDueDate);
+    modify(task)->deleteChild(WorkflowTask::kSecondsUntil);
+    PTime due;
+    if (newDate) {
+      due.setUTC(newDate);
+    } else if (shift) {
+      xcptref<WorkflowProject> const answered = answeredProject(project, kDefaultNameFormat);
+      SmartHammer const removal(answered);
+      due = answered->getDueDate();
+      due.setUTC(due.getUTC() + shift);
+    } else {
+      return;
+    }
+    projectDueDates[project] = due.getDateTime();
+    keep(kProjectDueDates, project, std::to_string(projectDueDates[project]));
+  }
+
+  // The inbox row of the task as it is now, in the inbox of its holder (moved there from the
+  // inbox of the one who held it), named by the project's list (under the lock, in the caller's
+  // transaction).
+  void refileTask(xcptref<WorkflowTask> const& task, uint32_t id, uint32_t project, std::string const& from,
+                  std::string const& holder)
+  {
+    std::string const key = WorkflowTask::GetTaskID(id).getConst();
+    xcptref<SyncedBundle> const old = inboxOf(from);
+    xcptref<SyncedBundle> const inbox = inboxOf(holder);
+    xcptref<SmartObject> const summary = projects->getBundledChildWithName(std::to_string(project).c_str());
+    xcptref<SmartObject> const held = old ? old->getBundledChildWithName(key.c_str()) : nullptr;
+    xcptref<SmartObject> const row = modify(inbox)->getBundledChildWithNameNoFail(key.c_str());
+    {
+      xcptref<TaskSummary> const typed(row);
+      xcptref<TaskSummary>::WriteAccess const write(typed);
+      write->setValue(TaskSummary::kTaskID, id);
+      write->setTaskName(task->getTaskName().getConst());
+      write->setPriority(task->getPriority());
+      write->setValue(TaskSummary::kEstimatedTimeInHours, float(task->getTimeInHours()));
+      PTime const due = task->getDueDate();
+      if (!due.isTimeSetTo0())
+        write->setDueDate(due);
+      bool const ofGroup = holder.find('|') != std::string::npos;
+      write->setValue(TaskSummary::kStatus, ofGroup ? uint8_t(WorkflowTask::kAvailable) : task->getStatus());
+      if (!ofGroup)
+        write->setAssignedTo(holder.c_str());
+      if (holder == member)
+        nameTheMemberAsAssignee(*write);
+      if (held != row) {
+        // A row new to this inbox: named by the project as the old one was.
+        xcptref<SmartObject> const names = held ? held : summary;
+        write->setProjectID(project);
+        if (names) {
+          write->setProjectName(names->getXString(held ? TaskSummary::kProjectName : ProjectSummary::kProjectName, "").getConst());
+          write->setPrimaryFirstName(names->getXString(held ? TaskSummary::kPrimaryFirstName : ProjectSummary::kPrimaryFirstName, "").getConst());
+          write->setPrimaryLastName(names->getXString(held ? TaskSummary::kPrimaryLastName : ProjectSummary::kPrimaryLastName, "").getConst());
+          write->setPrimary(write->getPrimaryLastName().getConst());
+        }
+        bool const ofTheSample = tasks.count(id) != 0;
+        write->setAssigner(ofTheSample ? kAnn : member.c_str());
+        write->setAssignerFirstName(ofTheSample ? kColleagues[0].first : kMemberFirstName);
+        write->setAssignerLastName(ofTheSample ? kColleagues[0].last : kMemberLastName);
+      }
+    }
+    modify(inbox)->recordRevision(row);
+    if (held && held != row)
+      modify(old)->deleteBundledChild(key.c_str());
+  }
+
+  // The inbox of the member, of the group "Probate", or of a colleague or group whose tasks the
+  // centre keeps; null for another (under the lock).
+  xcptref<SyncedBundle> inboxOf(std::string const& holder) const
+  {
+    if (holder == member)
+      return assigned;
+    if (holder == std::string(kDepartment) + "|" + kGroup)
+      return available;
+    auto const other = others.find(holder);
+    return other == others.end() ? nullptr : other->second;
   }
 
   // The name of the task id: a task of the sample's, or one of the member's inbox; empty for
@@ -1318,7 +1612,7 @@ char const* const kOwnFunctions[] = {"getTask",           "getTaskDetails", "get
                                      "getProjectTemplate", "getProject",     "createTask",           "getAuthorizedIPs",
                                      "updateAuthorizedIPs", "getProjectProgressNotes", "getTimeSheet",
                                      "updateTimeSheet", "updateTask", "getProjectDescription",
-                                     "getTaskDescription"};
+                                     "getTaskDescription", "getResourcesForProject"};
 } // namespace
 
 DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& postOffice,
@@ -1356,6 +1650,8 @@ DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& p
              [served](Request const& request) { return served->claim(request); });
   service.on(WorkflowCentreServer::kExpert, "getProject",
              [served](Request const& request) { return served->project(request); });
+  service.on(WorkflowCentreServer::kExpert, "getResourcesForProject",
+             [served](Request const& request) { return served->projectMembers(request); });
   service.on(WorkflowCentreServer::kExpert, "getProjectTemplate",
              [served](Request const& request) { return served->projectTemplate(request); });
   for (char const* function : {"getProjectDescription", "getTaskDescription"})

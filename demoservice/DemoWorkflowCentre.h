@@ -6,7 +6,10 @@
 // counted from the day the sample was made), and one task of the group waits to be claimed. Its tasks come from ann, their projects' summaries from the
 // projects themselves (due with their last task, the percentage done). It answers the task and
 // project summaries, a task's details, a project's details ("getProject", with its tasks),
-// the project's and the task's descriptions, "updateTask", the claim (the task moves to the
+// the project's and the task's descriptions, the members a project's tasks are assigned to
+// ("getResourcesForProject"), "updateTask" (the task as the member changed it in its details, moved
+// to the inbox of the one he gave it to, its project's due date moved with it when he asked so;
+// one given to anyone without work here is refused), the claim (the task moves to the
 // member's inbox, and the member is told of both lists), "createTask" of a task for the member, a
 // colleague or a group below (into a new project of its name or the project chosen, and into the
 // assignee's inbox; the member is told; a task for anyone else is refused, see DemoRequests) and

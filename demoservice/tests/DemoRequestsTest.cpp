@@ -9,6 +9,10 @@
 
 #include "officedata/documents/DigitalItem.h"
 #include "utility/Buffer.h"
+#include "utility/PTime.h"
+#include "workflowdata/model/Action.h"
+#include "workflowdata/model/IndividualAssignee.h"
+#include "workflowdata/model/ProjectTaskWalk.h"
 #include "workflowdata/model/WorkflowProject.h"
 #include "workflowdata/model/WorkflowTask.h"
 
@@ -296,4 +300,154 @@ TEST_F(DemoRequestsService, EachChangeIsReadBackAndAgainAfterARestartOrRefused)
     }
     restart();
   }
+}
+
+namespace
+{
+xcptref<WorkflowTask> taskOf(std::string const& answer)
+{
+  xcptref<SmartObject> const loaded = services::importText(answer);
+  return loaded && loaded->isDerivedFrom(WorkflowTask::GetType()) ? xcptref<WorkflowTask>(loaded) : nullptr;
+}
+
+xcptref<WorkflowTask> askTask(char const* function, uint32_t id)
+{
+  return taskOf(ask("DadavediVurara", std::string("&function=") + function + "&taskID=" + std::to_string(id)));
+}
+
+PTime at(uint32_t day)
+{
+  PTime time;
+  time.setDateTime(day, 170000);
+  return time;
+}
+
+std::string const kMembersInbox = "&function=getAssignedTaskSummaries&lastRevision=&step=0";
+} // namespace
+
+// A task changed in its details, as the Inbox's task details send it, is answered so by every
+// request that shows it: its details, its description, the inboxes, its project; and so after a
+// restart; one closed there leaves the inbox. A task given to someone without work in the
+// demonstration, given an action or reactivated once closed is refused and nothing of the change is
+// kept.
+TEST_F(DemoRequestsService, ATasksChangedDetailsAreReadBackEverywhereAndAfterARestart)
+{
+  xcptref<WorkflowTask> const petition = askTask("getTask", 602);
+  ASSERT_TRUE(petition);
+  modify(petition)->setTaskName("File the amended petition");
+  modify(petition)->setDescription("Use the court's new form.");
+  modify(petition)->setTimeInHours(3.5);
+  // The level chosen in the Inbox, with the project's due date moved to a date of its own.
+  modify(petition)->setValue(WorkflowTask::kPriorityChanged, int8_t(WorkflowTask::kTop));
+  modify(petition)->setDueDate(at(20310320), WorkflowTask::kDoNotChange);
+  modify(petition)->setValue(WorkflowTask::kNewDueDate, uint32_t(at(20310401).getUTC()));
+  EXPECT_EQ(put("DadavediVurara", "&function=updateTask&id=000000602&clientDate=1", xcptref<SmartObject>(petition)),
+            "200 OK");
+  xcptref<WorkflowTask> const notify = askTask("getTask", 603);
+  ASSERT_TRUE(notify);
+  modify(notify)->setTransfer(xcptref<Assignee>(new IndividualAssignee("bob")));
+  EXPECT_EQ(put("DadavediVurara", "&function=updateTask&id=000000603&clientDate=1", xcptref<SmartObject>(notify)),
+            "200 OK");
+  xcptref<WorkflowTask> const inventory = askTask("getTask", 601);
+  ASSERT_TRUE(inventory);
+  modify(inventory)->setTaskName("Inventory for kim");
+  modify(inventory)->setTransfer(xcptref<Assignee>(new IndividualAssignee("kim")));
+  EXPECT_EQ(put("DadavediVurara", "&function=updateTask&id=000000601&clientDate=1", xcptref<SmartObject>(inventory)),
+            DemoRequests::RefusalText("tasks for people or groups without work in the demonstration"));
+  // Closed in its details, a task leaves the inbox; reactivated there, it is refused, as reactivating is.
+  for (int8_t const status : {int8_t(WorkflowTask::kClosed), int8_t(WorkflowTask::kReactivated)}) {
+    xcptref<WorkflowTask> const accounts = askTask("getTask", 605);
+    ASSERT_TRUE(accounts);
+    modify(accounts)->setStatusChanged(static_cast<signed char>(status));
+    EXPECT_EQ(put("DadavediVurara", "&function=updateTask&id=000000605&clientDate=1", xcptref<SmartObject>(accounts)),
+              status == WorkflowTask::kClosed ? std::string("200 OK") : DemoRequests::RefusalText("reactivated tasks"));
+  }
+  // Nothing of the demonstration would carry an action out.
+  xcptref<WorkflowTask> const deed = askTask("getTask", 604);
+  ASSERT_TRUE(deed);
+  modify(deed)->setTaskName("Review the deed with a reminder");
+  modify(modify(deed)->getActionsNoFail())->addChild("1", xcptref<SmartObject>(new Action()));
+  EXPECT_EQ(put("DadavediVurara", "&function=updateTask&id=000000604&clientDate=1", xcptref<SmartObject>(deed)),
+            DemoRequests::RefusalText("actions added to tasks"));
+
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run ? "after a restart" : "at once");
+    for (char const* function : {"getTask", "getTaskDetails"}) {
+      xcptref<WorkflowTask> const changed = askTask(function, 602);
+      ASSERT_TRUE(changed) << function;
+      EXPECT_EQ(std::string(changed->getTaskName().getConst()), "File the amended petition") << function;
+      EXPECT_EQ(std::string(changed->getDescription().getConst()), "Use the court's new form.") << function;
+      EXPECT_DOUBLE_EQ(changed->getTimeInHours(), 3.5) << function;
+      EXPECT_EQ(changed->getPriorityEnum(), WorkflowTask::kTop) << function;
+      EXPECT_EQ(changed->getDueDate().getUTC(), at(20310320).getUTC()) << function;
+      EXPECT_EQ(std::string(changed->getXString(WorkflowTask::kAssignerFullName, "").getConst()), "Archer, Ann");
+      modify(changed)->shatter();
+    }
+    EXPECT_EQ(ask("DadavediVurara", "&function=getTaskDescription&taskID=602"), "Use the court's new form.");
+    std::string const inbox = ask("DadavediVurara", kMembersInbox);
+    EXPECT_NE(inbox.find("TaskName File the amended petition"), std::string::npos) << inbox;
+    EXPECT_NE(inbox.find("EstimatedTimeInHours 3.5"), std::string::npos) << inbox;
+    EXPECT_EQ(inbox.find("Notify the beneficiaries"), std::string::npos) << inbox;
+    EXPECT_NE(inbox.find("TaskName Inventory the estate's assets"), std::string::npos) << inbox;
+    std::string const bobs = ask("DadavediVurara", "&function=getAssignedTaskSummaries&assignee=bob&lastRevision=&step=0");
+    EXPECT_NE(bobs.find("TaskName Notify the beneficiaries"), std::string::npos) << bobs;
+    EXPECT_NE(bobs.find("ProjectName Harper estate"), std::string::npos) << bobs;
+    xcptref<WorkflowTask> const handed = askTask("getTask", 603);
+    ASSERT_TRUE(handed);
+    EXPECT_TRUE(handed->isAssignedToIndividual("bob"));
+    modify(handed)->shatter();
+    xcptref<WorkflowTask> const kept = askTask("getTask", 601);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(std::string(kept->getTaskName().getConst()), "Inventory the estate's assets");
+    EXPECT_TRUE(kept->isAssignedToIndividual("demo"));
+    modify(kept)->shatter();
+    EXPECT_EQ(inbox.find("Prepare the annual trust accounts"), std::string::npos) << inbox;
+    xcptref<WorkflowTask> const accounts = askTask("getTask", 605);
+    ASSERT_TRUE(accounts);
+    EXPECT_TRUE(accounts->isClosed());
+    modify(accounts)->shatter();
+    xcptref<WorkflowTask> const unchanged = askTask("getTask", 604);
+    ASSERT_TRUE(unchanged);
+    EXPECT_EQ(std::string(unchanged->getTaskName().getConst()), "Review the trust deed");
+    EXPECT_FALSE(unchanged->hasActions());
+    modify(unchanged)->shatter();
+
+    xcptref<SmartObject> const project = services::importText(ask("DadavediVurara", "&function=getProject&id=1201"));
+    ASSERT_TRUE(project && project->isDerivedFrom(WorkflowProject::GetType()));
+    EXPECT_EQ(xcptref<WorkflowProject>(project)->getDueDate().getUTC(), at(20310401).getUTC());
+    std::string names;
+    projecttaskwalk::forEachTask(project->getChildWithName(WorkflowProject::kTasks),
+                                 [&](XString const&, xcptref<WorkflowTask> const& task) {
+                                   names += std::string(task->getTaskName().getConst()) + ";";
+                                 });
+    modify(project)->shatter();
+    EXPECT_NE(names.find("File the amended petition;"), std::string::npos) << names;
+    std::string const projects =
+      ask("DadavediVurara", "&function=getProjectSummaries&department=Estates&prjStatus=Active&lastRevision=&step=0");
+    EXPECT_NE(projects.find(std::to_string(at(20310401).getUTC())), std::string::npos) << projects;
+    restart();
+  }
+}
+
+// The member picker of a task without the firm's organisation asks for the members of the task's
+// project: those its tasks are assigned to, each named in the format asked.
+TEST_F(DemoRequestsService, AProjectsMembersAreThoseItsTasksAreAssignedTo)
+{
+  auto const members = [](std::string const& query) {
+    std::map<std::string, std::string> named;
+    xcptref<SmartObject> const answer = services::importText(ask("DadavediVurara", query));
+    if (!answer)
+      return named;
+    for (char const* login : {"demo", "ann", "bob", "lee", "kim"})
+      if (!answer->getXString(login, "").isEmpty())
+        named[login] = answer->getXString(login, "").getConst();
+    modify(answer)->shatter();
+    return named;
+  };
+  using Named = std::map<std::string, std::string>;
+  EXPECT_EQ(members("&function=getResourcesForProject&id=1202"),
+            (Named{{"bob", "Baker, Bob"}, {"demo", "Member, Demo"}, {"lee", "Lund, Lee"}}));
+  EXPECT_EQ(members("&nameFormat=" + urlSafe("#FirstName# #LastName#") + "&function=getResourcesForProject&id=1201"),
+            (Named{{"ann", "Ann Archer"}, {"demo", "Demo Member"}}));
+  EXPECT_EQ(ask("DadavediVurara", "&function=getResourcesForProject&id=999"), "400 No such project");
 }

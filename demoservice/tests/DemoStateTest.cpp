@@ -1097,9 +1097,12 @@ TEST_F(DemoStateTest, ANoteAddedInATasksDetailsIsKeptOnceWithTheTask)
   modify(note)->setTimeSpent(45.0);
   modify(note)->setDate(PTime());
   modify(xcptref<WorkflowTask>(task))->addNote(xcptref<SmartObject>(note));
-  for (int sent = 0; sent < 2; ++sent)
-    ASSERT_EQ(put("DadavediVurara", "&function=updateTask&id=000000602&clientDate=1", task).substr(0, 6), "200 OK");
+  std::string const sentTask = services::exportText(task);
   modify(task)->shatter();
+  for (int sent = 0; sent < 2; ++sent)
+    ASSERT_EQ(plainconnection::putBody("DadavediVurara", "&function=updateTask&id=000000602&clientDate=1", sentTask)
+                .substr(0, 6),
+              "200 OK");
   std::string const today = std::to_string(PTime().getDate());
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run ? "after a restart" : "at once");

@@ -6,7 +6,7 @@
 // account's addresses and keep one added; the name format chosen in the options shows at once; a
 // progress note is kept and a completed task leaves the Inbox and is closed in its project; the
 // note and time of a task closed show in its details, its project's, the Inbox's lower pane and the
-// day's time sheet.
+// day's time sheet; a task changed in its details is listed and shown so, also after a restart.
 #include "tests/journeys/support/Journey.h"
 
 #include "controls/QtDateEdit.h"
@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDialog>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -131,6 +132,49 @@ protected:
     waitUntilClosed(closing, "the close window");
     waitFor([&] { return !hasRow(inbox, task); }, "the task gone from the Inbox");
     step("closed");
+  }
+
+  // The date typed into the date field as it reads (MMDDYYYY): a click on the month, Home, the
+  // digits.
+  void typeDate(QtDateEdit& date, QString const& digits)
+  {
+    auto* const field = date.findChild<QLineEdit*>();
+    if (!field)
+      stop("no field in the date");
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(4, field->height() / 2));
+    press(QKeySequence(Qt::Key_Home));
+    for (QChar digit : digits)
+      press(QKeySequence(Qt::Key_0 + (digit.unicode() - u'0')));
+  }
+
+  // The task's details, opened with Details from the Inbox once it is chosen there.
+  QWidget& openDetails(QMainWindow& main, QAbstractItemView& inbox, QString const& task)
+  {
+    clickRow(inbox, task);
+    click(QStringLiteral("Details"), &main);
+    QWidget& details = window(QStringLiteral("Task Details for"));
+    auto& name = named<QLineEdit>(QStringLiteral("mTaskName"), &details);
+    waitFor([&] { return name.text() == task; }, "the task's details");
+    return details;
+  }
+
+  // The petition as the member changed it in its details: the Inbox lists it with its due date, and
+  // its details, opened again, show its hours and due date.
+  void expectTheChangedTask(QMainWindow& main)
+  {
+    QTabWidget& inboxes = showWorkflow(main, QStringLiteral("Inbox"));
+    QAbstractItemView& inbox = listWith(QStringLiteral("File the amended petition"), inboxes.currentWidget());
+    EXPECT_FALSE(hasRow(inbox, QStringLiteral("File the probate petition")));
+    QModelIndex const listed = row(inbox, QStringLiteral("File the amended petition"));
+    step("changed-task-in-the-inbox");
+    EXPECT_TRUE(cellOf(inbox, listed, QStringLiteral("Due Date")).startsWith(QStringLiteral("01/15/31")))
+      << cellOf(inbox, listed, QStringLiteral("Due Date")).toStdString();
+    QWidget& details = openDetails(main, inbox, QStringLiteral("File the amended petition"));
+    step("changed-task-details");
+    EXPECT_EQ(named<QLineEdit>(QStringLiteral("mEstimatedTimeInHours"), &details).text().toStdString(), "3.50");
+    EXPECT_EQ(named<QtDateEdit>(QStringLiteral("mTaskDueDate"), &details).date(), QDate(2031, 1, 15));
+    click(QStringLiteral("Cancel"), &details);
+    waitUntilClosed(details, "the task details");
   }
 
   // The Harper estate's details, from the Projects page, list the task.
@@ -731,11 +775,7 @@ TEST_F(WorkflowJourney, ADateTypedIntoTheQuickTasksDueFillsItsMonthDayAndYear)
     auto* field = due.findChild<QLineEdit*>();
     ASSERT_NE(field, nullptr);
     QString const preset = field->text();
-    // A click on the month, a year on with Home, then the date typed as it reads.
-    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(4, field->height() / 2));
-    press(QKeySequence(Qt::Key_Home));
-    for (QChar digit : QStringLiteral("01152027"))
-      press(QKeySequence(Qt::Key_0 + (digit.unicode() - u'0')));
+    typeDate(due, QStringLiteral("01152027"));
     step("due-typed");
     EXPECT_EQ(field->text().toStdString(), "01/15/2027") << "from " << preset.toStdString();
     EXPECT_EQ(due.date().toString(Qt::ISODate).toStdString(), "2027-01-15");
@@ -843,4 +883,44 @@ TEST_F(WorkflowJourney, AClosedTasksNoteAndTimeShowInItsDetailsItsProjectTheInbo
 TEST_F(WorkflowJourney, DISABLED_TheClosedTasksNoteAndTimeShowOnEveryPageAfterARestart)
 {
   runProgram([&](QMainWindow& main) { expectTheDeedsNoteOnEveryPage(main); }, {"-m", kMember, "-p", password()});
+}
+
+namespace
+{
+std::string const kThePetition = "/serverComm?expert=DadavediVurara&function=getTask&taskID=602";
+} // namespace
+
+// The member changes a task in its details, opened from the Inbox: its name, hours and due date,
+// the project's date left as it is. The Inbox lists it so, its details show it again and the
+// service holds it; so again after a restart of the service and the program.
+TEST_F(WorkflowJourney, ATaskChangedInItsDetailsIsListedAndShownSoAndAfterARestart)
+{
+  runProgram([&](QMainWindow& main) {
+    QTabWidget& inboxes = showWorkflow(main, QStringLiteral("Inbox"));
+    QAbstractItemView& inbox = listWith(QStringLiteral("File the probate petition"), inboxes.currentWidget());
+    QWidget& details = openDetails(main, inbox, QStringLiteral("File the probate petition"));
+    type(named<QLineEdit>(QStringLiteral("mTaskName"), &details), QStringLiteral("File the amended petition"));
+    type(named<QLineEdit>(QStringLiteral("mEstimatedTimeInHours"), &details), QStringLiteral("3.5"));
+    auto& due = named<QtDateEdit>(QStringLiteral("mTaskDueDate"), &details);
+    typeDate(due, QStringLiteral("01152031"));
+    waitFor([&] { return due.date() == QDate(2031, 1, 15); }, "the new due date");
+    step("task-changed");
+    expectDialog(QStringLiteral("Due Date Changed"), [&](QDialog& asked) {
+      step("due-date-changed");
+      click(QStringLiteral("Do Not Change"), &asked);
+    });
+    click(QStringLiteral("OK"), &details);
+    waitUntilClosed(details, "the task details");
+    waitFor([&] { return askService(kThePetition).find("TaskName File the amended petition") != std::string::npos; },
+            "the changed task at the service");
+    expectTheChangedTask(main);
+  });
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_NE(askService(kThePetition).find("TaskName File the amended petition"), std::string::npos);
+  EXPECT_TRUE(runAfterARestart("TheChangedTaskIsListedAndShownSoAfterARestart"));
+}
+
+TEST_F(WorkflowJourney, DISABLED_TheChangedTaskIsListedAndShownSoAfterARestart)
+{
+  runProgram([&](QMainWindow& main) { expectTheChangedTask(main); }, {"-m", kMember, "-p", password()});
 }

@@ -5,6 +5,10 @@
 
 #include "workflow/inbox/TaskAssignmentPanel.h"
 
+#include "demoservice/DemoService.h"
+#include "tests/support/PlainConnection.h"
+#include "tests/support/TestFolder.h"
+
 #include "documents/contactdialogs/ContactSelectorDlg.h"
 #include "officedata/contacts/ContactSummary.h"
 #include "officedata/contacts/RuzizorEdezivu.h"
@@ -27,8 +31,29 @@
 #include <memory>
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 namespace {
+
+// The body of the service's answer to a GET of the address (path and query) on 127.0.0.1; empty
+// when there is none.
+std::string answerOf(unsigned short port, std::string const& address)
+{
+  int const connection = plainconnection::connectTo(port);
+  if (connection < 0)
+    return std::string();
+  std::string const request =
+    "GET " + address + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\nConnection: close\r\n\r\n";
+  std::string answer;
+  if (::write(connection, request.data(), request.size()) == ssize_t(request.size())) {
+    char block[4096];
+    for (ssize_t got = 0; (got = ::read(connection, block, sizeof block)) > 0;)
+      answer.append(block, size_t(got));
+  }
+  ::close(connection);
+  size_t const body = answer.find("\r\n\r\n");
+  return body == std::string::npos ? std::string() : answer.substr(body + 4);
+}
 
 // A window that counts the events it is posted.
 class OwnerWindow : public QWidget
@@ -528,6 +553,29 @@ TEST_F(ProjectMembersTest, AnEmptyOrFailedAnswerLeavesThePickerEmpty)
   ASSERT_TRUE(runEventsUntil([&] { return !asked.empty(); }));
   EXPECT_THAT(asked, ElementsAre("Project Members Not Fetched: The project's members could not be fetched: 404 Not Found"));
   EXPECT_EQ(p->mIndivSelect->count(), 0);
+}
+
+// The demonstration service answers its project's members: the panel for its project "Lowell trust"
+// offers those its tasks are assigned to, as the service sends them (passed on to the service on
+// 127.0.0.1 in its member's name).
+TEST_F(ProjectMembersTest, TheDemonstrationServicesProjectOffersItsMembers)
+{
+  DemoService demo(0, TestFolder::make("demo") + "/service-state.db");
+  unsigned short const port = demo.port();
+  session.attach();
+  answerCentre("getResourcesForProject", [port](ServiceStandIn::Request const& request) {
+    return Answer::text(answerOf(port, "/serverComm?expert=DadavediVurara&nameFormat=" + plainconnection::urlSafe(request.param("nameFormat")) +
+                                         "&function=getResourcesForProject&id=" + request.param("id") +
+                                         "&login=" + DemoService::kDemoMember +
+                                         "&password=" + plainconnection::urlSafe(DemoService::MdemoPassword)));
+  });
+  TaskAssignmentPanel shown(&owner, nullptr, inbox(), xcptref<WorkflowProject>(), true, "Projects~Lowell trust", "c1",
+                            nullptr, "1202");
+  ASSERT_TRUE(runEventsUntil([&] { return shown.mIndivSelect->count() == 3; })) << shown.mIndivSelect->count();
+  EXPECT_EQ(entries(shown.mIndivSelect), (QStringList{"Baker, Bob", "Lund, Lee", "Member, Demo"}));
+  EXPECT_THAT(asked, IsEmpty());
+  showEmbedded(shown);
+  saveScreenshot(shown, "TaskAssignmentPanel-demonstration-project-members");
 }
 
 TEST_F(ProjectMembersTest, APanelThatGoesWithdrawsItsRequest)
