@@ -215,8 +215,8 @@ bool storage_file::open(std::string& error, bool synced)
   for (char const* suffix : {"", "-wal", "-shm", ".bak"})
     make_private(path + suffix);
   writer = open_connection(path, error, synced ? gathered_log::vfs_name() : nullptr);
-  bool opened = writer && (!unclean || pages_whole(writer, error)) && keep_room_returnable(error) &&
-                execute("BEGIN IMMEDIATE", error);
+  bool opened = writer && (!unclean || pages_whole(writer, error)) &&
+                execute("PRAGMA auto_vacuum=INCREMENTAL", error) && execute("BEGIN IMMEDIATE", error);
   if (opened && !execute(schema, error)) {
     execute("ROLLBACK", error);
     opened = false;
@@ -276,27 +276,14 @@ bool storage_file::open(std::string& error, bool synced)
   return true;
 }
 
-// The pages a collection frees can go back to the file system only in a file that keeps the
-// pages' map for it (incremental auto-vacuum). The mode can be set alone in a file without
-// tables; a file of an earlier version is rewritten once to take it.
-bool storage_file::keep_room_returnable(std::string& error)
+// The map of the file's pages that lets the room of removed objects go back to the file system
+// (incremental auto-vacuum). A new file is made with it; a file of an earlier version takes it
+// when it is first rewritten.
+bool storage_file::returns_room()
 {
-  auto mode = [this] {
-    sqlite_statement read(writer, "PRAGMA auto_vacuum");
-    return read.ok() && sqlite3_step(read.get()) == SQLITE_ROW ? sqlite3_column_int64(read.get(), 0) : -1;
-  };
+  sqlite_statement read(writer, "PRAGMA auto_vacuum");
   constexpr int64_t incremental = 2;
-  if (mode() == incremental)
-    return true;
-  if (!execute("PRAGMA auto_vacuum=INCREMENTAL", error))
-    return false;
-  if (mode() == incremental)
-    return true;
-  if (!execute("VACUUM", error))
-    return false;
-  // The rewrite went through the log: it is copied and emptied at once, not left at the file's size.
-  sqlite3_wal_checkpoint_v2(writer, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-  return true;
+  return read.ok() && sqlite3_step(read.get()) == SQLITE_ROW && sqlite3_column_int64(read.get(), 0) == incremental;
 }
 
 void storage_file::give_back_room()
@@ -306,7 +293,9 @@ void storage_file::give_back_room()
     if (!writable)
       return;
     std::string error;
-    if (!execute("PRAGMA incremental_vacuum", error)) {
+    // A file of an earlier version is rewritten at its first collection, which gives all of its
+    // free room back and lets the later ones give theirs.
+    if (!execute(returns_room() ? "PRAGMA incremental_vacuum" : "VACUUM", error)) {
       console::to_log("Marlobase2: storage %u keeps the room a collection freed: %s\n", number, error.c_str());
       return;
     }

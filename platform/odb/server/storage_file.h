@@ -166,7 +166,7 @@ private:
 
   bool check(std::vector<record> const& records, uint32_t& failure, std::string& error) const;
   bool refuse_write(std::string& error) const;
-  bool keep_room_returnable(std::string& error);
+  bool returns_room();
   bool check_identity(sqlite3* db, std::string& error);
   bool load_state(sqlite3* db, std::string& error);
   bool execute(char const* sql, std::string& error);
