@@ -21,7 +21,8 @@ enum Type
   kRefreshTrayIcon = 1008,
   kLoginRefused = 1009,        // the service refused the member's password
   kConnectionRefused = 1010,   // a ConnectionRefusedEvent
-  kServiceReached = 1011       // a request reached the service after a refusal
+  kServiceReached = 1011,      // a request reached the service after a refusal
+  kActivityStarted = 1012      // a request began while the activity bar stood still
 };
 } // namespace AgentDlgEvent
 

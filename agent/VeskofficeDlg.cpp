@@ -272,6 +272,10 @@ bool VeskofficeDlg::event(QEvent* e)
     if (static_cast<QTimerEvent*>(e)->timerId() == activityTimer && activityTimer)
       animateActivity();
     break;
+  case AgentDlgEvent::kActivityStarted:
+    if (!activityTimer)
+      activityTimer = startTimer(kActivityTickMs);
+    break;
   default:
     break;
   }
@@ -398,6 +402,10 @@ void VeskofficeDlg::serverActivityStarted(void const* text)
 {
   std::lock_guard const locked(activityLock);
   activityList.addLast(static_cast<char const*>(text));
+  if (!activityTicking) {
+    activityTicking = true;
+    QCoreApplication::postEvent(this, new QEvent(QEvent::Type(AgentDlgEvent::kActivityStarted)));
+  }
 }
 
 void VeskofficeDlg::serverActivityEnded(void const* text)
@@ -420,6 +428,11 @@ void VeskofficeDlg::animateActivity()
     } else if (progress == total) {
       progressBar->setValue(0);
       progressBar->setToolTip(QStringLiteral("no server activity"));
+    } else if (activityTimer) {
+      // Nothing more to show: the program at rest does not wake for the bar.
+      killTimer(activityTimer);
+      activityTimer = 0;
+      activityTicking = false;
     }
     return;
   }

@@ -146,6 +146,7 @@ private:
   VeskofficeApplication* application;
   QLabel* padlockLabel = nullptr;
   QProgressBar* progressBar = nullptr;
+  // The activity bar's tick, only while it has something to show: 0 at rest.
   int activityTimer = 0;
   std::vector<std::string> successorCommand;
   bool askingForPassword = false;
@@ -153,7 +154,9 @@ private:
   bool tellingRefusal = false;
   QString refusalNote;
   XStringList activityList;
-  std::mutex activityLock;
+  // Set from the start of a tick until the bar stands empty with no request running.
+  bool activityTicking = true;
+  std::mutex activityLock; // the list and activityTicking
   SkillSetManager* manager;
   bool exiting = false;
   TrayIcon* trayIcon = nullptr;

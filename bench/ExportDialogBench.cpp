@@ -5,23 +5,18 @@
 // a plain loop of getDigitalItem and writeDataToFile over the same documents into the same
 // folders. Both against the stand-in digital-file store over loopback HTTP, the objects held by a
 // real Marlobase2. Goal: the dialog at least 0.7 of the loop's throughput.
-#include "bench/BenchMember.h"
 #include "bench/Marlobase2Scratch.h"
 #include "bench/SpeedRatio.h"
+#include "bench/TransferMember.h"
 #include "documents/window/ExportDigitalItemsDlg.h"
 #include "messengerdata/Outbox.h"
-#include "network/SSLswitch.h"
-#include "network/ServerComm.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartTransaction.h"
 #include "officedata/documents/DFileManager.h"
 #include "officedata/documents/DigitalFileAPI.h"
 #include "officedata/documents/DigitalItem.h"
 #include "platform/modal/ModalQuestion.h"
-#include "platform/odb/socket.h"
 #include "session/Dispatcher.h"
-#include "session/MemberProfile.h"
-#include "skillsdk/SkillSetManager.h"
 #include "tests/support/DigitalFileStandIn.h"
 #include "tests/support/PostOfficeStandIn.h"
 #include "utility/XException.h"
@@ -56,13 +51,6 @@ char const kMember[] = "jo";
 char const kPassword[] = "s3cret";
 char const kContact[] = "c1";
 
-// Gives the benchmark the program's database slot.
-class ProgramDatabase : public SkillSetManager
-{
-public:
-  static void use(SmartManager* db) { Mdb = db; }
-};
-
 std::string numbered(char const* prefix, int number, char const* suffix)
 {
   std::string text(prefix);
@@ -86,24 +74,11 @@ class Setup
 public:
   Setup()
   {
-    // Home and runtime folders of this process go into the scratch folder.
-    for (char const* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "TMPDIR"})
-      setenv(variable, memberStore.folder.c_str(), 1);
-    SmartManager::Initialize();
-    socket_t::connect_delay_unit_ms = 0;
-    // The stand-ins speak plain HTTP, as the service does for "--nossl".
-    SSLswitch::SwitchOff();
-    ServerComm::OverrideRemoteServerPort(postOffice.address().c_str());
-    DigitalFileAPI::kRetryTimeout = 0;
     postOffice.addMember(kMember, kPassword);
     for (char const* function : DigitalFileStandIn::kDispatcherFunctions)
       postOffice.on(function, store.handler());
-
-    session.connect(memberStore.config.c_str(), false, nullptr);
-    ProgramDatabase::use(&session);
-    CreateBenchMember(session, kMember);
-    MemberProfile::SetMemberName(session, kMember, true);
-    MemberProfile::SetMemberPassword(session, kMember, kPassword, false);
+    SignInTransferMember(session, memberStore.folder, memberStore.config, postOffice.address().c_str(), kMember,
+                         kPassword);
     // A question (a failure's report) is noted and answered at once.
     ModalQuestion::SetAnswerer([this](ModalQuestion const& question) {
       failure = question.text.toStdString();
@@ -135,8 +110,7 @@ public:
     Dispatcher::Destroy();
     Outbox::Destroy();
     ModalQuestion::SetAnswerer(nullptr);
-    ServerComm::ShutdownKeepAliveConnection();
-    ProgramDatabase::use(nullptr);
+    SignOutTransferMember();
   }
 
   Setup(Setup const&) = delete;

@@ -4,7 +4,8 @@
 // storage servers each started) and Veskoffice's wake-ups (context switches of all its threads).
 // The reference is a bare Qt program with a main window at rest for the same minute, in the same
 // run. At rest both should stay under 0.1 % of a core, and Veskoffice should wake no more often
-// than the intervals of its own timers ask (the activity bar's tenth of a second among them).
+// than the intervals of its own timers ask (the dispatcher's read of its connection once a second
+// among them; the activity bar ticks only while requests run).
 #include "bench/DemoProgramRun.h"
 
 #include <poll.h>

@@ -6,24 +6,20 @@
 // beside a plain loop that sends the same requests (the same queries and bodies, recorded from
 // the chains' own run) to the same stand-in through ServerComm, with no outbox and no object
 // store. Goal: the chains at least 0.3 of the loop's throughput.
-#include "bench/BenchMember.h"
 #include "bench/Marlobase2Scratch.h"
 #include "bench/SpeedRatio.h"
+#include "bench/TransferMember.h"
 #include "controls/QtErrorEvent.h"
 #include "documents/transfer/GetDigitalItemMessage.h"
 #include "documents/transfer/ImportItemsMessage.h"
 #include "documents/transfer/TransferWanted.h"
 #include "messengerdata/Outbox.h"
-#include "network/SSLswitch.h"
-#include "network/ServerComm.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartTransaction.h"
 #include "objectwidgets/SmartEvent.h"
+#include "network/ServerComm.h"
 #include "officedata/documents/DigitalFileAPI.h"
 #include "officedata/documents/DigitalItem.h"
-#include "platform/odb/socket.h"
-#include "session/MemberProfile.h"
-#include "skillsdk/SkillSetManager.h"
 #include "tests/support/DigitalFileStandIn.h"
 #include "tests/support/ServiceStandIn.h"
 
@@ -52,20 +48,6 @@ constexpr auto kChainLimit = std::chrono::minutes(5);
 char const kMember[] = "jo";
 char const kPassword[] = "s3cret";
 char const kContact[] = "c1";
-
-// Gives the benchmark the program's database slot.
-class ProgramDatabase : public SkillSetManager
-{
-public:
-  static void use(SmartManager* db) { Mdb = db; }
-};
-
-// Points the home and runtime folders of this process into the scratch folder.
-void keepToScratch(std::string const& folder)
-{
-  for (char const* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "TMPDIR"})
-    setenv(variable, folder.c_str(), 1);
-}
 
 // The window of a chain, as the transfer dialog is: it queues every copy and successor again
 // until the chain ends.
@@ -139,19 +121,7 @@ class Setup
 public:
   Setup()
   {
-    keepToScratch(scratch.folder);
-    SmartManager::Initialize();
-    socket_t::connect_delay_unit_ms = 0;
-    // The stand-in speaks plain HTTP, as the service does for "--nossl".
-    SSLswitch::SwitchOff();
-    ServerComm::OverrideRemoteServerPort(service.address().c_str());
-    DigitalFileAPI::kRetryTimeout = 0;
-
-    session.connect(scratch.config.c_str(), false, nullptr);
-    ProgramDatabase::use(&session);
-    CreateBenchMember(session, kMember);
-    MemberProfile::SetMemberName(session, kMember, true);
-    MemberProfile::SetMemberPassword(session, kMember, kPassword, false);
+    SignInTransferMember(session, scratch.folder, scratch.config, service.address().c_str(), kMember, kPassword);
 
     std::mt19937 random(5);
     content.resize(kFileSize);
@@ -167,8 +137,7 @@ public:
   ~Setup()
   {
     Outbox::Destroy();
-    ServerComm::ShutdownKeepAliveConnection();
-    ProgramDatabase::use(nullptr);
+    SignOutTransferMember();
   }
 
   Setup(Setup const&) = delete;

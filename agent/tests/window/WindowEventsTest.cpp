@@ -13,6 +13,7 @@
 #include "tests/support/NamedPipe.h"
 #include "windows/TrayIcon.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QLabel>
 #include <QProgressBar>
@@ -478,6 +479,25 @@ TEST_F(VeskofficeWindowTest, TheActivityBarMovesByTheRequestsRunning)
   shown.tick();
   EXPECT_EQ(bar.value(), 100);
   shown.tick();
+  EXPECT_EQ(bar.value(), 0);
+  EXPECT_EQ(bar.toolTip(), "no server activity");
+}
+
+// The bar's tick runs only while the bar has something to show: at rest the window wakes for
+// nothing, and a request that begins sets the bar going again.
+TEST_F(VeskofficeWindowTest, TheActivityBarTicksOnlyWhileItHasSomethingToShow)
+{
+  TestWindow& shown = loadedWindow();
+  QProgressBar& bar = *shown.activityBar();
+  auto ticking = [&] { return !QAbstractEventDispatcher::instance()->registeredTimers(&shown).isEmpty(); };
+  ASSERT_TRUE(runEventsUntil([&] { return !ticking(); })) << "the bar at rest still ticks";
+  EXPECT_EQ(bar.value(), 0);
+  {
+    ServerActivity const running("/serverComm?page=flashSession&function=listBuddies&login=jo");
+    ASSERT_TRUE(runEventsUntil([&] { return bar.value() > 0; }));
+    EXPECT_EQ(bar.toolTip(), "listBuddies");
+  }
+  ASSERT_TRUE(runEventsUntil([&] { return !ticking(); }));
   EXPECT_EQ(bar.value(), 0);
   EXPECT_EQ(bar.toolTip(), "no server activity");
 }

@@ -167,6 +167,34 @@ protected:
     });
   }
 
+  // Runs the one transfer window open until it has ended, its messages with it, and the collection
+  // its end started.
+  void runTheOpenDialogToItsEnd()
+  {
+    std::vector<DigitalItemAccessDlg*> const dialogs = openDialogs();
+    ASSERT_EQ(dialogs.size(), 1u);
+    QPointer<DigitalItemAccessDlg> const dialog(dialogs.front());
+    ASSERT_TRUE(runEventsUntil([&] {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      return dialog.isNull();
+    }));
+    ASSERT_TRUE(waitForEmptyOutbox());
+    // Without a collection started this returns at once.
+    ASSERT_TRUE(session.waitForGarbageCollection(120000));
+  }
+
+  // The storage server's database and its log, as the member's disk holds them.
+  uint64_t localDatabaseBytes() const
+  {
+    uint64_t bytes = 0;
+    for (char const* file : {"/Marlobase2.0.odb", "/Marlobase2.0.odb-wal"}) {
+      struct stat status;
+      if (stat((server.folder() + file).c_str(), &status) == 0)
+        bytes += uint64_t(status.st_size);
+    }
+    return bytes;
+  }
+
   std::vector<std::string> conflicts;
   std::vector<std::string> conflictTexts;
 };
@@ -1125,33 +1153,34 @@ TEST_F(DigitalItemAccessDlgTest, ExportsOfADocumentLeaveNoBytesInTheLocalDatabas
   std::string const content = bytesOf(4 << 20);
   DigitalFilePath path = stored("large.bin", content);
   std::string const out = TestFolder::make("export");
-  auto weight = [this] {
-    uint64_t bytes = 0;
-    for (char const* file : {"/Marlobase2.0.odb", "/Marlobase2.0.odb-wal"}) {
-      struct stat status;
-      if (stat((server.folder() + file).c_str(), &status) == 0)
-        bytes += uint64_t(status.st_size);
-    }
-    return bytes;
-  };
   std::string const file = out + "/large.bin";
   auto exportOnce = [&] {
     ExportDigitalItemsDlg::ExportItem(path, itemOf("application/octet-stream"), file.c_str(), false);
-    std::vector<DigitalItemAccessDlg*> const dialogs = openDialogs();
-    ASSERT_EQ(dialogs.size(), 1u);
-    QPointer<DigitalItemAccessDlg> const dialog(dialogs.front());
-    ASSERT_TRUE(runEventsUntil([&] {
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      return dialog.isNull();
-    }));
+    runTheOpenDialogToItsEnd();
     EXPECT_EQ(TestFolder::readFile(file), content);
     ::unlink(file.c_str());
-    // Without a collection started this returns at once.
-    ASSERT_TRUE(session.waitForGarbageCollection(120000));
   };
-  exportOnce();
-  uint64_t const before = weight();
+  uint64_t const before = localDatabaseBytes();
   for (int i = 0; i < 10; ++i)
     exportOnce();
-  EXPECT_LE(weight(), before + content.size()) << "before: " << before;
+  EXPECT_LE(localDatabaseBytes(), before + content.size() / 4) << "before: " << before;
+}
+
+// An import reads each chunk from the member's file as it sends it, and its window's end lets its
+// messages go: ten imports leave the local database about where the first left it.
+TEST_F(DigitalItemAccessDlgTest, ImportsOfADocumentLeaveNoBytesInTheLocalDatabase)
+{
+  start();
+  std::string const content = bytesOf(4 << 20);
+  auto importOnce = [&](int i) {
+    std::string const name = "large" + std::to_string(i) + ".bin";
+    QStringList files{QString::fromStdString(writeFile(name, content))};
+    DigitalItemAccessDlg::ImportFiles(DigitalFilePath("c1", "Audit", nullptr), files, nullptr);
+    runTheOpenDialogToItsEnd();
+    EXPECT_FALSE(store.item("c1", "Audit~" + name).empty());
+  };
+  uint64_t const before = localDatabaseBytes();
+  for (int i = 0; i < 10; ++i)
+    importOnce(i);
+  EXPECT_LE(localDatabaseBytes(), before + content.size() / 4) << "before: " << before;
 }

@@ -1,5 +1,6 @@
 #include "platform/odb/server/storage_file.h"
 
+#include "platform/odb/console.h"
 #include "platform/odb/object.h"
 #include "platform/odb/server/gathered_log.h"
 #include "platform/odb/wire.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int64_t file_format = 1;
 constexpr uint64_t index_limit = 0x100000000ull;
+constexpr int busy_timeout_ms = 10000;
 
 char const* const schema =
   "CREATE TABLE IF NOT EXISTS storage_info(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
@@ -55,11 +57,12 @@ void make_private(std::string const& file)
 bool configure(sqlite3* db, std::string& error)
 {
   // Before the pragmas: a new connection may meet the writer mid-checkpoint and must wait, not fail.
-  sqlite3_busy_timeout(db, 10000);
+  sqlite3_busy_timeout(db, busy_timeout_ms);
   char* message = nullptr;
+  // The log is cut back to a few megabytes whenever it starts afresh, not kept at its largest.
   int const status = sqlite3_exec(db,
                                   "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
-                                  "PRAGMA foreign_keys=OFF;",
+                                  "PRAGMA foreign_keys=OFF; PRAGMA journal_size_limit=4194304;",
                                   nullptr, nullptr, &message);
   if (status != SQLITE_OK) {
     error = message ? message : sqlite3_errstr(status);
@@ -212,7 +215,8 @@ bool storage_file::open(std::string& error, bool synced)
   for (char const* suffix : {"", "-wal", "-shm", ".bak"})
     make_private(path + suffix);
   writer = open_connection(path, error, synced ? gathered_log::vfs_name() : nullptr);
-  bool opened = writer && (!unclean || pages_whole(writer, error)) && execute("BEGIN IMMEDIATE", error);
+  bool opened = writer && (!unclean || pages_whole(writer, error)) &&
+                execute("PRAGMA auto_vacuum=INCREMENTAL", error) && execute("BEGIN IMMEDIATE", error);
   if (opened && !execute(schema, error)) {
     execute("ROLLBACK", error);
     opened = false;
@@ -272,6 +276,39 @@ bool storage_file::open(std::string& error, bool synced)
   return true;
 }
 
+// The map of the file's pages that lets the room of removed objects go back to the file system
+// (incremental auto-vacuum). A new file is made with it; a file of an earlier version takes it
+// when it is first rewritten.
+bool storage_file::returns_room()
+{
+  sqlite_statement read(writer, "PRAGMA auto_vacuum");
+  constexpr int64_t incremental = 2;
+  return read.ok() && sqlite3_step(read.get()) == SQLITE_ROW && sqlite3_column_int64(read.get(), 0) == incremental;
+}
+
+void storage_file::give_back_room()
+{
+  {
+    std::lock_guard<std::mutex> guard_writer(writing);
+    if (!writable)
+      return;
+    std::string error;
+    // A file of an earlier version is rewritten at its first collection, which gives all of its
+    // free room back and lets the later ones give theirs.
+    if (!execute(returns_room() ? "PRAGMA incremental_vacuum" : "VACUUM", error)) {
+      console::to_log("Marlobase2: storage %u keeps the room a collection freed: %s\n", number, error.c_str());
+      return;
+    }
+  }
+  // The log now holds the freed room's pages: it is copied and emptied by the checkpoints' thread,
+  // which waits for the readers that still need it while commits go on.
+  std::unique_lock<std::mutex> guard(checkpoint_lock);
+  uint64_t const mine = ++requested;
+  truncate_requested = mine;
+  checkpoint_wanted.notify_one();
+  checkpoint_done.wait(guard, [this, mine] { return stopping || completed >= mine; });
+}
+
 bool storage_file::start_checkpoints(std::string& error)
 {
   try {
@@ -313,7 +350,8 @@ int storage_file::log_grown(void* file, sqlite3*, char const*, int pages)
 }
 
 // A passive checkpoint copies what no reader still needs from the log and never blocks the
-// writer; once it has copied the whole log, the next commit starts the log afresh.
+// writer; once it has copied the whole log, the next commit starts the log afresh. One asked for
+// after a collection waits for the readers, copies the whole log and empties its file.
 void storage_file::run_checkpoints()
 {
   std::unique_lock<std::mutex> guard(checkpoint_lock);
@@ -323,11 +361,11 @@ void storage_file::run_checkpoints()
       break;
     uint64_t const serving = requested;
     int const pages_before = log_pages;
+    int const mode = truncate_requested > completed ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_PASSIVE;
     guard.unlock();
     int log = -1;
     int copied = -1;
-    int const status =
-      sqlite3_wal_checkpoint_v2(checkpointer, nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &copied);
+    int const status = sqlite3_wal_checkpoint_v2(checkpointer, nullptr, mode, &log, &copied);
     guard.lock();
     if (status == SQLITE_OK && log == copied && log_pages == pages_before)
       log_pages = 0;

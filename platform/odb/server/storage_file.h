@@ -152,6 +152,9 @@ public:
   std::vector<std::pair<uint32_t, std::string>> pending_records();
   bool remove_unwanted(std::function<bool(uint32_t)> const& keep, uint64_t& removed,
                        std::string& error);
+  // After a collection that removed objects, once its readers are closed: the pages it freed go
+  // back to the file system and the log is emptied if no reader needs it.
+  void give_back_room();
 
 private:
   struct dictionary_entry
@@ -163,6 +166,7 @@ private:
 
   bool check(std::vector<record> const& records, uint32_t& failure, std::string& error) const;
   bool refuse_write(std::string& error) const;
+  bool returns_room();
   bool check_identity(sqlite3* db, std::string& error);
   bool load_state(sqlite3* db, std::string& error);
   bool execute(char const* sql, std::string& error);
@@ -207,6 +211,7 @@ private:
   int log_pages = 0;          // the log's size after the last commit, 0 once all copied
   uint64_t requested = 0;     // checkpoints asked for
   uint64_t completed = 0;     // the last request that a finished checkpoint served
+  uint64_t truncate_requested = 0; // the last request that wants the log's file emptied
   bool stopping = false;
 };
 

@@ -880,6 +880,9 @@ void storage_server::collect(uint64_t number)
     storages[i]->close_reader(readers[i]);
   for (auto& storage : storages)
     storage->locks().track(false);
+  if (ok && removed > 0)
+    for (auto& storage : storages)
+      storage->give_back_room();
 
   wire::writer done;
   done.u64(number);

@@ -6,6 +6,8 @@
 #include "platform/odb/wire.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <cstdio>
@@ -89,6 +91,60 @@ TEST(GarbageCollectionTest, RemovesWhatNothingReachesAndKeepsWhatASessionHolds)
   ASSERT_NE(keeper.start_gc(), 0);
   ASSERT_TRUE(keeper.wait_for_gc(collectionWaitLimit));
   EXPECT_TRUE(findItem(check, "after"));
+}
+
+// The room of what a collection removes goes back to the file system: the file and its log end
+// within a megabyte of their size before, also in a file that an earlier version made, which kept
+// its free pages inside it.
+TEST(GarbageCollectionTest, TheRoomOfWhatACollectionRemovesGoesBackToTheFileSystem)
+{
+  OdbServer server;
+  std::string const file = server.folder() + "/Marlobase2.0.odb";
+  {
+    database db;
+    ASSERT_NE(db.open(server.configPath().c_str()), 0);
+    addItem(db, "holder", 0);
+  }
+  server.kill();
+  {
+    sqlite3* earlier = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &earlier), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(earlier, "PRAGMA auto_vacuum=NONE; VACUUM; PRAGMA wal_checkpoint(TRUNCATE);", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK)
+      << sqlite3_errmsg(earlier);
+    sqlite3_close(earlier);
+  }
+  server.start();
+  auto weight = [&] {
+    off_t bytes = 0;
+    for (char const* suffix : {"", "-wal"}) {
+      struct stat status{};
+      if (stat((file + suffix).c_str(), &status) == 0)
+        bytes += status.st_size;
+    }
+    return bytes;
+  };
+  database db;
+  ASSERT_NE(db.open(server.configPath().c_str()), 0);
+  ref<TestItem> holder = findItem(db, "holder");
+  ASSERT_TRUE(holder);
+  off_t const before = weight();
+  for (int round = 0; round < 4; ++round) {
+    beginTransaction();
+    ref<TestItem> const gone = chain(4, holder->link);
+    for (ref<object> at = gone; at != holder->link; at = ref<TestItem>(at)->link)
+      modify(ref<TestItem>(at))->text = String::create(std::string(1 << 20, char('a' + round)).c_str());
+    modify(holder)->link = gone;
+    endTransaction();
+  }
+  EXPECT_GT(weight(), before + (off_t{8} << 20));
+  beginTransaction();
+  modify(holder)->link = nullptr;
+  endTransaction();
+  ASSERT_NE(db.start_gc(), 0);
+  ASSERT_TRUE(db.wait_for_gc(collectionWaitLimit));
+  EXPECT_LE(weight(), before + (off_t{1} << 20)) << "before: " << before;
 }
 
 // A collection that runs while a B-tree grows: the root page splits and a new page takes over
