@@ -194,9 +194,13 @@ STARTUP_CASE(VeskofficeProgramTest, ALineHandedOverWhileTheRunningCopyStartsIsCa
   {
     char const* name;
     std::vector<std::string> more;
+    // What the journal says once the start has reached the moment (none: the test's service
+    // tells), and what it never says when a "--shutdown" came there (none: it may).
     char const* reached;
+    char const* ended;
   };
-  std::vector<Moment> const moments{{"the login check", {}, nullptr}, {"the skill sets' loading", {"journal:hold"}, "holding"}};
+  std::vector<Moment> const moments{{"the login check", {}, nullptr, "addTabbedPage"},
+                                    {"the skill sets' loading", {"journal:hold"}, "holding", nullptr}};
   for (Moment const& moment : moments) {
     for (bool const shutdown : {false, true}) {
       SCOPED_TRACE(std::string(moment.name) + (shutdown ? ", --shutdown" : ", a skill set's line"));
@@ -217,10 +221,24 @@ STARTUP_CASE(VeskofficeProgramTest, ALineHandedOverWhileTheRunningCopyStartsIsCa
       check.letGo();
       std::ofstream(folder.path() + "/release").put('\n');
       EXPECT_EQ(startup::waitForExit(copy), 0) << "the copy's line was not taken";
-      if (shutdown) {
+      if (shutdown && moment.ended) {
+        // The program ends before it reaches that point of its start.
+        EXPECT_TRUE(startup::waitUntil(
+          [&] { return ended(running) || !startup::lineWith(folder.journal(), moment.ended).empty(); }));
+        EXPECT_TRUE(ended(running)) << "the program went on with its start";
+        if (ended(running))
+          EXPECT_EQ(startup::waitForExit(running), 0);
+        else
+          shutDown(folder, running);
+      } else if (shutdown) {
         EXPECT_EQ(startup::waitForExit(running), 0) << "the program did not end";
       } else {
-        EXPECT_NE(folder.awaitJournal("--skillset Journal handed-early"), "") << "the line did not reach the skill set";
+        // Lines are carried out in the order they came: once a later one has been, so has this.
+        ASSERT_NE(folder.awaitJournal("message visible="), "");
+        EXPECT_EQ(folder.run({"--skillset", "Journal", "marker"}), 0);
+        ASSERT_NE(folder.awaitJournal("--skillset Journal marker"), "");
+        EXPECT_NE(startup::lineWith(folder.journal(), "--skillset Journal handed-early"), "")
+          << "the line did not reach the skill set";
         shutDown(folder, running);
       }
       EXPECT_TRUE(startup::waitUntil([&] { return folder.leftOver().empty(); })) << "a process of the program is left";
