@@ -38,8 +38,8 @@ public:
   QString const reason;
 };
 
-// Event 1002: a command line read from the "CommandLine" value, on its way from the watcher's task
-// to the window. The event owns the text until the window takes it, so that an event that is never
+// Event 1002: a command line that a later copy handed over (or the window's own), on its way from
+// the watcher's task to the window. The event owns the text until the window takes it, so that an event that is never
 // delivered leaks nothing.
 class RemoteCommandLineEvent : public QEvent
 {

@@ -230,10 +230,8 @@ bool VeskofficeDlg::event(QEvent* e)
     break;
   case AgentDlgEvent::kRemoteCommandLine:
     if (auto* const handedOver = dynamic_cast<RemoteCommandLineEvent*>(e)) {
-      if (std::unique_ptr<XString> const line = handedOver->takeLine()) {
-        XString const copy(*line);
-        processCommandLine(copy);
-      }
+      if (std::unique_ptr<XString> const line = handedOver->takeLine())
+        receiveCommandLine(*line);
     }
     break;
   case AgentDlgEvent::kRestart:

@@ -37,9 +37,13 @@ public:
   // Loads the skill sets into the tabs; false after a failure reported in its box.
   bool loadSkillSets();
 
-  // The hand-over of later copies' command lines through the member's "CommandLine" value.
+  // The hand-over of later copies' command lines (agent/CommandLineValue.h): watches the member's
+  // "CommandLine" value and takes the lines that wait, then at each ring of it.
   void watchCommandLine();
   void commandLineChanged(void const*);
+  // From now on (the skill sets loaded) the lines are processed as they come: this copy's own
+  // first, then those held since the start.
+  void welcomeCommandLines();
   // Brings the window forward (or hides it, as the member's option says) and hands the line to
   // the skill-set manager, whose answer it returns.
   bool processCommandLine(char const* line);
@@ -141,6 +145,9 @@ protected:
 private:
   // Arms the watch of the "CommandLine" value held by object (nothing for none).
   void watchValue(void const* object);
+  // A line taken from a later copy: processed at once when the lines are welcome or it ends the
+  // program, else held until they are (a skill set not loaded yet would never hear it).
+  void receiveCommandLine(XString const& line);
 
   XString currentTabName;
   VeskofficeApplication* application;
@@ -159,5 +166,7 @@ private:
   std::mutex activityLock; // the list and activityTicking
   SkillSetManager* manager;
   bool exiting = false;
+  bool welcomingLines = false;
+  std::vector<XString> heldLines;
   TrayIcon* trayIcon = nullptr;
 };

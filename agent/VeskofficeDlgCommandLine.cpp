@@ -47,23 +47,48 @@ void VeskofficeDlg::watchValue(void const* object)
 
 void VeskofficeDlg::watchCommandLine()
 {
+  // The bell is there before it is watched; what it says is no one's line.
   xcptref<SmartObject> const value = writeCommandLine();
   watchValue(&value);
   processCommandLine(ownCommandLine());
+  // Armed first, then taken: a line handed over after the take rings the watch.
+  for (XString const& line : takeHandedOverLines())
+    receiveCommandLine(line);
 }
 
 void VeskofficeDlg::commandLineChanged(void const*)
 {
   // On a task of the watcher: only the database and a posted event, never the window itself.
   try {
-    auto line = std::make_unique<XString>(MemberProfile::GetLocalCommandLine(SkillSetManager::GetDB()));
-    xcptref<SmartObject> const value = writeCommandLine();
+    xcptref<SmartObject> const value = commandLineValue();
     watchValue(&value);
-    QCoreApplication::postEvent(this, new RemoteCommandLineEvent(line.release()));
+    for (XString const& line : takeHandedOverLines())
+      QCoreApplication::postEvent(this, new RemoteCommandLineEvent(new XString(line)));
   } catch (std::exception const& error) {
     // Also the database's own errors (a full disk): the program goes on.
     QCoreApplication::postEvent(this, new QtErrorEvent(error.what(), AgentDlgEvent::kShowError));
   }
+}
+
+void VeskofficeDlg::receiveCommandLine(XString const& line)
+{
+  if (welcomingLines || XCommandLineInfo::IsParameterExist(line, "--shutdown")) {
+    processCommandLine(line);
+    return;
+  }
+  heldLines.push_back(line);
+}
+
+void VeskofficeDlg::welcomeCommandLines()
+{
+  // The lines already on their way join those held, so that all come in the order they came.
+  QCoreApplication::sendPostedEvents(this, AgentDlgEvent::kRemoteCommandLine);
+  welcomingLines = true;
+  // As a copy hands a line over: the skill sets never hear the password.
+  QCoreApplication::postEvent(this, new RemoteCommandLineEvent(new XString(MemberProfile::WithoutPassword(ownCommandLine()))));
+  for (XString const& line : heldLines)
+    QCoreApplication::postEvent(this, new RemoteCommandLineEvent(new XString(line)));
+  heldLines.clear();
 }
 
 bool VeskofficeDlg::processCommandLine(char const* line)

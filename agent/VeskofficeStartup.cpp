@@ -1,5 +1,6 @@
 #include "agent/VeskofficeStartup.h"
 
+#include "agent/AgentDlgEvent.h"
 #include "agent/CommandLineValue.h"
 #include "agent/DatabaseRecoveryDlg.h"
 #include "agent/TerminationSignals.h"
@@ -37,12 +38,14 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cerrno>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -50,6 +53,10 @@
 namespace
 {
 char const* const kSingleInstanceGuard = "Vesk";
+// How long a second copy waits for the running one to take its line (it may be in its login
+// check), and how often it looks.
+constexpr std::chrono::seconds kHandOverWait{120};
+constexpr std::chrono::milliseconds kHandOverLook{50};
 // Its name, compared without regard to case.
 char const* const kLocalConfigFile = "Marlobase2.cfg";
 
@@ -139,6 +146,9 @@ private:
   // one of the command line, is emptied when the service refused it. False when the service does
   // not serve the member now (he was told): the run ends as the first start's box ends it.
   bool checkLogin(SmartManager& db, XString const& member, XString& password);
+  // A second copy's line: handed over, then waited for until the running copy has taken it;
+  // when it ends first or takes too long, the line is taken back and the failure told.
+  void handTheLineOver();
   void fullShutdown();
   void shortExit();
 
@@ -221,7 +231,7 @@ bool VeskofficeRun::startAndRun()
         exitCode = 1;
         return false;
       }
-      writeCommandLine();
+      handTheLineOver();
     } catch (std::exception const& failure) {
       throw XException("The command line could not be handed to the running program: ") << failure.what();
     }
@@ -265,6 +275,10 @@ bool VeskofficeRun::startAndRun()
   PTime::MtimeFormat = PTime::GetFormatAt(MemberProfile::GetTimeFormatA(db, member));
   if (!isArgument("--secondary"))
     window->watchCommandLine();
+  // A "--shutdown" that waited for this copy ends it before its skill sets load.
+  QCoreApplication::sendPostedEvents(window, AgentDlgEvent::kShutdown);
+  if (window->isExiting())
+    return true;
   if (!window->loadSkillSets()) {
     // Told in its box; a start that failed is no success to whoever started the program.
     exitCode = 1;
@@ -276,7 +290,10 @@ bool VeskofficeRun::startAndRun()
     return true;
   if (!isArgument("--startminimized"))
     window->show();
-  writeCommandLine();
+  if (!isArgument("--secondary"))
+    window->welcomeCommandLines();
+  else if (!ZeroredW32::WaitForDemiseOf(kSingleInstanceGuard, 0))
+    handOverCommandLine();
   exitCode = QApplication::exec();
   return true;
 }
@@ -313,6 +330,32 @@ bool VeskofficeRun::checkLogin(SmartManager& db, XString const& member, XString&
   if (collected == Authenticator::Collected::accepted && isArgument("--setDefaultLogin"))
     MemberProfile::SetMemberName(db, member, true);
   return collected != Authenticator::Collected::unavailable;
+}
+
+void VeskofficeRun::handTheLineOver()
+{
+  XString const entry = handOverCommandLine();
+  Log() << "This copy's command line waits for the running copy to take it.";
+  auto const deadline = std::chrono::steady_clock::now() + kHandOverWait;
+  for (;;) {
+    if (!isHandedOverLineWaiting(entry, false))
+      return;
+    bool const ended = ZeroredW32::WaitForDemiseOf(kSingleInstanceGuard, 0);
+    if (ended || std::chrono::steady_clock::now() > deadline) {
+      if (!isHandedOverLineWaiting(entry, true))
+        return;
+      QString const text =
+        ended ? QStringLiteral("The running Veskoffice ended before it took this command line: start it again.")
+              : QStringLiteral("The running Veskoffice did not take this command line within %1 seconds: it is "
+                               "taken back.")
+                  .arg(std::chrono::duration_cast<std::chrono::seconds>(kHandOverWait).count());
+      std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+      ModalQuestion::Box(QMessageBox::Critical, nullptr, QStringLiteral("Veskoffice"), text);
+      exitCode = 1;
+      return;
+    }
+    std::this_thread::sleep_for(kHandOverLook);
+  }
 }
 
 void VeskofficeRun::fullShutdown()

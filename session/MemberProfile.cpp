@@ -277,6 +277,11 @@ xcptref<SmartObject> MemberProfile::SetLocalCommandLine(SmartManager& manager, c
   return manager.getObject(path);
 }
 
+XString MemberProfile::WithoutPassword(char const* commandLine)
+{
+  return withoutPassword(commandLine);
+}
+
 // ---- Options ------------------------------------------------------------------------------
 
 SmartData MemberProfile::GetOption(SmartManager& manager, char const* member, char const* branch,

@@ -112,6 +112,8 @@ public:
   // Stores a handed-over command line without its password ("-p" and its value) and returns
   // the object where it is stored, which the first copy watches.
   static xcptref<SmartObject> SetLocalCommandLine(SmartManager& manager, char const* commandLine);
+  // The command line as SetLocalCommandLine stores it: without every "-p" and its value.
+  static XString WithoutPassword(char const* commandLine);
 
   // The option's own value at member(member)[~branch]~Settings~name; with nothing stored there,
   // a copy of the default (type None without one). A stored object without a value gives type

@@ -9,10 +9,18 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -40,6 +48,96 @@ std::string asCommandWord(std::string const& program)
 void expectRunning(startup::ProgramFolder const& folder)
 {
   ASSERT_FALSE(folder.awaitJournal("message visible=").empty()) << "the program did not come up";
+}
+
+// A service that takes the start's login check and holds it unanswered until let go: the running
+// copy then holds the single-instance guard, its command-line watch not armed yet.
+class HeldLoginCheck
+{
+public:
+  HeldLoginCheck()
+  {
+    listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(listener, 4) != 0 ||
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+      ADD_FAILURE() << "no loopback port";
+    port = ntohs(address.sin_port);
+  }
+  ~HeldLoginCheck() { letGo(); }
+  HeldLoginCheck(HeldLoginCheck const&) = delete;
+  HeldLoginCheck& operator=(HeldLoginCheck const&) = delete;
+
+  std::string service() const { return "127.0.0.1:" + std::to_string(port); }
+  // Whether the login check came.
+  bool await()
+  {
+    pollfd waiting{listener, POLLIN, 0};
+    if (::poll(&waiting, 1, int(std::chrono::milliseconds(startup::kHangLimit).count())) != 1)
+      return false;
+    held = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    return held >= 0;
+  }
+  // The check is answered with a failure of the service's own, and the start goes on as it does
+  // when the service cannot check the login.
+  void letGo()
+  {
+    if (held >= 0) {
+      std::string request;
+      char part[4096];
+      while (request.find("\r\n\r\n") == std::string::npos) {
+        ssize_t const got = ::recv(held, part, sizeof part, 0);
+        if (got <= 0)
+          break;
+        request.append(part, size_t(got));
+      }
+      std::string const answer = "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+      EXPECT_EQ(::send(held, answer.data(), answer.size(), MSG_NOSIGNAL), ssize_t(answer.size()));
+      ::shutdown(held, SHUT_WR);
+    }
+    for (int* fd : {&held, &listener})
+      if (*fd >= 0) {
+        ::close(*fd);
+        *fd = -1;
+      }
+  }
+
+private:
+  int listener = -1;
+  int held = -1;
+  unsigned short port = 0;
+};
+
+// Whether the process has ended (a zombie that nobody has waited for yet counts).
+bool ended(pid_t pid)
+{
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string pidField, name, state;
+  return !(stat >> pidField >> name >> state) || state == "Z";
+}
+
+// How often the log says that a copy's line waits for the running copy.
+long waitingLines()
+{
+  std::string const log = TestFolder::readFile(DesktopFolders::vendorData() + "/Veskoffice.log");
+  long count = 0;
+  for (size_t at = log.find("command line waits for the running copy"); at != std::string::npos;
+       at = log.find("command line waits for the running copy", at + 1))
+    ++count;
+  return count;
+}
+
+// Starts a copy with the words and returns once its line is handed over (or the copy has ended).
+pid_t handOver(startup::ProgramFolder const& folder, std::vector<std::string> const& words)
+{
+  long const before = waitingLines();
+  pid_t const copy = folder.start(words);
+  EXPECT_GT(copy, 0);
+  EXPECT_TRUE(startup::waitUntil([&] { return waitingLines() > before || ended(copy); }));
+  return copy;
 }
 
 // Ends the running copy through a second one, then finds nothing of the folder left.
@@ -85,6 +183,90 @@ STARTUP_CASE(VeskofficeProgramTest, ASecondCopyHandsItsLineToTheRunningOneAndEnd
   ASSERT_GE(journal.size(), 2u);
   EXPECT_EQ(journal[journal.size() - 2], "event 7");
   EXPECT_EQ(journal.back(), "delete");
+}
+
+// A line handed over at any moment of the running copy's start is carried out once it can: before
+// its watch is armed (the login check) and while its skill sets load; a "--shutdown" ends it then.
+STARTUP_CASE(VeskofficeProgramTest, ALineHandedOverWhileTheRunningCopyStartsIsCarriedOut)
+{
+  startup::ProgramFolder folder(true);
+  struct Moment
+  {
+    char const* name;
+    std::vector<std::string> more;
+    // What the journal says once the start has reached the moment (none: the test's service
+    // tells), and what it never says when a "--shutdown" came there (none: it may).
+    char const* reached;
+    char const* ended;
+  };
+  std::vector<Moment> const moments{{"the login check", {}, nullptr, "addTabbedPage"},
+                                    {"the skill sets' loading", {"journal:hold"}, "holding", nullptr}};
+  for (Moment const& moment : moments) {
+    for (bool const shutdown : {false, true}) {
+      SCOPED_TRACE(std::string(moment.name) + (shutdown ? ", --shutdown" : ", a skill set's line"));
+      std::filesystem::remove(folder.journal());
+      std::filesystem::remove(folder.path() + "/release");
+      HeldLoginCheck check;
+      std::vector<std::string> first{"-m", "demo", "-p", "secret", "--setDefaultLogin", "--nossl", "-s", check.service()};
+      first.insert(first.end(), moment.more.begin(), moment.more.end());
+      pid_t const running = folder.start(first);
+      ASSERT_GT(running, 0);
+      ASSERT_TRUE(check.await()) << "no login check";
+      if (moment.reached) {
+        check.letGo();
+        ASSERT_NE(folder.awaitJournal(moment.reached), "");
+      }
+      std::string const word = shutdown ? "--shutdown" : "handed-early";
+      pid_t const copy = handOver(folder, {"-m", "demo", "--skillset", "Journal", word});
+      check.letGo();
+      std::ofstream(folder.path() + "/release").put('\n');
+      EXPECT_EQ(startup::waitForExit(copy), 0) << "the copy's line was not taken";
+      if (shutdown && moment.ended) {
+        // The program ends before it reaches that point of its start.
+        EXPECT_TRUE(startup::waitUntil(
+          [&] { return ended(running) || !startup::lineWith(folder.journal(), moment.ended).empty(); }));
+        EXPECT_TRUE(ended(running)) << "the program went on with its start";
+        if (ended(running))
+          EXPECT_EQ(startup::waitForExit(running), 0);
+        else
+          shutDown(folder, running);
+      } else if (shutdown) {
+        EXPECT_EQ(startup::waitForExit(running), 0) << "the program did not end";
+      } else {
+        // Lines are carried out in the order they came: once a later one has been, so has this.
+        ASSERT_NE(folder.awaitJournal("message visible="), "");
+        EXPECT_EQ(folder.run({"--skillset", "Journal", "marker"}), 0);
+        ASSERT_NE(folder.awaitJournal("--skillset Journal marker"), "");
+        EXPECT_NE(startup::lineWith(folder.journal(), "--skillset Journal handed-early"), "")
+          << "the line did not reach the skill set";
+        shutDown(folder, running);
+      }
+      EXPECT_TRUE(startup::waitUntil([&] { return folder.leftOver().empty(); })) << "a process of the program is left";
+    }
+  }
+}
+
+// A copy whose line the running copy never takes says so and ends with a failure status.
+STARTUP_CASE(VeskofficeProgramTest, ACopyWhoseLineTheRunningCopyNeverTakesFails)
+{
+  startup::ProgramFolder folder(true);
+  HeldLoginCheck check;
+  pid_t const running = folder.start({"-m", "demo", "-p", "secret", "--setDefaultLogin", "--nossl", "-s", check.service()});
+  ASSERT_GT(running, 0);
+  ASSERT_TRUE(check.await()) << "no login check";
+  pid_t const copy = handOver(folder, {"-m", "demo", "--shutdown"});
+  // The running copy ends before it could take the line.
+  ::kill(running, SIGKILL);
+  EXPECT_EQ(startup::waitForExit(running), -1);
+  EXPECT_EQ(startup::waitForExit(copy), 1);
+  std::string const log = TestFolder::readFile(DesktopFolders::vendorData() + "/Veskoffice.log");
+  EXPECT_THAT(log, testing::HasSubstr("The running Veskoffice ended before it took this command line"));
+  // The line was taken back: the next start runs on.
+  check.letGo();
+  pid_t const next = folder.start({"-m", "demo", "-p", "secret", "--setDefaultLogin", "--nossl", "-s", check.service()});
+  ASSERT_GT(next, 0);
+  expectRunning(folder);
+  shutDown(folder, next);
 }
 
 STARTUP_CASE(VeskofficeProgramTest, ACopyThatNamesNoMemberWhereThereIsNoDefaultLoginSaysToNameIt)

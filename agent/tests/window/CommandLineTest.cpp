@@ -10,6 +10,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cstring>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace
 {
 using Lines = std::vector<std::string>;
@@ -43,6 +48,16 @@ protected:
 
   std::string storedLine() { return MemberProfile::GetLocalCommandLine(session).getConst(); }
 
+  // Hands the line over as a later copy does; the path of its entry.
+  static XString handOverAs(std::string const& line)
+  {
+    XString const own = MemberProfile::McommandLine.get();
+    MemberProfile::McommandLine = line.substr(std::strlen("CommandLine: ")).c_str();
+    XString const entry = handOverCommandLine();
+    MemberProfile::McommandLine = own;
+    return entry;
+  }
+
   // The arguments of the program that a restart runs in this process's place.
   static Lines successorArguments(TestWindow const& shown)
   {
@@ -70,27 +85,69 @@ TEST_F(CommandLineTest, LaterCopiesHandTheirLinesOverThroughTheWatchedValue)
   TestWindow& shown = makeWindow();
   shown.watchCommandLine();
   std::string const own = "CommandLine: /opt/vesk/Veskoffice --nossl ";
-  EXPECT_EQ(storedLine(), own);
   ASSERT_TRUE(shown.loadSkillSets());
-  probeCalls();
-  EXPECT_FALSE(shown.isVisible());
+  shown.welcomeCommandLines();
+  messagesUntil("Messenger", own);
+  EXPECT_TRUE(shown.isVisible()) << "the own line brings the window forward";
+  shown.hide();
 
-  // A second copy writes its line: the window comes forward and only the named skill set hears it.
+  // A second copy hands its line over: the window comes forward and only the named skill set hears it.
   std::string const second = "CommandLine: /opt/vesk/Veskoffice --skillset Calendar ";
-  MemberProfile::SetLocalCommandLine(session, second.c_str());
+  XString const entry = handOverAs(second);
   Lines const heard = messagesUntil("Calendar", second);
   EXPECT_EQ(heard, Lines({"Calendar handleMessage " + second}));
   EXPECT_TRUE(shown.isVisible());
-  EXPECT_EQ(storedLine(), own);
+  EXPECT_FALSE(isHandedOverLineWaiting(entry, false)) << "the copy would not know its line was taken";
 
   // The watch is armed again: a third copy asking to stay minimised reaches every skill set.
   shown.hide();
   std::string const third = "CommandLine: /usr/bin/Veskoffice --startMinimized ";
-  MemberProfile::SetLocalCommandLine(session, third.c_str());
+  handOverAs(third);
   Lines const again = messagesUntil("Messenger", third);
   EXPECT_FALSE(shown.isVisible());
   for (std::string const& line : again)
-    EXPECT_NE(line.find(third), std::string::npos) << "the window's own write came back: " << line;
+    EXPECT_NE(line.find(third), std::string::npos) << "the window's own line came back: " << line;
+}
+
+// Lines that came while the program started wait for the skill sets: none is lost to the own
+// line's writes, and each is taken once.
+TEST_F(CommandLineTest, LinesHandedOverBeforeTheSkillSetsAreLoadedReachThemAfterTheOwnLine)
+{
+  MemberProfile::McommandLine = "/opt/vesk/Veskoffice -p s3cret --nossl ";
+  SmartWatcher::Initialize(server.configPath().c_str());
+  std::string const early = "CommandLine: /opt/vesk/Veskoffice --skillset Calendar early ";
+  std::string const later = "CommandLine: /opt/vesk/Veskoffice --skillset Calendar later ";
+  XString const before = handOverAs(early);
+  TestWindow& shown = makeWindow();
+  shown.watchCommandLine();
+  EXPECT_FALSE(isHandedOverLineWaiting(before, false));
+  XString const after = handOverAs(later);
+  ASSERT_TRUE(runEventsUntil([&] { return !isHandedOverLineWaiting(after, false); }));
+  ASSERT_TRUE(shown.loadSkillSets());
+  probeCalls();
+  shown.welcomeCommandLines();
+  Lines const heard = messagesUntil("Calendar", later);
+  // The own line as a copy would hand it over: without the password.
+  std::string const own = "CommandLine: /opt/vesk/Veskoffice --nossl";
+  EXPECT_EQ(heard, Lines({"Messenger handleMessage " + own, "Calendar handleMessage " + own,
+                          "Calendar handleMessage " + early, "Calendar handleMessage " + later}));
+}
+
+// A line whose copy no longer runs (it was ended while it waited) is never carried out.
+TEST_F(CommandLineTest, TheLineOfACopyThatHasEndedIsDropped)
+{
+  MemberProfile::McommandLine = "/opt/vesk/Veskoffice --shutdown ";
+  XString const entry = handOverCommandLine();
+  pid_t const gone = ::fork();
+  if (gone == 0)
+    ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  XString stale = entry;
+  stale.replace(("copy" + std::to_string(::getpid())).c_str(), ("copy" + std::to_string(gone)).c_str());
+  session.moveBranch(entry, stale);
+  EXPECT_TRUE(isHandedOverLineWaiting(stale, false));
+  EXPECT_TRUE(takeHandedOverLines().empty());
+  EXPECT_FALSE(isHandedOverLineWaiting(stale, false));
 }
 
 TEST_F(CommandLineTest, AHandedOverLineBringsTheWindowForwardOrHidesItAsTheMemberWants)

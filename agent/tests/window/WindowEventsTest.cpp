@@ -82,6 +82,10 @@ TEST_F(VeskofficeWindowTest, TheConnectionLostPromptOffersHelpUntilAnsweredAndRe
 TEST_F(VeskofficeWindowTest, AHandedOverLineReachesTheSkillSetsAndAnEventWithoutOneDoesNothing)
 {
   TestWindow& shown = loadedWindow();
+  // Lines are processed once the skill sets are loaded; the window's own comes first.
+  shown.welcomeCommandLines();
+  QCoreApplication::sendPostedEvents(&shown, AgentDlgEvent::kRemoteCommandLine);
+  probeCalls();
   QCoreApplication::postEvent(&shown, new RemoteCommandLineEvent(nullptr));
   QCoreApplication::postEvent(&shown, new QEvent(QEvent::Type(AgentDlgEvent::kRemoteCommandLine)));
   QCoreApplication::postEvent(&shown, new RemoteCommandLineEvent(new XString("CommandLine: /opt/vesk/Veskoffice --startMinimized ")));

@@ -10,7 +10,8 @@
 //   delete
 // Orders on the command line: "journal:restart" posts the restart event (1003) to the main window
 // on the first line, unless this copy is itself a restart's successor ("--newPrimary");
-// "journal:fail" makes addTabbedPage throw XException("Journal failed"); "journal:quit" posts the
+// "journal:fail" makes addTabbedPage throw XException("Journal failed"); "journal:hold" makes it
+// write "holding" and wait until a file "release" is in the program's folder; "journal:quit" posts the
 // shut-down event (1005) to the main window once all pages are added; "journal:request" asks the
 // service for a help page on the first line and writes "request answered" or "request failed
 // <text>"; "journal:hide" hides the main window after the screenshot and writes "hidden";
@@ -55,8 +56,12 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
+
+#include <unistd.h>
 
 namespace
 {
@@ -87,6 +92,8 @@ public:
   void addTabbedPage(QMainWindow* window, QTabWidget* tabs) override
   {
     journal("addTabbedPage");
+    if (journalOrdered("journal:hold"))
+      holdUntilReleased();
     if (journalOrdered("journal:fail"))
       throw XException("Journal failed");
     mMainWindow = window;
@@ -157,6 +164,15 @@ public:
 
 protected:
   ~JournalSkillSet() override { journal("delete"); }
+
+  // The start stays in the loading of the skill sets until the test lets it go on.
+  static void holdUntilReleased()
+  {
+    journal("holding");
+    std::string const release = journalFolder + "release";
+    while (::access(release.c_str(), F_OK) != 0)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
 
   static void askTheService()
   {
