@@ -8,6 +8,7 @@
 #include "tests/journeys/support/HostileFirm.h"
 
 #include "controls/LegacyWizard.h"
+#include "controls/QtDateEdit.h"
 #include "platform/modal/RichTextGuard.h"
 
 #include <QAbstractButton>
@@ -192,12 +193,10 @@ std::set<std::string> const kNotToured = {
   "BrowseDlgBase",
   "CCHsyncSetupDlg",
   "CloseTaskDlg",
-  "CompanySearchDlg",
   "ConfirmDeletionDlg",
   "ContactFieldsDlg",
   "CsvImportDlg",
   "DatabaseRecoveryDlg",
-  "DatePicker",
   "DigitalItemUpdateDlg",
   "DueDateChangedDlg",
   "DuviZoviDlg",
@@ -205,7 +204,6 @@ std::set<std::string> const kNotToured = {
   "ExportDigitalItemsDlg",
   "FileDialog",
   "HelpDeskDlg",
-  "HomeSearchDlg",
   "InsertIntoMessageDlg",
   "InvitationPanel",
   "LinkTokenDlg",
@@ -240,7 +238,6 @@ std::set<std::string> const kNotToured = {
   "ServiceAgreementDlg",
   "ShareFilesDlg",
   "ShareProjectDlg",
-  "SignatureDlg",
   "SimpleProjectSelectPanel",
   "StartSimpleProjectDlg",
   "SupportChatWnd",
@@ -272,7 +269,7 @@ QSet<QString> const kStartsNothing = {QStringLiteral("Document Processor")};
 // words; never one that changes or deletes data, sends, prints or ends.
 QRegularExpression const kOpensAWindow(
   QStringLiteral("(\\.\\.\\.|\u2026)$|^(Select|Add|Browse|Advanced|New|Details|Properties|Change|Signature|Padlock|Edit|"
-                 "Modify|View|Settings|Options|Configure|Choose|History|Access Log)\\b"),
+                 "Modify|View|Settings|Options|Configure|Choose|History|Access Log|Company Search|Home Search)\\b"),
   QRegularExpression::CaseInsensitiveOption);
 QRegularExpression const kChangesOrEnds(
   QStringLiteral("^(Delete|Remove|Erase|New Folder$|New Entry|Add Credit|Send|Submit|Finish|Exit|Log ?Off|Clear|Reset|"
@@ -319,17 +316,24 @@ std::set<std::string> const kTabsThatSaveFirst = {"ContactInfoDlg/Contact Digita
 // How many windows deep the walk over the buttons goes from a window the tour opens otherwise.
 constexpr int kButtonDepth = 2;
 
+// The check boxes that a window's buttons ask to be checked first (by the window's class and the
+// box's text): the window is closed without keeping them.
+std::set<std::string> const kChecksFirst = {"MsgrSettingsDlg/Signature"};
+
 // The windows that only the buttons of the windows toured open, by the part of the tour.
 std::set<std::string> const kAssistantButtonWindows = {
   "AddEditPool",
 };
 std::set<std::string> const kSkillSetButtonWindows = {
   "ActionSelectorDlg",
+  "CompanySearchDlg",
   "ContactDigitalFileDlg",
   "ContactInfoDlg",
   "ContactNoteDlg",
+  "DatePicker",
   "DeliveryEditorPanel",
   "GroupListDlg",
+  "HomeSearchDlg",
   "MirefoldHistoryPanel",
   "ModifyTemplatesDlg",
   "NewResourceDlg",
@@ -338,6 +342,7 @@ std::set<std::string> const kSkillSetButtonWindows = {
   "ProjectDetailsDlg",
   "ProjectDigitalFileDlg",
   "ProjectReportGeneratorDlg",
+  "SignatureDlg",
   "StartProjectDlg",
   "StickyLabelEditorDlg",
   "TaskAdvancedDlg",
@@ -531,6 +536,11 @@ protected:
     for (QAbstractButton* const each : (inside ? inside : &window)->findChildren<QAbstractButton*>())
       if (qobject_cast<QPushButton*>(each) || qobject_cast<QToolButton*>(each))
         buttons << each;
+      else if (each->isCheckable() && !each->isChecked() && each->isVisible() && each->isEnabled() &&
+               kChecksFirst.count(made + "/" + each->text().remove(QLatin1Char('&')).toStdString()))
+        // On its box: a wide check box's middle may lie beyond its text.
+        QTest::mouseClick(each, Qt::LeftButton, Qt::NoModifier, QPoint(each->height() / 2, each->height() / 2));
+    tourTheDatePickersOf(window, name, inside);
     QPointer<QWidget> const toured = &window;
     for (QPointer<QAbstractButton> const& each : buttons) {
       if (!toured || !toured->isVisible())
@@ -555,6 +565,19 @@ protected:
       if (!opened && dialogsShown().size() == answered && toured && toured->isVisible())
         check(*toured, name + "-" + pictureName(text));
     }
+  }
+
+  // The calendar that a date field's arrow opens, once for each window's class: looked at and
+  // closed with Escape (answerByLooking), no day chosen.
+  void tourTheDatePickersOf(QWidget& window, std::string const& name, QWidget* inside)
+  {
+    for (QtDateEdit* const field : (inside ? inside : &window)->findChildren<QtDateEdit*>())
+      if (field->isVisible() && field->isEnabled() && pressed.insert(classOf(window) + "/date").second) {
+        ++buttonDepth;
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(field->width() - 4, field->height() / 2));
+        --buttonDepth;
+        check(window, name + "-date");
+      }
   }
 
   // The windows that the buttons of the skill sets' pages open, each page first in the state the
