@@ -186,7 +186,6 @@ std::set<std::string> const kNotToured = {
   "AccessLogDlg",
   "AddEditQuestion",
   "AddMembersDlg",
-  "AddNewResource",
   "AddUserToAccountWizard",
   "AppendScanAccessDlg",
   "AssociatedContactsDlg",
@@ -210,7 +209,6 @@ std::set<std::string> const kNotToured = {
   "ManageFormsDlgBase",
   "MarketplaceDlgBase",
   "NewFolderDlg",
-  "NewItemPropertiesDlg",
   "NewMemberDlg",
   "NotifyContactsDlg",
   "NowCheckedOutDlg",
@@ -279,8 +277,9 @@ QRegularExpression const kChangesOrEnds(
 
 // The buttons of the skill sets' pages that open a window once the page is in a state: the skill
 // set, its tab page (empty: the skill set's page itself), the row chosen first (empty: none) and
-// the button's text or tool tip; and the title of the box that asks, when the window opened is
-// closed, whether to keep what the tour's clicks in it made (answered No), if one asks.
+// the button's text or tool tip; the title of the box that asks, when the window opened is
+// closed, whether to keep what the tour's clicks in it made (answered No), if one asks; and of a
+// button with a menu, the entry chosen (empty: those that open a window).
 struct PageButton
 {
   char const* skillSet;
@@ -288,6 +287,7 @@ struct PageButton
   char const* row;
   char const* button;
   char const* askedOnClosing = "";
+  char const* entry = "";
 };
 std::vector<PageButton> const kPageButtons = {
   {"RuzizorEdezivu", "", "Archer", "Edit"},
@@ -304,6 +304,8 @@ std::vector<PageButton> const kPageButtons = {
   {"ResourceManager", "", "Estates", "Resource"},
   {"DodiridoDerarar", "", "", "Padlock"},
   {"PDF Binder", "", "", "New "},
+  {"", "", "", "Add a User"},
+  {"DodiridoDerarar", "", "", "New Item", "", "Text Document.txt"},
 };
 
 // The tabs that open a page of their own and never come to the front (by their window's class and
@@ -326,6 +328,7 @@ std::set<std::string> const kAssistantButtonWindows = {
 };
 std::set<std::string> const kSkillSetButtonWindows = {
   "ActionSelectorDlg",
+  "AddNewResource",
   "CompanySearchDlg",
   "ContactDigitalFileDlg",
   "ContactInfoDlg",
@@ -336,6 +339,7 @@ std::set<std::string> const kSkillSetButtonWindows = {
   "HomeSearchDlg",
   "MirefoldHistoryPanel",
   "ModifyTemplatesDlg",
+  "NewItemPropertiesDlg",
   "NewResourceDlg",
   "OrganizerConfigDlg",
   "PadlockEditorDlg",
@@ -588,8 +592,12 @@ protected:
     for (PageButton const& each : kPageButtons) {
       QString const skillSet = QString::fromUtf8(each.skillSet), tab = QString::fromUtf8(each.tab),
                     row = QString::fromUtf8(each.row), text = QString::fromUtf8(each.button);
-      chooseTab(skillSets, skillSet);
-      QWidget* page = skillSets.currentWidget();
+      // No skill set: a button of the main window's own (its status bar).
+      QWidget* page = &main;
+      if (!skillSet.isEmpty()) {
+        chooseTab(skillSets, skillSet);
+        page = skillSets.currentWidget();
+      }
       if (!tab.isEmpty()) {
         QTabWidget& tabs = tabsWith(tab, page);
         chooseTab(tabs, tab);
@@ -600,7 +608,7 @@ protected:
         clickRow(listWith(row, page), row);
       QAbstractButton& opener = button(text, page);
       if (opensAMenu(opener)) {
-        tourTheMenuOf(opener, main, name);
+        tourTheMenuOf(opener, main, name, QString::fromUtf8(each.entry));
         continue;
       }
       QSet<QWidget*> const before = windowsShown(main);
@@ -643,23 +651,14 @@ protected:
     return kOpensAWindow.match(text).hasMatch() && !kChangesOrEnds.match(text).hasMatch();
   }
 
-  // The entries of a button's menu that open a window, each chosen from the menu as the user does
-  // (the menu pressed open again for each), and what opens looked at and closed.
-  void tourTheMenuOf(QAbstractButton& button, QWidget& window, std::string const& name)
+  // The entries of a button's menu that open a window (or the one entry named), each chosen from
+  // the menu as the user does (pressed open on the button or its arrow, as it is filled when it
+  // shows), and what opens looked at and closed.
+  void tourTheMenuOf(QAbstractButton& button, QWidget& window, std::string const& name, QString const& only = {})
   {
     QPointer<QAbstractButton> const opener = &button;
-    QMenu* const menu = qobject_cast<QPushButton*>(&button) ? qobject_cast<QPushButton*>(&button)->menu()
-                                                             : qobject_cast<QToolButton*>(&button)->menu();
-    if (!menu)
-      return;
-    QStringList entries;
-    for (QAction* const entry : menu->actions())
-      if (!entry->isSeparator() && entry->isVisible() && entry->isEnabled() && !entry->menu() &&
-          opens(entry->text().remove(QLatin1Char('&'))) &&
-          pressed.insert(classOf(window) + "/" + button.objectName().toStdString() + "/" +
-                         entry->text().remove(QLatin1Char('&')).toStdString()).second)
-        entries << entry->text().remove(QLatin1Char('&'));
-    for (QString const& entry : entries) {
+    std::string const key = classOf(window) + "/" + button.objectName().toStdString() + "/";
+    for (QString chosen = QStringLiteral("-"); !chosen.isEmpty();) {
       if (!opener || !opener->isVisible() || !opener->isEnabled())
         return;
       // The part of the button that opens its menu: all of it, or its arrow.
@@ -668,24 +667,33 @@ protected:
       if (tool && tool->popupMode() == QToolButton::MenuButtonPopup)
         at = QPoint(tool->width() - 4, tool->height() / 2);
       QSet<QWidget*> const before = windowsShown(*program);
-      bool chosen = false;
+      chosen.clear();
+      bool taken = false;
       ++buttonDepth;
-      meanwhile({{"the entry \"" + entry.toStdString() + "\" of the menu of " + name, [&] {
-                    auto* const shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                    if (!shown)
+      meanwhile({{"the menu of " + name, [&] {
+                    auto* const menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                    if (!menu)
                       return false;
-                    for (QAction* const each : shown->actions())
-                      if (each->text().remove(QLatin1Char('&')) == entry) {
-                        QTest::mouseClick(shown, Qt::LeftButton, Qt::NoModifier, shown->actionGeometry(each).center());
-                        return chosen = true;
+                    for (QAction* const each : menu->actions()) {
+                      QString const text = each->text().remove(QLatin1Char('&'));
+                      if (!each->isSeparator() && each->isVisible() && each->isEnabled() && !each->menu() &&
+                          (only.isEmpty() ? opens(text) : text == only) &&
+                          pressed.insert(key + text.toStdString()).second) {
+                        chosen = text;
+                        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(each).center());
+                        return taken = true;
                       }
-                    return false;
+                    }
+                    // Nothing more to take: closed as the user closes it.
+                    QTest::keyClick(menu, Qt::Key_Escape);
+                    return taken = true;
                   }}},
                 [&] {
                   QTest::mouseClick(opener.data(), Qt::LeftButton, Qt::NoModifier, at);
-                  waitFor([&] { return chosen; }, "the menu of " + name);
+                  waitFor([&] { return taken; }, "the menu of " + name);
                 });
-      lookAtTheNewWindow(before, &window, name + "-" + pictureName(entry));
+      if (!chosen.isEmpty())
+        lookAtTheNewWindow(before, &window, name + "-" + pictureName(chosen));
       --buttonDepth;
     }
   }
