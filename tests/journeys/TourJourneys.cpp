@@ -185,7 +185,6 @@ std::set<std::string> const kSkillSetWindows = {
 std::set<std::string> const kNotToured = {
   "AccessLogDlg",
   "AddEditQuestion",
-  "AddMembersDlg",
   "AddUserToAccountWizard",
   "AppendScanAccessDlg",
   "AssociatedContactsDlg",
@@ -276,10 +275,11 @@ QRegularExpression const kChangesOrEnds(
   QRegularExpression::CaseInsensitiveOption);
 
 // The buttons of the skill sets' pages that open a window once the page is in a state: the skill
-// set, its tab page (empty: the skill set's page itself), the row chosen first (empty: none) and
-// the button's text or tool tip; the title of the box that asks, when the window opened is
-// closed, whether to keep what the tour's clicks in it made (answered No), if one asks; and of a
-// button with a menu, the entry chosen (empty: those that open a window).
+// set (empty: the main window's status bar), its tab page (empty: the skill set's page itself;
+// nested ones joined by "/"), the row chosen first (empty: none) and the button's text or tool
+// tip; the title of the box that asks, when the window opened is closed, whether to keep what the
+// tour's clicks in it made (answered No), if one asks; and of a button with a menu, the entry
+// chosen (empty: those that open a window).
 struct PageButton
 {
   char const* skillSet;
@@ -305,6 +305,7 @@ std::vector<PageButton> const kPageButtons = {
   {"DodiridoDerarar", "", "", "Padlock"},
   {"PDF Binder", "", "", "New "},
   {"", "", "", "Add a User"},
+  {"Messenger", "Buddies/Aliases", "", "..."},
   {"DodiridoDerarar", "", "", "New Item", "", "Text Document.txt"},
 };
 
@@ -328,6 +329,7 @@ std::set<std::string> const kAssistantButtonWindows = {
 };
 std::set<std::string> const kSkillSetButtonWindows = {
   "ActionSelectorDlg",
+  "AddMembersDlg",
   "AddNewResource",
   "CompanySearchDlg",
   "ContactDigitalFileDlg",
@@ -598,9 +600,10 @@ protected:
         chooseTab(skillSets, skillSet);
         page = skillSets.currentWidget();
       }
-      if (!tab.isEmpty()) {
-        QTabWidget& tabs = tabsWith(tab, page);
-        chooseTab(tabs, tab);
+      // A tab page inside another: their texts joined by "/".
+      for (QString const& each : tab.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        QTabWidget& tabs = tabsWith(each, page);
+        chooseTab(tabs, each);
         page = tabs.currentWidget();
       }
       std::string const name = "button-" + pictureName(skillSet + " " + tab + " " + text);
