@@ -187,7 +187,6 @@ std::set<std::string> const kNotToured = {
   "AddEditQuestion",
   "AddUserToAccountWizard",
   "AppendScanAccessDlg",
-  "AssociatedContactsDlg",
   "BrowseDlgBase",
   "CCHsyncSetupDlg",
   "CloseTaskDlg",
@@ -202,7 +201,6 @@ std::set<std::string> const kNotToured = {
   "ExportDigitalItemsDlg",
   "FileDialog",
   "HelpDeskDlg",
-  "InsertIntoMessageDlg",
   "InvitationPanel",
   "LinkTokenDlg",
   "ManageFormsDlgBase",
@@ -266,7 +264,8 @@ QSet<QString> const kStartsNothing = {QStringLiteral("Document Processor")};
 // words; never one that changes or deletes data, sends, prints or ends.
 QRegularExpression const kOpensAWindow(
   QStringLiteral("(\\.\\.\\.|\u2026)$|^(Select|Add|Browse|Advanced|New|Details|Properties|Change|Signature|Padlock|Edit|"
-                 "Modify|View|Settings|Options|Configure|Choose|History|Access Log|Company Search|Home Search)\\b"),
+                 "Modify|View|Settings|Options|Configure|Choose|History|Access Log|Company Search|Home Search|"
+                 "Insert$)\\b"),
   QRegularExpression::CaseInsensitiveOption);
 QRegularExpression const kChangesOrEnds(
   QStringLiteral("^(Delete|Remove|Erase|New Folder$|New Entry|Add Credit|Send|Submit|Finish|Exit|Log ?Off|Clear|Reset|"
@@ -319,6 +318,10 @@ std::set<std::string> const kTabsThatSaveFirst = {"ContactInfoDlg/Contact Digita
 // How many windows deep the walk over the buttons goes from a window the tour opens otherwise.
 constexpr int kButtonDepth = 2;
 
+// The windows whose buttons are walked one window deeper: the action chooser, which the project's
+// and the task's windows open, and whose pages open the message's inserts and attachments.
+std::set<std::string> const kWalkedDeeper = {"ActionSelectorDlg"};
+
 // The check boxes that a window's buttons ask to be checked first (by the window's class and the
 // box's text): the window is closed without keeping them.
 std::set<std::string> const kChecksFirst = {"MsgrSettingsDlg/Signature"};
@@ -331,6 +334,7 @@ std::set<std::string> const kSkillSetButtonWindows = {
   "ActionSelectorDlg",
   "AddMembersDlg",
   "AddNewResource",
+  "AssociatedContactsDlg",
   "CompanySearchDlg",
   "ContactDigitalFileDlg",
   "ContactInfoDlg",
@@ -339,6 +343,7 @@ std::set<std::string> const kSkillSetButtonWindows = {
   "DeliveryEditorPanel",
   "GroupListDlg",
   "HomeSearchDlg",
+  "InsertIntoMessageDlg",
   "MirefoldHistoryPanel",
   "ModifyTemplatesDlg",
   "NewItemPropertiesDlg",
@@ -535,7 +540,8 @@ protected:
   {
     // The toolkit's own dialogs (printing, files, colours) are not the program's to walk.
     std::string const made = classOf(window);
-    if (&window == program || buttonDepth >= kButtonDepth || qobject_cast<QMessageBox*>(&window) ||
+    if (&window == program || buttonDepth >= kButtonDepth + int(kWalkedDeeper.count(made)) ||
+        qobject_cast<QMessageBox*>(&window) ||
         (made.size() > 1 && made[0] == 'Q' && std::isupper(static_cast<unsigned char>(made[1]))))
       return;
     QList<QPointer<QAbstractButton>> buttons;
@@ -566,6 +572,9 @@ protected:
       // returns, one step deeper.
       ++buttonDepth;
       click(*each);
+      // A window that the click posts for later (the delivery's attachments) comes now, before
+      // the next button.
+      QCoreApplication::sendPostedEvents();
       bool const opened = lookAtTheNewWindow(before, toured, name + "-" + pictureName(text));
       --buttonDepth;
       if (!opened && dialogsShown().size() == answered && toured && toured->isVisible())
