@@ -194,6 +194,7 @@ void ContactNoteDlgBase::placeDateAndTime()
 
 void ContactNoteDlgBase::languageChange()
 {
+  mEditStickyLabel->setToolTip(tr("Edit the sticky label"));
   setWindowTitle(tr("Contact Note"));
   mDateTextLabel->setText(tr("Date:"));
   mTimeTextLabel->setText(tr("Time:"));

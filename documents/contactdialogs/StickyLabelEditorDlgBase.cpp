@@ -273,6 +273,8 @@ void StickyLabelEditorDlgBase::languageChange()
   mStickyTextEdit->setToolTip(tr("Doe, John\n(555) 555-0100 ext 12\nDoe Industries\n12 Main Street\nSpringfield, IL "
                                  "62701"));
   mEditStickyLabel->setText(QString());
+  // A picture button says what it does to a pointer resting on it.
+  mEditStickyLabel->setToolTip(tr("Change the color of the label"));
   TextLabel1->setText(tr("<--------- Click here to change the color"));
   mTabWidget->setWhatsThis(tr("This shows the information that will display on the Sticky Label."));
   mTabWidget->setTabText(mTabWidget->indexOf(tab), tr("Label"));

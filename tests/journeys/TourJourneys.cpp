@@ -8,6 +8,7 @@
 #include "tests/journeys/support/HostileFirm.h"
 
 #include "controls/LegacyWizard.h"
+#include "controls/QtDateEdit.h"
 #include "platform/modal/RichTextGuard.h"
 
 #include <QAbstractButton>
@@ -32,8 +33,11 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <map>
@@ -180,54 +184,34 @@ std::set<std::string> const kSkillSetWindows = {
 // button of another window, a row's menu, a state of the service or of the member's machine).
 std::set<std::string> const kNotToured = {
   "AccessLogDlg",
-  "ActionSelectorDlg",
-  "AddEditPool",
   "AddEditQuestion",
-  "AddMembersDlg",
-  "AddNewResource",
   "AddUserToAccountWizard",
   "AppendScanAccessDlg",
-  "AssociatedContactsDlg",
   "BrowseDlgBase",
   "CCHsyncSetupDlg",
   "CloseTaskDlg",
-  "CompanySearchDlg",
   "ConfirmDeletionDlg",
-  "ContactDigitalFileDlg",
   "ContactFieldsDlg",
-  "ContactInfoDlg",
-  "ContactNoteDlg",
   "CsvImportDlg",
   "DatabaseRecoveryDlg",
-  "DatePicker",
-  "DeliveryEditorPanel",
   "DigitalItemUpdateDlg",
   "DueDateChangedDlg",
   "DuviZoviDlg",
   "ErrorNotifyDlg",
   "ExportDigitalItemsDlg",
   "FileDialog",
-  "GroupListDlg",
   "HelpDeskDlg",
-  "HomeSearchDlg",
-  "InsertIntoMessageDlg",
   "InvitationPanel",
   "LinkTokenDlg",
   "ManageFormsDlgBase",
   "MarketplaceDlgBase",
-  "MirefoldHistoryPanel",
-  "ModifyTemplatesDlg",
   "NewFolderDlg",
-  "NewItemPropertiesDlg",
   "NewMemberDlg",
-  "NewResourceDlg",
   "NotifyContactsDlg",
   "NowCheckedOutDlg",
   "OpenWithDlg",
-  "OrganizerConfigDlg",
   "OutlookIntegrationSetupDlg",
   "PDFdigitalItemAccessDlg",
-  "PadlockEditorDlg",
   "PasswordDlg",
   "PasteItemDlg",
   "PerformanceManagerDigitalFileDlg",
@@ -236,9 +220,6 @@ std::set<std::string> const kNotToured = {
   "PopupTextEditorRadioBase",
   "PostScanEditorDlg",
   "ProgramListDlg",
-  "ProjectDetailsDlg",
-  "ProjectDigitalFileDlg",
-  "ProjectReportGeneratorDlg",
   "ProjectTaskListPanel",
   "ProjectTaskSelectDlg",
   "QtConfirmBox",
@@ -252,22 +233,14 @@ std::set<std::string> const kNotToured = {
   "ServiceAgreementDlg",
   "ShareFilesDlg",
   "ShareProjectDlg",
-  "SignatureDlg",
   "SimpleProjectSelectPanel",
-  "StartProjectDlg",
   "StartSimpleProjectDlg",
-  "StickyLabelEditorDlg",
   "SupportChatWnd",
   "SupportSendPanel",
-  "TaskAdvancedDlg",
   "TaskSelectDlg",
-  "TemplateSelectionPanel",
   "TextEditDialog",
-  "TimeSpentDlg",
   "TransferTasksDlg",
   "VesktipDlg",
-  "VornHistoryPanel",
-  "VornReferralPartnerDlg",
   "popupSelectorDlgBase",
 };
 
@@ -286,6 +259,111 @@ QSet<QString> const kMenuItemsWithAWindow = {QStringLiteral("Document Search..."
 
 // The assistants of the chooser whose Start opens nothing.
 QSet<QString> const kStartsNothing = {QStringLiteral("Document Processor")};
+
+// The buttons whose click opens a window to look at: a text ending in "..." or one of the openers'
+// words; never one that changes or deletes data, sends, prints or ends.
+QRegularExpression const kOpensAWindow(
+  QStringLiteral("(\\.\\.\\.|\u2026)$|^(Select|Add|Browse|Advanced|New|Details|Properties|Change|Signature|Padlock|Edit|"
+                 "Modify|View|Settings|Options|Configure|Choose|History|Access Log|Company Search|Home Search|"
+                 "Insert$)\\b"),
+  QRegularExpression::CaseInsensitiveOption);
+QRegularExpression const kChangesOrEnds(
+  QStringLiteral("^(Delete|Remove|Erase|New Folder$|New Entry|Add Credit|Send|Submit|Finish|Exit|Log ?Off|Clear|Reset|"
+                 "Purge|Empty|Print|Help|Start|Create|Upload|Save|Accept|Decline|Reject|Check ?(In|Out)|Lock|Unlock|"
+                 "Close|Cancel|OK|Apply|Done)\\b"),
+  QRegularExpression::CaseInsensitiveOption);
+
+// The buttons of the skill sets' pages that open a window once the page is in a state: the skill
+// set (empty: the main window's status bar), its tab page (empty: the skill set's page itself;
+// nested ones joined by "/"), the row chosen first (empty: none) and the button's text or tool
+// tip; the title of the box that asks, when the window opened is closed, whether to keep what the
+// tour's clicks in it made (answered No), if one asks; and of a button with a menu, the entry
+// chosen (empty: those that open a window).
+struct PageButton
+{
+  char const* skillSet;
+  char const* tab;
+  char const* row;
+  char const* button;
+  char const* askedOnClosing = "";
+  char const* entry = "";
+};
+std::vector<PageButton> const kPageButtons = {
+  {"RuzizorEdezivu", "", "Archer", "Edit"},
+  {"RuzizorEdezivu", "", "Archer", "Digital File"},
+  {"RuzizorEdezivu", "", "Archer", "Report"},
+  {"RuzizorEdezivu", "", "", "New"},
+  {"VedureraZeraruv", "Inbox", "Inventory the estate's assets", "Details"},
+  {"VedureraZeraruv", "Inbox", "Inventory the estate's assets", "Contact"},
+  {"VedureraZeraruv", "Inbox", "", "New"},
+  {"VedureraZeraruv", "Projects", "", "Templates"},
+  {"VedureraZeraruv", "Projects", "Lowell trust", "Details"},
+  {"VedureraZeraruv", "Projects", "Lowell trust", "Report"},
+  {"VedureraZeraruv", "Projects", "Lowell trust", "Sub-Project", "Project has been modified"},
+  {"ResourceManager", "", "Estates", "Resource"},
+  {"DodiridoDerarar", "", "", "Padlock"},
+  {"PDF Binder", "", "", "New "},
+  {"", "", "", "Add a User"},
+  {"Messenger", "Buddies/Aliases", "", "..."},
+  {"DodiridoDerarar", "", "", "New Item", "", "Text Document.txt"},
+};
+
+// The tabs that open a page of their own and never come to the front (by their window's class and
+// their text).
+std::set<std::string> const kTabsThatDoNotStay = {"ContactInfoDlg/Other"};
+// The tabs that save the window's record first, which the hostile firm's records do not pass (its
+// e-mail addresses are no addresses): the window stays where it is.
+std::set<std::string> const kTabsThatSaveFirst = {"ContactInfoDlg/Contact Digital File"};
+
+// How many windows deep the walk over the buttons goes from a window the tour opens otherwise.
+constexpr int kButtonDepth = 2;
+
+// The windows whose buttons are walked one window deeper: the action chooser, which the project's
+// and the task's windows open, and whose pages open the message's inserts and attachments.
+std::set<std::string> const kWalkedDeeper = {"ActionSelectorDlg"};
+
+// The check boxes that a window's buttons ask to be checked first (by the window's class and the
+// box's text): the window is closed without keeping them.
+std::set<std::string> const kChecksFirst = {"MsgrSettingsDlg/Signature"};
+
+// The windows that only the buttons of the windows toured open, by the part of the tour.
+std::set<std::string> const kAssistantButtonWindows = {
+  "AddEditPool",
+};
+std::set<std::string> const kSkillSetButtonWindows = {
+  "ActionSelectorDlg",
+  "AddMembersDlg",
+  "AddNewResource",
+  "AssociatedContactsDlg",
+  "CompanySearchDlg",
+  "ContactDigitalFileDlg",
+  "ContactInfoDlg",
+  "ContactNoteDlg",
+  "DatePicker",
+  "DeliveryEditorPanel",
+  "GroupListDlg",
+  "HomeSearchDlg",
+  "InsertIntoMessageDlg",
+  "MirefoldHistoryPanel",
+  "ModifyTemplatesDlg",
+  "NewItemPropertiesDlg",
+  "NewResourceDlg",
+  "OrganizerConfigDlg",
+  "PadlockEditorDlg",
+  "ProjectDetailsDlg",
+  "ProjectDigitalFileDlg",
+  "ProjectReportGeneratorDlg",
+  "SignatureDlg",
+  "StartProjectDlg",
+  "StickyLabelEditorDlg",
+  "TaskAdvancedDlg",
+  "TemplateSelectionPanel",
+  "TimeSpentDlg",
+  "VornHistoryPanel",
+  "VornReferralPartnerDlg",
+};
+// Of those, the windows behind a tab that the hostile firm's records do not pass (kTabsThatSaveFirst).
+std::set<std::string> const kButtonWindowsOfTheDemonstrationFirm = {"ContactDigitalFileDlg"};
 
 } // namespace
 
@@ -331,13 +409,17 @@ protected:
   void lookAtEveryTab(QWidget& window, std::string const& name, QWidget* inside = nullptr)
   {
     look(window, name);
+    tourTheButtonsOf(window, name, inside);
     for (QTabWidget* const tabs : (inside ? inside : &window)->findChildren<QTabWidget*>()) {
-      if (!tabs->isVisible() || outerTabs(*tabs, inside ? inside : &window))
+      if (!tabs->isVisible() || !tabs->isEnabled() || outerTabs(*tabs, inside ? inside : &window))
         continue;
       for (int index = 0; index < tabs->count(); ++index) {
         if (!tabs->isTabEnabled(index) || !tabs->isTabVisible(index))
           continue;
         QString const text = tabs->tabText(index).remove(QLatin1Char('&'));
+        std::string const tab = classOf(*tabs->window()) + "/" + text.toStdString();
+        if (kTabsThatDoNotStay.count(tab) || (hostile && kTabsThatSaveFirst.count(tab)))
+          continue;
         chooseTab(*tabs, text);
         lookAtEveryTab(window, name + "-" + pictureName(text), tabs->currentWidget());
       }
@@ -451,6 +533,191 @@ protected:
     press(QKeySequence(Qt::Key_Escape), &window);
   }
 
+  // The windows that the buttons of the window (or of the page inside it) open, each looked at with
+  // its tab pages and pages, the buttons of those in turn to a bounded depth, and closed; a window
+  // that a click changes in place is checked again. Each button of a window's class once.
+  void tourTheButtonsOf(QWidget& window, std::string const& name, QWidget* inside = nullptr)
+  {
+    // The toolkit's own dialogs (printing, files, colours) are not the program's to walk.
+    std::string const made = classOf(window);
+    if (&window == program || buttonDepth >= kButtonDepth + int(kWalkedDeeper.count(made)) ||
+        qobject_cast<QMessageBox*>(&window) ||
+        (made.size() > 1 && made[0] == 'Q' && std::isupper(static_cast<unsigned char>(made[1]))))
+      return;
+    QList<QPointer<QAbstractButton>> buttons;
+    for (QAbstractButton* const each : (inside ? inside : &window)->findChildren<QAbstractButton*>())
+      if (qobject_cast<QPushButton*>(each) || qobject_cast<QToolButton*>(each))
+        buttons << each;
+      else if (each->isCheckable() && !each->isChecked() && each->isVisible() && each->isEnabled() &&
+               kChecksFirst.count(made + "/" + each->text().remove(QLatin1Char('&')).toStdString()))
+        // On its box: a wide check box's middle may lie beyond its text.
+        QTest::mouseClick(each, Qt::LeftButton, Qt::NoModifier, QPoint(each->height() / 2, each->height() / 2));
+    tourTheDatePickersOf(window, name, inside);
+    QPointer<QWidget> const toured = &window;
+    for (QPointer<QAbstractButton> const& each : buttons) {
+      if (!toured || !toured->isVisible())
+        return;
+      QString const text =
+        !each ? QString() : (each->text().isEmpty() ? each->toolTip() : each->text()).remove(QLatin1Char('&')).trimmed();
+      if (each && each->isVisible() && each->isEnabled() && opensAMenu(*each)) {
+        tourTheMenuOf(*each, window, name + "-" + pictureName(text));
+        continue;
+      }
+      if (!each || !each->isVisible() || !each->isEnabled() || each->isCheckable() || !opens(text) ||
+          !pressed.insert(made + "/" + each->objectName().toStdString() + "/" + text.toStdString()).second)
+        continue;
+      QSet<QWidget*> const before = windowsShown(*program);
+      std::size_t const answered = dialogsShown().size();
+      // A dialog that the button runs is looked at and closed (answerByLooking) before the click
+      // returns, one step deeper.
+      ++buttonDepth;
+      click(*each);
+      // A window that the click posts for later (the delivery's attachments) comes now, before
+      // the next button.
+      QCoreApplication::sendPostedEvents();
+      bool const opened = lookAtTheNewWindow(before, toured, name + "-" + pictureName(text));
+      --buttonDepth;
+      if (!opened && dialogsShown().size() == answered && toured && toured->isVisible())
+        check(*toured, name + "-" + pictureName(text));
+    }
+  }
+
+  // The calendar that a date field's arrow opens, once for each window's class: looked at and
+  // closed with Escape (answerByLooking), no day chosen.
+  void tourTheDatePickersOf(QWidget& window, std::string const& name, QWidget* inside)
+  {
+    for (QtDateEdit* const field : (inside ? inside : &window)->findChildren<QtDateEdit*>())
+      if (field->isVisible() && field->isEnabled() && pressed.insert(classOf(window) + "/date").second) {
+        ++buttonDepth;
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(field->width() - 4, field->height() / 2));
+        --buttonDepth;
+        check(window, name + "-date");
+      }
+  }
+
+  // The windows that the buttons of the skill sets' pages open, each page first in the state the
+  // button asks for; what opens is looked at, walked and closed as a window of a button is.
+  void tourTheButtonsOfThePages(QMainWindow& main)
+  {
+    auto& skillSets = named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main);
+    for (PageButton const& each : kPageButtons) {
+      QString const skillSet = QString::fromUtf8(each.skillSet), tab = QString::fromUtf8(each.tab),
+                    row = QString::fromUtf8(each.row), text = QString::fromUtf8(each.button);
+      // No skill set: a button of the main window's own (its status bar).
+      QWidget* page = &main;
+      if (!skillSet.isEmpty()) {
+        chooseTab(skillSets, skillSet);
+        page = skillSets.currentWidget();
+      }
+      // A tab page inside another: their texts joined by "/".
+      for (QString const& each : tab.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        QTabWidget& tabs = tabsWith(each, page);
+        chooseTab(tabs, each);
+        page = tabs.currentWidget();
+      }
+      std::string const name = "button-" + pictureName(skillSet + " " + tab + " " + text);
+      if (!row.isEmpty())
+        clickRow(listWith(row, page), row);
+      QAbstractButton& opener = button(text, page);
+      if (opensAMenu(opener)) {
+        tourTheMenuOf(opener, main, name, QString::fromUtf8(each.entry));
+        continue;
+      }
+      QSet<QWidget*> const before = windowsShown(main);
+      std::size_t const answered = dialogsShown().size();
+      ++buttonDepth;
+      click(opener);
+      waitFor([&] { return newWindow(before, nullptr) || dialogsShown().size() > answered; }, "the window of " + name);
+      if (*each.askedOnClosing)
+        expectBox(QString::fromUtf8(each.askedOnClosing), QString(), QStringLiteral("No"));
+      lookAtTheNewWindow(before, nullptr, name);
+      --buttonDepth;
+    }
+  }
+
+  // A window shown that was not before, other than the one toured.
+  QWidget* newWindow(QSet<QWidget*> const& before, QWidget const* toured)
+  {
+    for (QWidget* const shown : windowsShown(*program))
+      if (!before.contains(shown) && shown != toured)
+        return shown;
+    return nullptr;
+  }
+
+  // The window that a button or an entry opened, if one did: looked through, its buttons walked,
+  // and closed.
+  bool lookAtTheNewWindow(QSet<QWidget*> const& before, QWidget const* toured, std::string const& name)
+  {
+    QWidget* const opened = newWindow(before, toured);
+    if (!opened)
+      return false;
+    QPointer<QWidget> const closing = opened;
+    lookThroughTheAssistant(*opened, name);
+    close(*opened);
+    waitFor([&] { return !closing || !closing->isVisible(); }, name + "'s window closed");
+    return true;
+  }
+
+  static bool opens(QString const& text)
+  {
+    return kOpensAWindow.match(text).hasMatch() && !kChangesOrEnds.match(text).hasMatch();
+  }
+
+  // The entries of a button's menu that open a window (or the one entry named), each chosen from
+  // the menu as the user does (pressed open on the button or its arrow, as it is filled when it
+  // shows), and what opens looked at and closed.
+  void tourTheMenuOf(QAbstractButton& button, QWidget& window, std::string const& name, QString const& only = {})
+  {
+    QPointer<QAbstractButton> const opener = &button;
+    std::string const key = classOf(window) + "/" + button.objectName().toStdString() + "/";
+    for (QString chosen = QStringLiteral("-"); !chosen.isEmpty();) {
+      if (!opener || !opener->isVisible() || !opener->isEnabled())
+        return;
+      // The part of the button that opens its menu: all of it, or its arrow.
+      QPoint at = opener->rect().center();
+      auto* const tool = qobject_cast<QToolButton*>(opener.data());
+      if (tool && tool->popupMode() == QToolButton::MenuButtonPopup)
+        at = QPoint(tool->width() - 4, tool->height() / 2);
+      QSet<QWidget*> const before = windowsShown(*program);
+      chosen.clear();
+      bool taken = false;
+      ++buttonDepth;
+      meanwhile({{"the menu of " + name, [&] {
+                    auto* const menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                    if (!menu)
+                      return false;
+                    for (QAction* const each : menu->actions()) {
+                      QString const text = each->text().remove(QLatin1Char('&'));
+                      if (!each->isSeparator() && each->isVisible() && each->isEnabled() && !each->menu() &&
+                          (only.isEmpty() ? opens(text) : text == only) &&
+                          pressed.insert(key + text.toStdString()).second) {
+                        chosen = text;
+                        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(each).center());
+                        return taken = true;
+                      }
+                    }
+                    // Nothing more to take: closed as the user closes it.
+                    QTest::keyClick(menu, Qt::Key_Escape);
+                    return taken = true;
+                  }}},
+                [&] {
+                  QTest::mouseClick(opener.data(), Qt::LeftButton, Qt::NoModifier, at);
+                  waitFor([&] { return taken; }, "the menu of " + name);
+                });
+      if (!chosen.isEmpty())
+        lookAtTheNewWindow(before, &window, name + "-" + pictureName(chosen));
+      --buttonDepth;
+    }
+  }
+
+  static bool opensAMenu(QAbstractButton const& button)
+  {
+    if (auto const* const push = qobject_cast<QPushButton const*>(&button))
+      return push->menu() != nullptr;
+    auto const* const tool = qobject_cast<QToolButton const*>(&button);
+    return tool && (tool->menu() || tool->popupMode() == QToolButton::InstantPopup);
+  }
+
   // The visible top-level windows other than the main window.
   static QSet<QWidget*> windowsShown(QMainWindow& main)
   {
@@ -526,6 +793,7 @@ protected:
         tourTheInboxsDetails(main, name);
       tourTheMenus(main, name);
     }
+    tourTheButtonsOfThePages(main);
   }
 
   // The Inbox's lower pane on a task, in each of its choices (Ctrl+1 to Ctrl+7 in the pane).
@@ -597,11 +865,13 @@ protected:
   // file that a name names read.
   void runTheTour(Part part, bool hostileFirm)
   {
+    hostile = hostileFirm;
     if (hostileFirm) {
       ASSERT_NO_FATAL_FAILURE(giveTheFirmItsNames());
       archersFirm = company;
     }
     runProgram([&](QMainWindow& main) {
+      program = &main;
       answerEveryOtherDialog([this](QDialog& dialog) { answerByLooking(dialog); });
       if (part == Part::Assistants)
         tourTheAssistants(main);
@@ -611,6 +881,9 @@ protected:
     });
     for (std::string const& each : part == Part::Assistants ? kAssistantWindows : kSkillSetWindows)
       EXPECT_TRUE(seen.count(each)) << each << " did not show on the tour";
+    for (std::string const& each : part == Part::Assistants ? kAssistantButtonWindows : kSkillSetButtonWindows)
+      EXPECT_TRUE(seen.count(each) || (hostileFirm && kButtonWindowsOfTheDemonstrationFirm.count(each)))
+        << each << " did not show on the tour of the buttons";
     for (auto const& [name, pages] : reached) {
       auto const behind = kPagesBehindWork.find(name);
       EXPECT_EQ(pages.first, behind == kPagesBehindWork.end() ? pages.second : behind->second)
@@ -623,6 +896,12 @@ protected:
   QString archersFirm = QStringLiteral("Archer");
   std::set<std::string> seen;
   QSet<QString> chosen;
+  // The main window, whose skill sets' pages the walk over the buttons leaves out, and the walk's
+  // depth now, with the buttons it has pressed (by their window's class, name and text).
+  QMainWindow* program = nullptr;
+  int buttonDepth = 0;
+  bool hostile = false;
+  std::set<std::string> pressed;
   // Of each assistant toured: the pages reached, of its pages.
   std::map<std::string, std::pair<int, int>> reached;
 };
@@ -632,6 +911,9 @@ TEST(TourList, EveryWindowOfTheProgramIsToured)
 {
   std::set<std::string> listed = kAssistantWindows;
   listed.insert(kSkillSetWindows.begin(), kSkillSetWindows.end());
+  for (auto const* const buttonWindows : {&kAssistantButtonWindows, &kSkillSetButtonWindows})
+    for (std::string const& each : *buttonWindows)
+      EXPECT_TRUE(listed.insert(each).second) << each << " is listed twice";
   for (std::string const& each : kNotToured)
     EXPECT_TRUE(listed.insert(each).second) << each << " is toured and listed as not toured";
   std::string missing;
