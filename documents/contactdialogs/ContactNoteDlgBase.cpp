@@ -205,6 +205,7 @@ void ContactNoteDlgBase::languageChange()
   mOKPushButton->setText(tr("&OK"));
   mCancelPushButton->setText(tr("&Cancel"));
   mHelpPushButton->setText(tr("&Help"));
+  mEditStickyLabel->setToolTip(tr("Edit the sticky label"));
   mTimeTimeEdit->setWhatsThis(tr("The time of the note will default to the computer system.  If the note is for a "
                                  "different time, click on the arrows to make changes."));
   mStickyTextEdit->setWhatsThis(tr("The Client file label is set up by clicking on the arrow in the top right hand "
