@@ -612,8 +612,8 @@ protected:
     QString text;
     std::string name;
     // What its double click does: bring a window or a dialog (often once the service has
-    // answered), change what the page shows, or take the row's work (a group's task claimed), which
-    // the tour leaves out.
+    // answered), change what the page shows, or take the row's work (a group's task claimed, a
+    // buddy's chat begun), which the tour leaves out.
     enum class DoubleClick
     {
       Window,
@@ -627,7 +627,8 @@ protected:
   };
 
   // The rows of every skill set's lists: a calendar, documents and a folder, a contact, tasks of
-  // the Inbox and the Group Inbox, a project and a department, a message, the resources' groups.
+  // the Inbox and the Group Inbox, a project and a department, a message and a buddy, the
+  // resources' groups.
   // With the hostile firm, the rows that bear its names.
   std::vector<TouredRow> rowsToTour(bool hostile) const
   {
@@ -648,6 +649,8 @@ protected:
              TouredRow::DoubleClick::Page},
             {QStringLiteral("Messenger"), QStringLiteral("Messages"), hostile ? subject : QStringLiteral("Lunch on Friday?"),
              "message", TouredRow::DoubleClick::Page},
+            {QStringLiteral("Messenger"), QStringLiteral("Buddies"), QStringLiteral("Archer, Ann"), "buddy",
+             TouredRow::DoubleClick::LeftOut},
             {QStringLiteral("ResourceManager"), {}, hostile ? department : QStringLiteral("Estates"), "resources",
              TouredRow::DoubleClick::Page},
             {QStringLiteral("ResourceManager"), {}, QStringLiteral("Front Desk"), "group", TouredRow::DoubleClick::Page}};
@@ -679,7 +682,7 @@ protected:
     static QRegularExpression const notChosen(
       QStringLiteral("^(E?xit|Log ?Off|Delete|Remove|Undo|Redo|Cut|Copy|Paste|Send|Suspend|Reactivate|Empty|"
                      "Restore|Check ?In|Undo Check|Rename|Start Work|Claim|Detach|Set Priority|Promote|"
-                     "New Group|New Department|Folder$)"),
+                     "New Group|New Department|Folder$|.*Chat)"),
       QRegularExpression::CaseInsensitiveOption);
     answerEveryOtherDialog([this](QDialog& dialog) { answerWithoutDoing(dialog); });
     bool const hostile = archersFirm == company;
@@ -835,10 +838,9 @@ protected:
       opened = nullptr;
       if (!newWindow())
         return true;
-      QList<QLineEdit*> const fields = opened->findChildren<QLineEdit*>();
-      return std::none_of(fields.begin(), fields.end(), [](QLineEdit const* field) {
-        return field->isVisible() && field->text().startsWith(QLatin1String("syncing "));
-      });
+      QStringList const content = contentOf(*opened);
+      return std::none_of(content.begin(), content.end(),
+                          [](QString const& text) { return text.startsWith(QLatin1String("syncing ")); });
     }, name + " answered");
     if (!opened)
       return;
