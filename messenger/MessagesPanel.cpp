@@ -879,10 +879,14 @@ void MessagesPanel::mFolderTreeMenuRequested(LegacyListViewItem*, QPoint const& 
 
 void MessagesPanel::mMsgTable_contextMenuRequested(LegacyListViewItem*, QPoint const& position, int)
 {
-  if (mMsgTable->currentItem() && showsFolder(Messenger::kTrashCan))
+  if (mMsgTable->currentItem() && showsFolder(Messenger::kTrashCan)) {
     mTrashItemMenu->popup(position);
-  else
-    mMessageMenu->popup(position);
+    return;
+  }
+  // The menu offers what can be done to the selected messages, whichever part of the panel the
+  // commands were last enabled for.
+  enableWidgetsForMessages();
+  mMessageMenu->popup(position);
 }
 
 void MessagesPanel::whatsThisButtonActivated()

@@ -31,6 +31,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTest>
@@ -180,23 +181,26 @@ std::set<std::string> const kSkillSetWindows = {
   "FoldersDlg", "MessagesPanel", "MsgrSettingsDlg", "NewCalendarDlg", "OptionsDlg", "PositionerDlg", "ProjectsPanel",
   "ProxyDlg", "ReadPanel", "ReportGeneratorDlg", "ResourceManagerDlg", "RovivevuRichTextEditorPanel", "SendPanel",
   "TaskInboxPanel", "TimeSheetDlg", "TreloSettingsDlg", "VeskofficeDlg", "ZorbelDazizuzoDlg"};
+// The windows that the rows of the skill sets' lists open: through their menus and their double clicks.
+std::set<std::string> const kRowWindows = {
+  "AccessLogDlg", "CloseTaskDlg", "ContactInfoDlg", "ContactNoteDlg", "DuviZoviDlg", "MirefoldHistoryPanel",
+  "ModifyTemplatesDlg", "NewItemPropertiesDlg", "NewResourceDlg", "OpenWithDlg", "PadlockEditorDlg",
+  "ProjectDetailsDlg", "ProjectDigitalFileDlg", "StartProjectDlg", "TaskAdvancedDlg", "TemplateSelectionPanel",
+  "VornHistoryPanel"};
 // The windows of the program that the tour does not open yet: each is behind a way of its own (a
 // button of another window, a row's menu, a state of the service or of the member's machine).
 std::set<std::string> const kNotToured = {
-  "AccessLogDlg",
   "AddEditQuestion",
   "AddUserToAccountWizard",
   "AppendScanAccessDlg",
   "BrowseDlgBase",
   "CCHsyncSetupDlg",
-  "CloseTaskDlg",
   "ConfirmDeletionDlg",
   "ContactFieldsDlg",
   "CsvImportDlg",
   "DatabaseRecoveryDlg",
   "DigitalItemUpdateDlg",
   "DueDateChangedDlg",
-  "DuviZoviDlg",
   "ErrorNotifyDlg",
   "ExportDigitalItemsDlg",
   "FileDialog",
@@ -209,7 +213,6 @@ std::set<std::string> const kNotToured = {
   "NewMemberDlg",
   "NotifyContactsDlg",
   "NowCheckedOutDlg",
-  "OpenWithDlg",
   "OutlookIntegrationSetupDlg",
   "PDFdigitalItemAccessDlg",
   "PasswordDlg",
@@ -256,6 +259,20 @@ std::map<std::string, int> const kPagesBehindWork = {
 QSet<QString> const kMenuItemsWithAWindow = {QStringLiteral("Document Search..."), QStringLiteral("New Event..."),
                                              QStringLiteral("New Calendar..."), QStringLiteral("Import Contacts"),
                                              QStringLiteral("Find Messages...")};
+
+// The windows that show while the service is asked and go by themselves.
+std::set<std::string> const kPassingWindows = {"DigitalItemAccessDlg"};
+
+// The windows whose other tabs open only once their work is begun (a new project's name, which
+// makes the project's digital file): looked at on the tab they show.
+std::set<std::string> const kTabsBehindWork = {"StartProjectDlg", "StartSimpleProjectDlg"};
+
+// The entries of the rows' menus that bring no window or dialog (they change what the page shows);
+// every other one brings its window or dialog, often once the service has answered.
+QStringList const kRowEntriesWithoutAWindow = {QStringLiteral("Show All"), QStringLiteral("Hide Others"),
+                                                 QStringLiteral("Select this Task's Project"),
+                                                 QStringLiteral("Expand All Projects"),
+                                                 QStringLiteral("Collapse All Projects")};
 
 // The assistants of the chooser whose Start opens nothing.
 QSet<QString> const kStartsNothing = {QStringLiteral("Document Processor")};
@@ -499,6 +516,17 @@ protected:
       }
   }
 
+  // Clicks the box's button of the first of those texts that it has.
+  void clickTheFirstOf(QMessageBox& box, std::initializer_list<char const*> texts)
+  {
+    for (char const* const text : texts)
+      for (QAbstractButton* const each : box.buttons())
+        if (each->text().remove(QLatin1Char('&')) == QLatin1String(text)) {
+          click(*each);
+          return;
+        }
+  }
+
   // A dialog or box the tour did not name: looked at, with its tab pages, and closed as the user
   // closes it.
   void answerByLooking(QDialog& dialog)
@@ -506,12 +534,7 @@ protected:
     std::string const name = "dialog-" + pictureName(dialog.windowTitle());
     if (auto* const box = qobject_cast<QMessageBox*>(&dialog)) {
       check(dialog, name);
-      for (char const* const text : {"OK", "Yes", "Discard", "Close", "Cancel", "No"})
-        for (QAbstractButton* const each : box->buttons())
-          if (each->text().remove(QLatin1Char('&')) == QLatin1String(text)) {
-            click(*each);
-            return;
-          }
+      clickTheFirstOf(*box, {"OK", "Yes", "Discard", "Close", "Cancel", "No"});
       return;
     }
     lookThroughTheAssistant(dialog, name);
@@ -854,10 +877,288 @@ protected:
     }
   }
 
+  // A row of a skill set's list whose menu and double click the tour follows: where it shows, and
+  // a short name of it for the pictures.
+  struct TouredRow
+  {
+    QString skillSet;
+    QString tab;
+    QString text;
+    std::string name;
+    // What its double click does: bring a window or a dialog (often once the service has
+    // answered), change what the page shows, or take the row's work (a group's task claimed, a
+    // buddy's chat begun), which the tour leaves out.
+    enum class DoubleClick
+    {
+      Window,
+      Page,
+      LeftOut
+    } doubleClick = DoubleClick::Window;
+    // The entries of its menu left out: what its double click does, what brings nothing (a folder
+    // prints nothing), or what the demonstration service does not answer (a folder's properties
+    // lack the time it was made).
+    QStringList leftOut = {};
+  };
+
+  // The rows of every skill set's lists: a calendar, documents and a folder, a contact, tasks of
+  // the Inbox and the Group Inbox, a project and a department, a message and a buddy, the
+  // resources' groups.
+  // With the hostile firm, the rows that bear its names.
+  std::vector<TouredRow> rowsToTour(bool hostile) const
+  {
+    QString const ownTask = hostile ? task : QStringLiteral("Review the trust deed");
+    return {{QStringLiteral("ZorbelDazizuzo"), {}, QStringLiteral("My Calendars"), "calendars", TouredRow::DoubleClick::Page},
+            {QStringLiteral("DodiridoDerarar"), {}, hostile ? document : QStringLiteral("Meeting notes.txt"), "document"},
+            {QStringLiteral("DodiridoDerarar"), {}, QStringLiteral("Price list.pdf"), "pdf"},
+            {QStringLiteral("DodiridoDerarar"), {}, hostile ? folderName : QStringLiteral("Letters"), "folder",
+             TouredRow::DoubleClick::Page,
+             {QStringLiteral("Open"), QStringLiteral("Print Digital Items"), QStringLiteral("Properties...")}},
+            {QStringLiteral("RuzizorEdezivu"), {}, QStringLiteral("Archer"), "contact"},
+            {QStringLiteral("VedureraZeraruv"), QStringLiteral("Inbox"), ownTask, "task"},
+            {QStringLiteral("VedureraZeraruv"), QStringLiteral("Group Inbox"), QStringLiteral("Value the Lowell property"),
+             "group-task", TouredRow::DoubleClick::LeftOut},
+            {QStringLiteral("VedureraZeraruv"), QStringLiteral("Projects"), hostile ? task : QStringLiteral("Harper estate"),
+             "project"},
+            {QStringLiteral("VedureraZeraruv"), QStringLiteral("Projects"), QStringLiteral("Estates"), "department",
+             TouredRow::DoubleClick::Page},
+            {QStringLiteral("Messenger"), QStringLiteral("Messages"), hostile ? subject : QStringLiteral("Lunch on Friday?"),
+             "message", TouredRow::DoubleClick::Page},
+            {QStringLiteral("Messenger"), QStringLiteral("Buddies"), QStringLiteral("Archer, Ann"), "buddy",
+             TouredRow::DoubleClick::LeftOut},
+            {QStringLiteral("ResourceManager"), {}, hostile ? department : QStringLiteral("Estates"), "resources",
+             TouredRow::DoubleClick::Page},
+            {QStringLiteral("ResourceManager"), {}, QStringLiteral("Front Desk"), "group", TouredRow::DoubleClick::Page}};
+  }
+
+  // The page of the skill set that shows the row, chosen as the user chooses it, in the main window
+  // made the active one (as the desktop makes the window clicked into): the lists enable their
+  // commands by where the focus is.
+  QWidget& pageOf(QMainWindow& main, TouredRow const& row)
+  {
+    if (!main.isActiveWindow()) {
+      main.activateWindow();
+      waitFor([&] { return main.isActiveWindow(); }, "the main window active");
+    }
+    auto& skillSets = named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main);
+    chooseTab(skillSets, row.skillSet);
+    if (row.tab.isEmpty())
+      return *skillSets.currentWidget();
+    QTabWidget& tabs = tabsWith(row.tab, skillSets.currentWidget());
+    chooseTab(tabs, row.tab);
+    return *tabs.currentWidget();
+  }
+
+  // Every row's menu, each of its entries chosen in turn (but those that delete, send, end or
+  // change the row without a window), and its double click; every window and dialog that comes
+  // looked at and closed without doing its work.
+  void tourTheRows(QMainWindow& main)
+  {
+    static QRegularExpression const notChosen(
+      QStringLiteral("^(E?xit|Log ?Off|Delete|Remove|Undo|Redo|Cut|Copy|Paste|Send|Suspend|Reactivate|Empty|"
+                     "Restore|Check ?In|Undo Check|Rename|Start Work|Claim|Detach|Set Priority|Promote|"
+                     "New Group|New Department|Folder$|.*Chat)"),
+      QRegularExpression::CaseInsensitiveOption);
+    answerEveryOtherDialog([this](QDialog& dialog) { answerWithoutDoing(dialog); });
+    bool const hostile = archersFirm == company;
+    if (hostile) {
+      // The member's task and its project, sent while he works, for the rows that bear their names.
+      QTabWidget& workflow = tabsWith(QStringLiteral("Inbox"), &pageOf(main, {QStringLiteral("VedureraZeraruv"), {}, {}, {}}));
+      chooseTab(workflow, QStringLiteral("Inbox"));
+      row(listWith(QStringLiteral("Inventory the estate's assets"), workflow.currentWidget()),
+          QStringLiteral("Inventory the estate's assets"));
+      sendTheMemberATaskAndAnEvent();
+    }
+    for (TouredRow const& each : rowsToTour(hostile)) {
+      std::string const name = "rows-" + each.name;
+      std::vector<QStringList> const entries = rowMenuOf(listWith(each.text, &pageOf(main, each)), each.text, name);
+      for (QStringList const& entry : entries) {
+        if (notChosen.match(entry.last()).hasMatch() || each.leftOut.contains(entry.last()))
+          continue;
+        QAbstractItemView& list = listWith(each.text, &pageOf(main, each));
+        lookAtWhatComes(main, name + "-" + pictureName(entry.join(QLatin1Char(' '))),
+                        !kRowEntriesWithoutAWindow.contains(entry.last(), Qt::CaseInsensitive),
+                        [&] { chooseFromTheRowMenu(list, each.text, entry); });
+      }
+      if (each.doubleClick == TouredRow::DoubleClick::LeftOut)
+        continue;
+      QAbstractItemView& list = listWith(each.text, &pageOf(main, each));
+      lookAtWhatComes(main, name + "-double-click", each.doubleClick == TouredRow::DoubleClick::Window,
+                      [&] { doubleClickRow(list, each.text); });
+    }
+  }
+
+  // The entries of the row's menu, opened with the right button and closed again: each that is on
+  // as its path (a submenu's after the submenu's text, its submenu opened as the user opens it).
+  std::vector<QStringList> rowMenuOf(QAbstractItemView& view, QString const& text, std::string const& name)
+  {
+    clickRow(view, text);
+    QModelIndex const index = row(view, text);
+    std::vector<QStringList> entries;
+    bool listed = false;
+    QMenu* top = nullptr;
+    std::vector<QAction*> submenus;
+    QAction* opening = nullptr;
+    auto const enter = [&](QMenu& menu, QStringList const& path) {
+      for (QAction* const entry : menu.actions())
+        if (!entry->isSeparator() && entry->isVisible() && entry->isEnabled()) {
+          if (entry->menu())
+            submenus.push_back(entry);
+          else
+            entries.push_back(path + QStringList{entry->text().remove(QLatin1Char('&'))});
+        }
+    };
+    meanwhile({{"the menu of the row " + name,
+                [&] {
+                  if (!top) {
+                    top = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                    if (!top)
+                      return false;
+                    step(name + "-menu");
+                    enter(*top, {});
+                  }
+                  if (opening) {
+                    if (!opening->menu()->isVisible())
+                      return false;
+                    step(name + "-menu-" + pictureName(opening->text()));
+                    enter(*opening->menu(), {opening->text().remove(QLatin1Char('&'))});
+                    opening = nullptr;
+                  }
+                  // A submenu's own submenus are not followed.
+                  std::erase_if(submenus, [&](QAction* each) { return !top->actions().contains(each); });
+                  if (!submenus.empty()) {
+                    opening = submenus.front();
+                    submenus.erase(submenus.begin());
+                    QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, top->actionGeometry(opening).center());
+                    return false;
+                  }
+                  top->close();
+                  return listed = true;
+                }}},
+              [&] {
+                QTest::mouseClick(view.viewport(), Qt::RightButton, Qt::NoModifier, view.visualRect(index).center());
+                waitFor([&] { return listed; }, "the menu of the row " + name);
+              });
+    return entries;
+  }
+
+  // Chooses the entry of the row's menu by its path, through its submenus, as the user does.
+  void chooseFromTheRowMenu(QAbstractItemView& view, QString const& text, QStringList const& path)
+  {
+    if (path.size() == 1) {
+      chooseFromRowMenu(view, text, path.first());
+      return;
+    }
+    clickRow(view, text);
+    QModelIndex const index = row(view, text);
+    std::vector<Stage> stages;
+    QMenu* menu = nullptr;
+    int chosen = 0;
+    for (QString const& entryText : path)
+      stages.push_back({"the entry \"" + entryText.toStdString() + "\" of the row's menu", [&, entryText] {
+                          if (!menu)
+                            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                          QAction* entry = nullptr;
+                          for (QAction* const each : menu ? menu->actions() : QList<QAction*>())
+                            if (each->isVisible() && each->text().remove(QLatin1Char('&')) == entryText)
+                              entry = each;
+                          if (!menu || !menu->isVisible() || !entry || !entry->isEnabled())
+                            return false;
+                          QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+                          menu = entry->menu();
+                          return ++chosen > 0;
+                        }});
+    meanwhile(stages, [&] {
+      QTest::mouseClick(view.viewport(), Qt::RightButton, Qt::NoModifier, view.visualRect(index).center());
+      waitFor([&] { return chosen == int(path.size()); }, "the row's menu " + path.join(QLatin1Char('/')).toStdString());
+    });
+  }
+
+  // Does what opens a window or a dialog, and looks at what comes: the main window when nothing
+  // else did, a window of its own with its tab pages (closed again); a dialog is answered as it runs.
+  void lookAtWhatComes(QMainWindow& main, std::string const& name, bool bringsAWindow, std::function<void()> const& doing)
+  {
+    // The windows closed before are gone, as they are by the time the user does the next thing.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QSet<QWidget*> before = windowsShown(main);
+    std::size_t const answered = dialogsShown().size();
+    doing();
+    QWidget* opened = nullptr;
+    auto const newWindow = [&] {
+      QSet<QWidget*> const come = windowsShown(main) - before;
+      opened = come.isEmpty() ? nullptr : *come.begin();
+      return opened != nullptr;
+    };
+    auto const came = [&] { return newWindow() || dialogsShown().size() > answered; };
+    if (!came() && bringsAWindow)
+      waitFor(came, "what " + name + " brings");
+    // A window that shows while the service is asked, and goes: looked at, and what comes after it.
+    while (opened && kPassingWindows.count(classOf(*opened))) {
+      look(*opened, name + "-meanwhile");
+      QPointer<QWidget> const passing = opened;
+      before.insert(opened);
+      opened = nullptr;
+      waitFor([&] { return !passing || !passing->isVisible(); }, name + ": the window meanwhile gone");
+      if (!came() && bringsAWindow)
+        waitFor(came, "what " + name + " brings");
+    }
+    if (!opened) {
+      if (dialogsShown().size() == answered)
+        look(main, name);
+      return;
+    }
+    // A window shows what it asked the service for once it has the answer (the window it replaced,
+    // if any, gone meanwhile).
+    waitFor([&] {
+      opened = nullptr;
+      if (!newWindow())
+        return true;
+      QStringList const content = contentOf(*opened);
+      return std::none_of(content.begin(), content.end(),
+                          [](QString const& text) { return text.startsWith(QLatin1String("syncing ")); });
+    }, name + " answered");
+    if (!opened)
+      return;
+    QPointer<QWidget> const closing = opened;
+    if (kTabsBehindWork.count(classOf(*opened)))
+      look(*opened, name);
+    else
+      lookThroughTheAssistant(*opened, name);
+    if (closing)
+      closeWithoutDoing(*closing);
+    waitFor([&] { return !closing || !closing->isVisible(); }, name + "'s window closed");
+  }
+
+  // A dialog or box that a row brought: looked at, with its tab pages, and left without its work
+  // done (a question answered No or Cancel).
+  void answerWithoutDoing(QDialog& dialog)
+  {
+    std::string const name = "dialog-" + pictureName(dialog.windowTitle());
+    if (auto* const box = qobject_cast<QMessageBox*>(&dialog)) {
+      look(dialog, name);
+      clickTheFirstOf(*box, {"No", "Discard", "Cancel", "OK", "Close"});
+      return;
+    }
+    lookThroughTheAssistant(dialog, name);
+    closeWithoutDoing(dialog);
+  }
+
+  // Closes the window without doing its work: its Cancel, else its Close, else Escape.
+  void closeWithoutDoing(QWidget& window)
+  {
+    for (char const* const text : {"Cancel", "Close"})
+      for (QPushButton* const each : window.findChildren<QPushButton*>())
+        if (each->isVisible() && each->isEnabled() && each->text().remove(QLatin1Char('&')) == QLatin1String(text)) {
+          click(*each);
+          return;
+        }
+    close(window);
+  }
+
   enum class Part
   {
     Assistants,
-    SkillSets
+    SkillSets,
+    Rows
   };
 
   // The part of the tour with the demonstration firm or the hostile one, every other dialog and box
@@ -875,11 +1176,15 @@ protected:
       answerEveryOtherDialog([this](QDialog& dialog) { answerByLooking(dialog); });
       if (part == Part::Assistants)
         tourTheAssistants(main);
+      else if (part == Part::Rows)
+        tourTheRows(main);
       else
         tourTheSkillSets(main);
       // A box may come once the part is done (a help page's browser ending in vain): answered too.
     });
-    for (std::string const& each : part == Part::Assistants ? kAssistantWindows : kSkillSetWindows)
+    for (std::string const& each : part == Part::Assistants ? kAssistantWindows
+                                   : part == Part::Rows     ? kRowWindows
+                                                            : kSkillSetWindows)
       EXPECT_TRUE(seen.count(each)) << each << " did not show on the tour";
     for (std::string const& each : part == Part::Assistants ? kAssistantButtonWindows : kSkillSetButtonWindows)
       EXPECT_TRUE(seen.count(each) || (hostileFirm && kButtonWindowsOfTheDemonstrationFirm.count(each)))
@@ -911,9 +1216,9 @@ TEST(TourList, EveryWindowOfTheProgramIsToured)
 {
   std::set<std::string> listed = kAssistantWindows;
   listed.insert(kSkillSetWindows.begin(), kSkillSetWindows.end());
-  for (auto const* const buttonWindows : {&kAssistantButtonWindows, &kSkillSetButtonWindows})
-    for (std::string const& each : *buttonWindows)
-      EXPECT_TRUE(listed.insert(each).second) << each << " is listed twice";
+  // A window that both the buttons and the rows reach is listed by each.
+  for (auto const* const toured : {&kAssistantButtonWindows, &kSkillSetButtonWindows, &kRowWindows})
+    listed.insert(toured->begin(), toured->end());
   for (std::string const& each : kNotToured)
     EXPECT_TRUE(listed.insert(each).second) << each << " is toured and listed as not toured";
   std::string missing;
@@ -941,4 +1246,14 @@ TEST_F(Tour, TheSkillSetsAndTheirMenusOfTheDemonstrationFirm)
 TEST_F(Tour, TheSkillSetsAndTheirMenusOfTheHostileFirm)
 {
   runTheTour(Part::SkillSets, true);
+}
+
+TEST_F(Tour, TheRowsOfTheListsOfTheDemonstrationFirm)
+{
+  runTheTour(Part::Rows, false);
+}
+
+TEST_F(Tour, TheRowsOfTheListsOfTheHostileFirm)
+{
+  runTheTour(Part::Rows, true);
 }

@@ -1,5 +1,6 @@
 #include "workflow/projects/ProjectDetailsDlg.h"
 
+#include "workflow/inbox/TaskDialogOpeners.h"
 #include "workflow/inbox/TaskListView.h"
 #include "workflow/projects/ProjectDigitalFileDlg.h"
 #include "workflow/requests/ProjectMaintenanceMessages.h"
@@ -42,6 +43,14 @@ namespace
 constexpr unsigned char kReadOnly = 2;
 constexpr unsigned char kUnknownRights = 255;
 constexpr unsigned char kNoOpening = 1;
+
+// The inbox's Project and Documents commands open the project window of the selected tasks.
+[[maybe_unused]] bool const kProjectOpenerSet = (TaskDialogOpeners::Get().projectForTask =
+                                                   [](TaskListView* list, int tab) {
+                                                     ProjectDetailsDlg::GotoProjectForTask(
+                                                       list, ProjectDetailsPanel::ProjectDetailsTabs(tab));
+                                                   },
+                                                 true);
 
 XString windowName(char const* projectID)
 {

@@ -921,6 +921,25 @@ TEST_F(MessagesPanelTest, TheStatusNoteCountsTheSelectedRows)
   EXPECT_EQ(window.notes.back(), "");
 }
 
+// A row's menu offers what can be done to the selected message, also when the commands were last
+// enabled while the table had no focus (as after a dialog).
+TEST_F(MessagesPanelTest, TheRowsMenuOffersTheCommandsOfTheSelectedMessage)
+{
+  SkillSetManager::MagentDlg = &window;
+  file(Messenger::kInbox, "a", "a", 1000);
+  show(Messenger::kInbox);
+  panel->mMsgTable->clearSelection();
+  panel->mMsgTable->setSelected(rowWithSubject("a"), true);
+  QCoreApplication::sendPostedEvents(&window);
+  ASSERT_FALSE(panel->mMsgTable->hasFocus());
+  EXPECT_FALSE(panel->mSaveButton->isEnabled());
+  panel->mMsgTable_contextMenuRequested(rowWithSubject("a"), QPoint(), 0);
+  EXPECT_TRUE(panel->mSaveButton->isEnabled());
+  EXPECT_TRUE(panel->mDeleteButton->isEnabled());
+  if (QWidget* const menu = QApplication::activePopupWidget())
+    menu->close();
+}
+
 TEST_F(MessagesPanelTest, NewInboxMessagesJoinTheTableAndTheReadTabFollowsThePopUpOption)
 {
   file(Messenger::kInbox, "first", "First", 1000);

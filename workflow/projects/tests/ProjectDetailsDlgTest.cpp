@@ -1,6 +1,7 @@
 // The project details dialog: one window per project, loaded through the real outbox worker from
 // the stand-in workflow centre, saved on OK with the overwrite question, cancelled after saving,
 // and opened for the selected tasks with the rights they allow; its form on its own.
+#include "workflow/inbox/TaskDialogOpeners.h"
 #include "workflow/inbox/TaskListView.h"
 #include "workflow/projects/ProjectDetailsDlg.h"
 #include "workflow/projects/ProjectDetailsDlgBase.h"
@@ -315,6 +316,28 @@ TEST_F(ProjectDetailsDlgTest, TasksOpenTheirProjectsWithTheRightsTheyAllow)
   EXPECT_EQ(window("1002")->mRights, 2);
   EXPECT_EQ(window("1004")->mRights, 6);
   EXPECT_EQ(window("1004")->mPanel->Project_Details_Tab->currentIndex(), int(ProjectDetailsPanel::kDocumentsTab));
+}
+
+// The inbox's Project and Documents commands reach the project window through the openers' table.
+TEST_F(ProjectDetailsDlgTest, TheInboxsProjectCommandsOpenTheProjectOfTheSelectedTask)
+{
+  ASSERT_TRUE(TaskDialogOpeners::Get().projectForTask);
+  TaskListView list(nullptr, "tasks");
+  for (char const* column : {"Task Name", "Project Name"})
+    list.addColumn(QString::fromLatin1(column));
+  answer(0);
+  {
+    SmartTransaction making(session);
+    xcptref<TaskSummary> const summary(new TaskSummary());
+    modify(summary)->setProjectID(1004);
+    modify(summary)->setProjectName("Edited");
+    modify(summary)->setValue(TaskSummary::kProjectRights, uint8_t(6));
+    list.setSelected(static_cast<SmartListView&>(list).addToList(xcptref<SmartObject>(summary)), true);
+  }
+  TaskDialogOpeners::Get().projectForTask(&list, 1);
+  ASSERT_NE(window("1004"), nullptr);
+  EXPECT_EQ(window("1004")->mPanel->Project_Details_Tab->currentIndex(), int(ProjectDetailsPanel::kDocumentsTab));
+  EXPECT_EQ(boxes, std::vector<std::string>{});
 }
 
 TEST_F(ProjectDetailsDlgTest, ASummaryWithoutPadlocksGivesFullRightsOnlyWhereEditingIsAllowed)
