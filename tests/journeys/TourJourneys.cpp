@@ -1186,7 +1186,10 @@ protected:
                                    : part == Part::Rows     ? kRowWindows
                                                             : kSkillSetWindows)
       EXPECT_TRUE(seen.count(each)) << each << " did not show on the tour";
-    for (std::string const& each : part == Part::Assistants ? kAssistantButtonWindows : kSkillSetButtonWindows)
+    // The windows behind the buttons are counted on the parts whose windows hold those buttons.
+    for (std::string const& each : part == Part::Assistants ? kAssistantButtonWindows
+                                   : part == Part::Rows     ? std::set<std::string>()
+                                                            : kSkillSetButtonWindows)
       EXPECT_TRUE(seen.count(each) || (hostileFirm && kButtonWindowsOfTheDemonstrationFirm.count(each)))
         << each << " did not show on the tour of the buttons";
     for (auto const& [name, pages] : reached) {
