@@ -991,15 +991,19 @@ struct DemoWorkflowCentre::State
   }
 
   // A task kept as the member sent it names its sender in the format (ann for a task of the
-  // sample he changed, else him), and him as its assignee when it is his (in the caller's
+  // sample he changed, else him), and its assignee when it is him or a colleague (in the caller's
   // transaction).
   void nameTheMember(xcptref<WorkflowTask> const& task, uint32_t id, std::string const& format) const
   {
     XString const name = membersName(format);
     if (!task->getXString(WorkflowTask::kAssignerFullName, "").isEmpty())
       modify(task)->setValue(WorkflowTask::kAssignerFullName, tasks.count(id) ? annsName(format) : name);
+    Colleague const* const colleague =
+      task->isAssignedToAnIndividual(nullptr, nullptr, nullptr) ? colleagueNamed(task->getAssignedTo(false).getConst()) : nullptr;
     if (isTheMembers(task))
       modify(task)->setValue(WorkflowTask::kAssignedFullName, name);
+    else if (colleague)
+      modify(task)->setValue(WorkflowTask::kAssignedFullName, fullName(colleague->login, colleague->first, colleague->last, format));
   }
 
   // An estate's project or the initiatives' parent project with its tasks, due with the last of
@@ -1508,6 +1512,8 @@ struct DemoWorkflowCentre::State
     if (xcptref<Assignee> const to = task->getTransferAssignee()) {
       modify(task)->assignTo(to);
       modify(task)->setTransfer(nullptr);
+      // The old assignee's name goes with him; the new one's is given when the task is answered.
+      modify(task)->deleteChild(WorkflowTask::kAssignedFullName);
       modify(task)->deleteChild(WorkflowTask::kTransferFullName);
     }
     std::string const holder = holderOf(task);

@@ -568,8 +568,18 @@ TEST_F(DemoRequestsService, TasksHandedOnAreInTheNewHoldersInboxAndAfterARestart
     EXPECT_NE(ask("DadavediVurara", "&function=getTaskProgressNotes&taskID=603").find("Bob knows the family."),
               std::string::npos);
     EXPECT_EQ(ask("DadavediVurara", "&function=getTaskProgressNotes&taskID=601").find("For kim."), std::string::npos);
-    std::string const project = ask("DadavediVurara", "&function=getProject&id=1201");
-    EXPECT_NE(project.find("bob"), std::string::npos) << project;
+    // The project's details name each task's assignee as the project answers it.
+    xcptref<SmartObject> const project = services::importText(ask("DadavediVurara", "&function=getProject&id=1201"));
+    ASSERT_TRUE(project && project->isDerivedFrom(WorkflowProject::GetType()));
+    std::map<std::string, std::string> assignees;
+    projecttaskwalk::forEachTask(project->getChildWithName(WorkflowProject::kTasks),
+                                 [&](XString const&, xcptref<WorkflowTask> const& task) {
+                                   assignees[task->getTaskName().getConst()] =
+                                     task->getXString(WorkflowTask::kAssignedFullName, "").getConst();
+                                 });
+    modify(project)->shatter();
+    EXPECT_EQ(assignees["Notify the beneficiaries"], "Baker, Bob");
+    EXPECT_EQ(assignees["File the probate petition"], "Member, Demo");
     restart();
   }
 }
