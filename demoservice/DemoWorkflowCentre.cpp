@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <list>
 #include <map>
 #include <set>
 #include <optional>
@@ -990,15 +991,19 @@ struct DemoWorkflowCentre::State
   }
 
   // A task kept as the member sent it names its sender in the format (ann for a task of the
-  // sample he changed, else him), and him as its assignee when it is his (in the caller's
+  // sample he changed, else him), and its assignee when it is him or a colleague (in the caller's
   // transaction).
   void nameTheMember(xcptref<WorkflowTask> const& task, uint32_t id, std::string const& format) const
   {
     XString const name = membersName(format);
     if (!task->getXString(WorkflowTask::kAssignerFullName, "").isEmpty())
       modify(task)->setValue(WorkflowTask::kAssignerFullName, tasks.count(id) ? annsName(format) : name);
+    Colleague const* const colleague =
+      task->isAssignedToAnIndividual(nullptr, nullptr, nullptr) ? colleagueNamed(task->getAssignedTo(false).getConst()) : nullptr;
     if (isTheMembers(task))
       modify(task)->setValue(WorkflowTask::kAssignedFullName, name);
+    else if (colleague)
+      modify(task)->setValue(WorkflowTask::kAssignedFullName, fullName(colleague->login, colleague->first, colleague->last, format));
   }
 
   // An estate's project or the initiatives' parent project with its tasks, due with the last of
@@ -1285,7 +1290,7 @@ struct DemoWorkflowCentre::State
     return Answer::text("200 OK");
   }
 
-  // "closeTasks", "addProgressNote", "updateTaskStatus" and "replyToTasks": the note sent is kept
+  // "closeTasks", "addProgressNote" and "replyToTasks": the note sent is kept
   // with each task named, and its time in the member's time sheet; a closed task leaves the inbox,
   // and the member hears of it.
   Answer noteTasks(Request const& request)
@@ -1359,6 +1364,17 @@ struct DemoWorkflowCentre::State
            note->getComments().getConst();
   }
 
+  // One task's change as the member made it, checked before anything of its request is kept.
+  struct TaskChange
+  {
+    uint32_t id;
+    uint32_t project;
+    xcptref<WorkflowTask> task;
+    std::string from;
+    std::string holder;
+    signed char status;
+  };
+
   // "updateTask": the task as the member changed it takes the place of the one the centre holds:
   // its name, description, hours, priority (a level chosen in the Inbox is the level's), due date
   // (and its project's, when he moved that with it), status and assignee (a transfer moves it to
@@ -1369,6 +1385,76 @@ struct DemoWorkflowCentre::State
   Answer updateTask(Request const& request)
   {
     uint32_t const id = uint32_t(std::strtoul(request.param("id").c_str(), nullptr, 10));
+    return changeSent(request, [&](xcptref<SmartObject> const& sent, bool& ofGroups) -> std::optional<Answer> {
+      if (!sent || !sent->isDerivedFrom(WorkflowTask::GetType()))
+        return Answer::text("400 The task could not be read.");
+      TaskChange change;
+      if (std::optional<Answer> refusal = checkChange(id, xcptref<WorkflowTask>(sent), change))
+        return refusal;
+      ofGroups = carryOut(change);
+      return std::nullopt;
+    });
+  }
+
+  // "updateTaskStatus" (the Inbox's Suspend and Reactivate, the status dialog) and "transferTasks"
+  // (Forward, the resource manager): each task named changes as its details would change it, with
+  // the note sent kept with it. When one of them cannot be changed, nothing of the request is kept.
+  Answer changeTasks(Request const& request)
+  {
+    if (request.param("template") == "1")
+      return DemoRequests::Refused("project templates");
+    bool const transferring = request.param("function") == "transferTasks";
+    std::optional<WorkflowTask::Status> status;
+    if (!transferring) {
+      for (uint8_t s = WorkflowTask::kAssigned; s <= WorkflowTask::kReactivated; ++s)
+        if (request.param("status") == WorkflowTask::GetStatusString(WorkflowTask::Status(s)).getConst())
+          status = WorkflowTask::Status(s);
+      if (!status)
+        return Answer::text("400 No such status");
+    }
+    return changeSent(request, [&](xcptref<SmartObject> const& sent, bool& ofGroups) -> std::optional<Answer> {
+      if (!sent)
+        return Answer::text("400 The tasks could not be read.");
+      xcptref<SmartObject> const note = sent->getChildWithName(WorkflowTask::kNotes);
+      xcptref<SmartObject> const to = sent->getChildWithName(WorkflowTask::kAssignee);
+      if (transferring && (!to || !to->isDerivedFrom(Assignee::GetType())))
+        return Answer::text("400 The assignee could not be read.");
+      XStringList names;
+      sent->getChildNames(names);
+      std::list<SmartHammer> removals;
+      std::vector<TaskChange> changes;
+      for (uint32_t i = 0; i < names.getLength(); ++i) {
+        std::string const name = names.getAtIndex(i);
+        if (name == WorkflowTask::kNotes || name == WorkflowTask::kAssignee)
+          continue;
+        uint32_t const id = uint32_t(std::strtoul(name.c_str(), nullptr, 10));
+        xcptref<WorkflowTask> const task = answeredTask(id, kDefaultNameFormat);
+        removals.emplace_back(xcptref<SmartObject>(task));
+        if (!task)
+          return Answer::text("400 No such task");
+        if (transferring)
+          modify(task)->setTransfer(xcptref<Assignee>(to->deepClone(true)));
+        else if (std::optional<Answer> refusal = changeStatus(task, *status))
+          return refusal;
+        changes.emplace_back();
+        if (std::optional<Answer> refusal = checkChange(id, task, changes.back()))
+          return refusal;
+      }
+      for (TaskChange const& change : changes) {
+        if (note && note->isDerivedFrom(ProgressNote::GetType()))
+          record(note, change.id);
+        ofGroups = carryOut(change) || ofGroups;
+      }
+      return std::nullopt;
+    });
+  }
+
+  // The tasks' change of the request, under the lock in one transaction, with what it sent (null
+  // when that could not be read): a refusal ends it; otherwise it is answered "200 OK" and the
+  // member hears of the lists (of the groups' too when ofGroups is set).
+  Answer changeSent(Request const& request,
+                    std::function<std::optional<Answer>(xcptref<SmartObject> const& sent, bool& ofGroups)> const& change)
+  {
     bool ofGroups = false;
     {
       std::lock_guard<std::mutex> guard(dbLock);
@@ -1376,49 +1462,8 @@ struct DemoWorkflowCentre::State
       SmartTransaction filing(db);
       xcptref<SmartObject> const sent = services::importText(request.body);
       SmartHammer const removal(sent);
-      if (!sent || !sent->isDerivedFrom(WorkflowTask::GetType()))
-        return Answer::text("400 The task could not be read.");
-      xcptref<WorkflowTask> const task(sent);
-      xcptref<WorkflowTask> const held = answeredTask(id, kDefaultNameFormat);
-      SmartHammer const heldRemoval(held);
-      uint32_t const project = projectIDOf(id);
-      if (!held || !project)
-        return Answer::text("400 No such task");
-      std::string const from = holderOf(held);
-      if (xcptref<Assignee> const to = task->getTransferAssignee()) {
-        modify(task)->assignTo(to);
-        modify(task)->setTransfer(nullptr);
-        modify(task)->deleteChild(WorkflowTask::kTransferFullName);
-      }
-      std::string const holder = holderOf(task);
-      if (holder.empty())
-        return DemoRequests::Refused("tasks for people or groups without work in the demonstration");
-      // Nothing here would carry an action out when it is due.
-      if (task->getNumActions() > held->getNumActions())
-        return DemoRequests::Refused("actions added to tasks");
-      signed char const status = task->getStatusChanged();
-      if (status == WorkflowTask::kReactivated && closed.count(id))
-        return DemoRequests::Refused("reactivated tasks");
-      ofGroups = from.find('|') != std::string::npos || holder.find('|') != std::string::npos;
-      keepNewNotes(task, id);
-      modify(task)->deleteChild(WorkflowTask::kNotes);
-      // The level the member chose in the Inbox; a task that keeps its level keeps its place in it.
-      int8_t const level = task->getSint8(WorkflowTask::kPriorityChanged, -1);
-      if (level >= WorkflowTask::kTop && level <= WorkflowTask::kBottom && level != task->getPriorityEnum())
-        modify(task)->setPriority(static_cast<WorkflowTask::Priority>(level));
-      modify(task)->deleteChild(WorkflowTask::kPriorityChanged);
-      modify(task)->setStatusChanged(-1);
-      modify(task)->markAsModified(false);
-      if (status == WorkflowTask::kReactivated)
-        modify(task)->setStatus(holder.find('|') == std::string::npos ? WorkflowTask::kAssigned : WorkflowTask::kAvailable);
-      moveProjectDueDate(task, project);
-      updatedTasks[id] = services::exportText(xcptref<SmartObject>(task));
-      keep(kUpdatedTasks, id, updatedTasks[id]);
-      if (status == WorkflowTask::kClosed)
-        closeTask(id);
-      else
-        refileTask(task, id, project, from, holder);
-      resummarize(project);
+      if (std::optional<Answer> refusal = change(sent, ofGroups))
+        return *refusal;
     }
     DemoStateFile::NoteChanged(DemoStateFile::kWorkflowCentre);
     tell(new UpdateAssignedTasksMessage());
@@ -1426,6 +1471,90 @@ struct DemoWorkflowCentre::State
       tell(new UpdateAvailableTasksMessage());
     tellDepartmentChanged(DemoWorkflowCentre::kDepartment);
     return Answer::text("200 OK");
+  }
+
+  // The status as the task's details set it (closing and reactivating are carried out when the
+  // task is kept); a status the service alone gives a task, or a closed task suspended, is
+  // refused (under the lock, in the caller's transaction).
+  static std::optional<Answer> changeStatus(xcptref<WorkflowTask> const& task, WorkflowTask::Status status)
+  {
+    if (status == task->getStatus())
+      return std::nullopt;
+    switch (status) {
+      case WorkflowTask::kClosed:
+        modify(task)->setStatusChanged(status);
+        return std::nullopt;
+      case WorkflowTask::kSuspended:
+        if (task->isClosed())
+          return DemoRequests::Refused("closed tasks suspended");
+        modify(task)->setStatus(status);
+        return std::nullopt;
+      case WorkflowTask::kReactivated:
+        // An open task has nothing to reactivate.
+        if (task->isClosed() || task->isSuspended())
+          modify(task)->setStatusChanged(status);
+        return std::nullopt;
+      default:
+        return DemoRequests::Refused("statuses of tasks other than closed, suspended and reactivated");
+    }
+  }
+
+  // Whether the centre can carry the task's change out; the change to carry out when it can, its
+  // refusal when not (under the lock, in the caller's transaction).
+  std::optional<Answer> checkChange(uint32_t id, xcptref<WorkflowTask> const& task, TaskChange& change)
+  {
+    xcptref<WorkflowTask> const held = answeredTask(id, kDefaultNameFormat);
+    SmartHammer const heldRemoval(held);
+    uint32_t const project = projectIDOf(id);
+    if (!held || !project)
+      return Answer::text("400 No such task");
+    std::string const from = holderOf(held);
+    if (xcptref<Assignee> const to = task->getTransferAssignee()) {
+      modify(task)->assignTo(to);
+      modify(task)->setTransfer(nullptr);
+      // The old assignee's name goes with him; the new one's is given when the task is answered.
+      modify(task)->deleteChild(WorkflowTask::kAssignedFullName);
+      modify(task)->deleteChild(WorkflowTask::kTransferFullName);
+    }
+    std::string const holder = holderOf(task);
+    if (holder.empty())
+      return DemoRequests::Refused("tasks for people or groups without work in the demonstration");
+    // Nothing here would carry an action out when it is due.
+    if (task->getNumActions() > held->getNumActions())
+      return DemoRequests::Refused("actions added to tasks");
+    signed char const status = task->getStatusChanged();
+    if (status == WorkflowTask::kReactivated && closed.count(id))
+      return DemoRequests::Refused("reactivated tasks");
+    change = TaskChange{id, project, task, from, holder, status};
+    return std::nullopt;
+  }
+
+  // The checked change is kept and the inboxes follow it; true when a group's inbox was one of
+  // them (under the lock, in the caller's transaction).
+  bool carryOut(TaskChange const& change)
+  {
+    xcptref<WorkflowTask> const& task = change.task;
+    keepNewNotes(task, change.id);
+    modify(task)->deleteChild(WorkflowTask::kNotes);
+    // The level the member chose in the Inbox; a task that keeps its level keeps its place in it.
+    int8_t const level = task->getSint8(WorkflowTask::kPriorityChanged, -1);
+    if (level >= WorkflowTask::kTop && level <= WorkflowTask::kBottom && level != task->getPriorityEnum())
+      modify(task)->setPriority(static_cast<WorkflowTask::Priority>(level));
+    modify(task)->deleteChild(WorkflowTask::kPriorityChanged);
+    modify(task)->setStatusChanged(-1);
+    modify(task)->markAsModified(false);
+    bool const toGroup = change.holder.find('|') != std::string::npos;
+    if (change.status == WorkflowTask::kReactivated)
+      modify(task)->setStatus(toGroup ? WorkflowTask::kAvailable : WorkflowTask::kAssigned);
+    moveProjectDueDate(task, change.project);
+    updatedTasks[change.id] = services::exportText(xcptref<SmartObject>(task));
+    keep(kUpdatedTasks, change.id, updatedTasks[change.id]);
+    if (change.status == WorkflowTask::kClosed)
+      closeTask(change.id);
+    else
+      refileTask(task, change.id, change.project, change.from, change.holder);
+    resummarize(change.project);
+    return toGroup || change.from.find('|') != std::string::npos;
   }
 
   // The notes of the task sent that the centre does not keep yet (those the member added in its
@@ -1607,12 +1736,14 @@ namespace
 {
 char const* const kSummaryFunctions[] = {"getAssignedTaskSummaries", "getAvailableTaskSummaries",
                                          "getProjectSummaries"};
-char const* const kNotingFunctions[] = {"closeTasks", "addProgressNote", "updateTaskStatus", "replyToTasks"};
+char const* const kNotingFunctions[] = {"closeTasks", "addProgressNote", "replyToTasks"};
+char const* const kChangingFunctions[] = {"updateTaskStatus", "transferTasks"};
 char const* const kOwnFunctions[] = {"getTask",           "getTaskDetails", "getTaskProgressNotes", "claimAvailableTask",
                                      "getProjectTemplate", "getProject",     "createTask",           "getAuthorizedIPs",
                                      "updateAuthorizedIPs", "getProjectProgressNotes", "getTimeSheet",
                                      "updateTimeSheet", "updateTask", "getProjectDescription",
-                                     "getTaskDescription", "getResourcesForProject"};
+                                     "getTaskDescription", "getResourcesForProject", "updateTaskStatus",
+                                     "transferTasks"};
 } // namespace
 
 DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& postOffice,
@@ -1660,6 +1791,8 @@ DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& p
              [served](Request const& request) { return served->createTask(request); });
   for (char const* function : kNotingFunctions)
     service.on(WorkflowCentreServer::kExpert, function, [served](Request const& request) { return served->noteTasks(request); });
+  for (char const* function : kChangingFunctions)
+    service.on(WorkflowCentreServer::kExpert, function, [served](Request const& request) { return served->changeTasks(request); });
   service.on(WorkflowCentreServer::kExpert, "getAuthorizedIPs", [served](Request const&) { return served->addresses(); });
   service.on(WorkflowCentreServer::kExpert, "updateAuthorizedIPs",
              [served](Request const& request) { return served->updateAddresses(request); });

@@ -9,7 +9,9 @@
 // the project's and the task's descriptions, the members a project's tasks are assigned to
 // ("getResourcesForProject"), "updateTask" (the task as the member changed it in its details, moved
 // to the inbox of the one he gave it to, its project's due date moved with it when he asked so;
-// one given to anyone without work here is refused), the claim (the task moves to the
+// one given to anyone without work here is refused), "updateTaskStatus" and "transferTasks" (the
+// Inbox's Suspend and Reactivate, Forward and the resource manager's transfer: each task changed as
+// its details would change it, with the note; nothing kept when one cannot be), the claim (the task moves to the
 // member's inbox, and the member is told of both lists), "createTask" of a task for the member, a
 // colleague or a group below (into a new project of its name or the project chosen, and into the
 // assignee's inbox; the member is told; a task for anyone else is refused, see DemoRequests) and
@@ -17,8 +19,8 @@
 // through DemoAccount.
 //
 // The progress notes the member sends with his tasks ("closeTasks", "addProgressNote",
-// "updateTaskStatus", "replyToTasks", and the new ones of a task of "updateTask") are kept with
-// each task: its details, its project's details (and "getProjectProgressNotes") and
+// "updateTaskStatus", "transferTasks", "replyToTasks", and the new ones of a task of "updateTask")
+// are kept with each task: its details, its project's details (and "getProjectProgressNotes") and
 // "getTaskProgressNotes" answer them after ann's sample note, and a note with time spent is an
 // entry of his time sheet of its day, which "getTimeSheet" answers and "updateTimeSheet" replaces.
 //

@@ -2,6 +2,7 @@
 // what the demonstration service does with each, through the client's own HTTP code.
 #include "demoservice/DemoRequests.h"
 #include "demoservice/DemoService.h"
+#include "demoservice/DemoWorkflowCentre.h"
 #include "demoservice/tests/EventTask.h"
 #include "demoservice/tests/FreshStateFile.h"
 #include "tests/support/PlainConnection.h"
@@ -11,7 +12,9 @@
 #include "utility/Buffer.h"
 #include "utility/PTime.h"
 #include "workflowdata/model/Action.h"
+#include "workflowdata/model/GroupAssignee.h"
 #include "workflowdata/model/IndividualAssignee.h"
+#include "workflowdata/model/ProgressNote.h"
 #include "workflowdata/model/ProjectTaskWalk.h"
 #include "workflowdata/model/WorkflowProject.h"
 #include "workflowdata/model/WorkflowTask.h"
@@ -425,6 +428,158 @@ TEST_F(DemoRequestsService, ATasksChangedDetailsAreReadBackEverywhereAndAfterARe
     std::string const projects =
       ask("DadavediVurara", "&function=getProjectSummaries&department=Estates&prjStatus=Active&lastRevision=&step=0");
     EXPECT_NE(projects.find(std::to_string(at(20310401).getUTC())), std::string::npos) << projects;
+    restart();
+  }
+}
+
+namespace
+{
+// The Inbox's bulk change of tasks: the note and the tasks named, with the assignee of a transfer.
+std::string changeTasks(std::string const& query, std::vector<uint32_t> const& ids, char const* comments,
+                        xcptref<Assignee> const& to = nullptr)
+{
+  xcptref<SmartObject> const collection(new SmartObject());
+  if (to)
+    modify(collection)->addChild(WorkflowTask::kAssignee, xcptref<SmartObject>(to));
+  xcptref<ProgressNote> const note(new ProgressNote());
+  modify(note)->setAction(to ? ProgressNote::kTaskTransferred : ProgressNote::kTaskSuspended);
+  modify(note)->setComments(comments);
+  modify(note)->setAddedBy("demo");
+  modify(note)->setDate(at(20301105));
+  modify(collection)->addChild(WorkflowTask::kNotes, xcptref<SmartObject>(note));
+  for (uint32_t const id : ids)
+    modify(collection)->addChild(WorkflowTask::GetTaskID(id).getConst(), xcptref<SmartObject>(new SmartObject()));
+  return put("DadavediVurara", query, collection);
+}
+
+std::string statusChange(WorkflowTask::Status status, std::vector<uint32_t> const& ids, char const* comments)
+{
+  return changeTasks("&function=updateTaskStatus&status=" + urlSafe(WorkflowTask::GetStatusString(status).getConst()),
+                     ids, comments);
+}
+
+// The status of the task's row in the inbox's answer; -1 without one.
+int rowStatus(std::string const& inbox, uint32_t id)
+{
+  static QRegularExpression const rows(QStringLiteral("\\bTaskSummary "));
+  for (QString const& row : QString::fromStdString(inbox).split(rows)) {
+    if (!row.contains(QStringLiteral("\n   TaskID %1\n").arg(id)))
+      continue;
+    QRegularExpressionMatch const status = QRegularExpression(QStringLiteral("\n   Status (\\d+)\n")).match(row);
+    return status.hasMatch() ? status.captured(1).toInt() : -2;
+  }
+  return -1;
+}
+
+WorkflowTask::Status statusOf(uint32_t id)
+{
+  xcptref<WorkflowTask> const task = askTask("getTask", id);
+  if (!task)
+    return WorkflowTask::Status(0xff);
+  WorkflowTask::Status const status = WorkflowTask::Status(task->getStatus());
+  modify(task)->shatter();
+  return status;
+}
+} // namespace
+
+// The Inbox's Suspend and Reactivate change the tasks' status as their details would: a suspended
+// task stays in the inbox as suspended, a reactivated one is assigned again, each with its note;
+// so after a restart. A status the member cannot give a task, or one for a closed task, is refused
+// and nothing of the request is kept.
+TEST_F(DemoRequestsService, ATasksStatusChangedInTheInboxIsReadBackEverywhereAndAfterARestart)
+{
+  EXPECT_EQ(statusChange(WorkflowTask::kSuspended, {602, 604}, "Waiting for the court."), "200 OK");
+  EXPECT_EQ(statusChange(WorkflowTask::kReactivated, {604}, "The deed is back."), "200 OK");
+  xcptref<SmartObject> const closing(new SmartObject());
+  modify(closing)->addChild(WorkflowTask::GetTaskID(605).getConst(), xcptref<SmartObject>(new SmartObject()));
+  ASSERT_EQ(put("DadavediVurara", "&function=closeTasks", closing), "200 OK");
+  EXPECT_EQ(statusChange(WorkflowTask::kSuspended, {601, 605}, "Not now."),
+            DemoRequests::RefusalText("closed tasks suspended"));
+  EXPECT_EQ(statusChange(WorkflowTask::kReactivated, {605}, "Again."), DemoRequests::RefusalText("reactivated tasks"));
+  EXPECT_EQ(statusChange(WorkflowTask::kWaitingOnDependency, {603}, "Later."),
+            DemoRequests::RefusalText("statuses of tasks other than closed, suspended and reactivated"));
+  EXPECT_EQ(changeTasks("&function=updateTaskStatus&status=Suspended&template=1", {603}, "Of a template."),
+            DemoRequests::RefusalText("project templates"));
+
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run ? "after a restart" : "at once");
+    EXPECT_EQ(statusOf(602), WorkflowTask::kSuspended);
+    EXPECT_EQ(statusOf(604), WorkflowTask::kAssigned);
+    EXPECT_EQ(statusOf(601), WorkflowTask::kAssigned);
+    EXPECT_EQ(statusOf(603), WorkflowTask::kAssigned);
+    EXPECT_EQ(statusOf(605), WorkflowTask::kClosed);
+    std::string const inbox = ask("DadavediVurara", kMembersInbox);
+    EXPECT_EQ(rowStatus(inbox, 602), WorkflowTask::kSuspended) << inbox;
+    EXPECT_EQ(rowStatus(inbox, 604), WorkflowTask::kAssigned) << inbox;
+    EXPECT_EQ(rowStatus(inbox, 601), WorkflowTask::kAssigned) << inbox;
+    EXPECT_EQ(rowStatus(inbox, 605), -1) << inbox;
+    xcptref<WorkflowTask> const details = askTask("getTaskDetails", 602);
+    ASSERT_TRUE(details);
+    EXPECT_TRUE(details->isSuspended());
+    modify(details)->shatter();
+    EXPECT_NE(ask("DadavediVurara", "&function=getTaskProgressNotes&taskID=602").find("Waiting for the court."),
+              std::string::npos);
+    std::string const deedNotes = ask("DadavediVurara", "&function=getTaskProgressNotes&taskID=604");
+    EXPECT_NE(deedNotes.find("The deed is back."), std::string::npos) << deedNotes;
+    EXPECT_EQ(ask("DadavediVurara", "&function=getTaskProgressNotes&taskID=601").find("Not now."), std::string::npos);
+    restart();
+  }
+}
+
+// Forward (and the resource manager's transfer) moves the tasks to the new assignee's inbox, a
+// colleague's or a group's, with the note; so after a restart. A task handed to someone without
+// work in the demonstration is refused and nothing of the request is kept.
+TEST_F(DemoRequestsService, TasksHandedOnAreInTheNewHoldersInboxAndAfterARestart)
+{
+  EXPECT_EQ(changeTasks("&function=transferTasks&template=", {603}, "Bob knows the family.",
+                        xcptref<Assignee>(new IndividualAssignee("bob"))),
+            "200 OK");
+  EXPECT_EQ(changeTasks("&function=transferTasks&template=", {604}, "For the group.",
+                        xcptref<Assignee>(new GroupAssignee(DemoWorkflowCentre::kGroup, DemoWorkflowCentre::kDepartment))),
+            "200 OK");
+  EXPECT_EQ(changeTasks("&function=transferTasks&template=", {601, 602}, "For kim.",
+                        xcptref<Assignee>(new IndividualAssignee("kim"))),
+            DemoRequests::RefusalText("tasks for people or groups without work in the demonstration"));
+
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run ? "after a restart" : "at once");
+    std::string const inbox = ask("DadavediVurara", kMembersInbox);
+    EXPECT_EQ(rowStatus(inbox, 603), -1) << inbox;
+    EXPECT_EQ(rowStatus(inbox, 604), -1) << inbox;
+    EXPECT_EQ(rowStatus(inbox, 601), WorkflowTask::kAssigned) << inbox;
+    EXPECT_EQ(rowStatus(inbox, 602), WorkflowTask::kAssigned) << inbox;
+    std::string const bobs = ask("DadavediVurara", "&function=getAssignedTaskSummaries&assignee=bob&lastRevision=&step=0");
+    EXPECT_EQ(rowStatus(bobs, 603), WorkflowTask::kAssigned) << bobs;
+    EXPECT_NE(bobs.find("ProjectName Harper estate"), std::string::npos) << bobs;
+    std::string const group = ask("DadavediVurara", "&function=getAvailableTaskSummaries&department=" +
+                                                      std::string(DemoWorkflowCentre::kDepartment) + "&group=" +
+                                                      DemoWorkflowCentre::kGroup + "&lastRevision=&step=0");
+    EXPECT_EQ(rowStatus(group, 604), WorkflowTask::kAvailable) << group;
+    xcptref<WorkflowTask> const handed = askTask("getTask", 603);
+    ASSERT_TRUE(handed);
+    EXPECT_TRUE(handed->isAssignedToIndividual("bob"));
+    modify(handed)->shatter();
+    for (uint32_t const kept : {601u, 602u}) {
+      xcptref<WorkflowTask> const task = askTask("getTask", kept);
+      ASSERT_TRUE(task);
+      EXPECT_TRUE(task->isAssignedToIndividual("demo")) << kept;
+      modify(task)->shatter();
+    }
+    EXPECT_NE(ask("DadavediVurara", "&function=getTaskProgressNotes&taskID=603").find("Bob knows the family."),
+              std::string::npos);
+    EXPECT_EQ(ask("DadavediVurara", "&function=getTaskProgressNotes&taskID=601").find("For kim."), std::string::npos);
+    // The project's details name each task's assignee as the project answers it.
+    xcptref<SmartObject> const project = services::importText(ask("DadavediVurara", "&function=getProject&id=1201"));
+    ASSERT_TRUE(project && project->isDerivedFrom(WorkflowProject::GetType()));
+    std::map<std::string, std::string> assignees;
+    projecttaskwalk::forEachTask(project->getChildWithName(WorkflowProject::kTasks),
+                                 [&](XString const&, xcptref<WorkflowTask> const& task) {
+                                   assignees[task->getTaskName().getConst()] =
+                                     task->getXString(WorkflowTask::kAssignedFullName, "").getConst();
+                                 });
+    modify(project)->shatter();
+    EXPECT_EQ(assignees["Notify the beneficiaries"], "Baker, Bob");
+    EXPECT_EQ(assignees["File the probate petition"], "Member, Demo");
     restart();
   }
 }

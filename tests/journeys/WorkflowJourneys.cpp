@@ -6,7 +6,9 @@
 // account's addresses and keep one added; the name format chosen in the options shows at once; a
 // progress note is kept and a completed task leaves the Inbox and is closed in its project; the
 // note and time of a task closed show in its details, its project's, the Inbox's lower pane and the
-// day's time sheet; a task changed in its details is listed and shown so, also after a restart.
+// day's time sheet; a task changed in its details is listed and shown so, also after a restart; a
+// task suspended in the Inbox is shown suspended, and one forwarded to a colleague is his, also after
+// a restart.
 #include "tests/journeys/support/Journey.h"
 
 #include "controls/QtDateEdit.h"
@@ -94,15 +96,21 @@ protected:
     step("new-task");
     type(named<QLineEdit>(QStringLiteral("mTaskName"), &details), name);
     click(named<QRadioButton>(QStringLiteral("mIndivCheck"), &details));
-    auto& members = named<QComboBox>(QStringLiteral("mIndivSelect"), &details);
+    chooseMember(details, assignee);
+    step("for-the-member");
+    click(QStringLiteral("OK"), &details);
+    waitUntilClosed(details, "the task details");
+  }
+
+  // The member, as the list of members names him, chosen in the window's assignment.
+  void chooseMember(QWidget& window, QString const& assignee)
+  {
+    auto& members = named<QComboBox>(QStringLiteral("mIndivSelect"), &window);
     click(members);
     QAbstractItemView& choices = listWith(assignee);
     clickRow(choices, assignee);
     press(QKeySequence(Qt::Key_Return), choices.window());
     waitFor([&] { return members.currentText() == assignee; }, "the member chosen");
-    step("for-the-member");
-    click(QStringLiteral("OK"), &details);
-    waitUntilClosed(details, "the task details");
   }
 
   // Closes the task of the Inbox with Close and the close window's OK; it leaves the Inbox. The
@@ -226,6 +234,40 @@ protected:
   {
     EXPECT_EQ(cellOf(tasks, inProject, QStringLiteral("Status")).toStdString(), "Assigned");
     EXPECT_EQ(cellOf(tasks, inProject, QStringLiteral("Responsibility")).toStdString(), "Member, Demo");
+  }
+
+  // "Review the trust deed" suspended: in the Inbox still, its details' status and its row in the
+  // Lowell trust's details read Suspended.
+  void expectTheDeedSuspended(QMainWindow& main)
+  {
+    QTabWidget& inboxes = showWorkflow(main, QStringLiteral("Inbox"));
+    QAbstractItemView& inbox = listWith(QStringLiteral("Review the trust deed"), inboxes.currentWidget());
+    QWidget& details = openDetails(main, inbox, QStringLiteral("Review the trust deed"));
+    step("suspended-task-details");
+    EXPECT_EQ(named<QComboBox>(QStringLiteral("mTaskStatus"), &details).currentText().toStdString(), "Suspended");
+    click(QStringLiteral("Cancel"), &details);
+    waitUntilClosed(details, "the task details");
+    expectInItsProject(main, QStringLiteral("Lowell trust"), QStringLiteral("Review the trust deed"),
+                       QStringLiteral("Status"), QStringLiteral("Suspended"));
+  }
+
+  // "Notify the beneficiaries" forwarded to bob: the Harper estate's details show it as his.
+  void expectTheBeneficiariesBobs(QMainWindow& main)
+  {
+    expectInItsProject(main, QStringLiteral("Harper estate"), QStringLiteral("Notify the beneficiaries"),
+                       QStringLiteral("Responsibility"), QStringLiteral("Baker, Bob"));
+  }
+
+  // The task's row in its project's details, from the Projects page, shows the text in the column.
+  void expectInItsProject(QMainWindow& main, QString const& projectName, QString const& task, QString const& column,
+                          QString const& text)
+  {
+    QWidget& project = openProject(main, projectName);
+    QAbstractItemView& tasks = listWith(task, &project);
+    step("task-in-its-project");
+    EXPECT_EQ(cellOf(tasks, row(tasks, task), column).toStdString(), text.toStdString());
+    click(QStringLiteral("Cancel"), &project);
+    waitUntilClosed(project, "the project's details");
   }
 
   // The project's details, opened from its row on the Projects page.
@@ -923,4 +965,78 @@ TEST_F(WorkflowJourney, ATaskChangedInItsDetailsIsListedAndShownSoAndAfterAResta
 TEST_F(WorkflowJourney, DISABLED_TheChangedTaskIsListedAndShownSoAfterARestart)
 {
   runProgram([&](QMainWindow& main) { expectTheChangedTask(main); }, {"-m", kMember, "-p", password()});
+}
+
+namespace
+{
+std::string const kTheDeed = "/serverComm?expert=DadavediVurara&function=getTask&taskID=604";
+} // namespace
+
+// Suspended from the Inbox's row menu, the task stays in the Inbox; its details and its project's
+// show it suspended, as the service holds it; so again after a restart of the service and the
+// program.
+TEST_F(WorkflowJourney, ATaskSuspendedInTheInboxIsShownSuspendedAndAfterARestart)
+{
+  runProgram([&](QMainWindow& main) {
+    QTabWidget& inboxes = showWorkflow(main, QStringLiteral("Inbox"));
+    QAbstractItemView& inbox = listWith(QStringLiteral("Review the trust deed"), inboxes.currentWidget());
+    chooseFromRowMenu(inbox, QStringLiteral("Review the trust deed"), QStringLiteral("Suspend Task(s)"));
+    waitFor([&] { return askService(kTheDeed).find("\n Status 3 (kSuspended)") != std::string::npos; },
+            "the suspended task at the service");
+    expectTheDeedSuspended(main);
+  });
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_NE(askService(kTheDeed).find("\n Status 3 (kSuspended)"), std::string::npos) << askService(kTheDeed);
+  EXPECT_TRUE(runAfterARestart("TheSuspendedTaskIsShownSuspendedAfterARestart"));
+}
+
+TEST_F(WorkflowJourney, DISABLED_TheSuspendedTaskIsShownSuspendedAfterARestart)
+{
+  runProgram([&](QMainWindow& main) { expectTheDeedSuspended(main); }, {"-m", kMember, "-p", password()});
+}
+
+// Forwarded from the Inbox to a colleague, with a note, the task leaves the member's Inbox; the
+// project's details show it as the colleague's, the service has it in his inbox with the note; so
+// again after a restart of the service and the program.
+TEST_F(WorkflowJourney, ATaskForwardedToAColleagueIsHisInItsProjectAndAfterARestart)
+{
+  std::string const bobsTasks =
+    "/serverComm?expert=DadavediVurara&function=getAssignedTaskSummaries&assignee=bob&lastRevision=&step=0";
+  runProgram([&](QMainWindow& main) {
+    QTabWidget& inboxes = showWorkflow(main, QStringLiteral("Inbox"));
+    QAbstractItemView& inbox = listWith(QStringLiteral("Notify the beneficiaries"), inboxes.currentWidget());
+    clickRow(inbox, QStringLiteral("Notify the beneficiaries"));
+    click(QStringLiteral("Forward"), &main);
+    QWidget& forward = window(QStringLiteral("Forward task [ Notify the beneficiaries ]"));
+    chooseMember(forward, QStringLiteral("Baker, Bob"));
+    auto* const note = forward.findChild<QTextEdit*>();
+    if (!note)
+      stop("no field for the note");
+    type(*note, QStringLiteral("Bob knows the family"));
+    step("forwarding");
+    click(QStringLiteral("OK"), &forward);
+    waitUntilClosed(forward, "the forward window");
+    waitFor([&] { return askService(bobsTasks).find(kNotifyTheBeneficiaries) != std::string::npos; },
+            "the task in the colleague's inbox at the service");
+    waitFor([&] { return !hasRow(inbox, QStringLiteral("Notify the beneficiaries")); }, "the task gone from the Inbox");
+    step("forwarded");
+    expectTheBeneficiariesBobs(main);
+  });
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_NE(askService(bobsTasks).find(kNotifyTheBeneficiaries), std::string::npos);
+  EXPECT_EQ(askService(kMembersTasks).find(kNotifyTheBeneficiaries), std::string::npos);
+  EXPECT_NE(askService(kItsNotes).find("Bob knows the family"), std::string::npos);
+  EXPECT_TRUE(runAfterARestart("TheForwardedTaskIsTheColleaguesAfterARestart"));
+}
+
+TEST_F(WorkflowJourney, DISABLED_TheForwardedTaskIsTheColleaguesAfterARestart)
+{
+  runProgram(
+    [&](QMainWindow& main) {
+      QTabWidget& inboxes = showWorkflow(main, QStringLiteral("Inbox"));
+      QAbstractItemView& inbox = listWith(QStringLiteral("File the probate petition"), inboxes.currentWidget());
+      EXPECT_FALSE(hasRow(inbox, QStringLiteral("Notify the beneficiaries")));
+      expectTheBeneficiariesBobs(main);
+    },
+    {"-m", kMember, "-p", password()});
 }
