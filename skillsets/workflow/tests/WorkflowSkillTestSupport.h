@@ -99,6 +99,9 @@ protected:
     SkillSet::Mmanager = nullptr;
     SkillSetManager::MagentDlg = nullptr;
     SkillSet::MprogramFolder = "";
+    // The outbox's worker may still be asking for bundles: it ends before what answers them goes.
+    Outbox::Destroy();
+    Dispatcher::Destroy();
     centre.reset();
     masters.reset();
     DispatchedOfficeTest::TearDown();
