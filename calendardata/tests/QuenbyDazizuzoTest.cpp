@@ -144,11 +144,15 @@ TEST_F(QuenbyDazizuzoTest, TheCalendarsAreCachedAndTheEventsOfEveryShownCalendar
   EXPECT_EQ(list.param("expert"), "QuenbyCentre");
   EXPECT_EQ(list.param("vendor"), "Tormix");
 
-  // A later list replaces the cache but starts no second series of event fetches.
+  // A later list replaces the cache and fetches the events of the calendar it brings, not again
+  // those that came.
   centre.putCalendar("bob", "Golf");
   deliver(messageOf<GetCalendarsMessage>());
   EXPECT_THAT(shown(), ElementsAre("ann~Team", "bob~Golf", "jo~Home"));
-  EXPECT_EQ(eventFetches().size(), 2u);
+  ASSERT_TRUE(eventually([&] { return notices.of("events").size() >= 3; }));
+  ASSERT_TRUE(eventually([&] { return Outbox::Get().getOutboxRef()->getNumChildren() == 0; }));
+  EXPECT_THAT(eventFetches(), testing::UnorderedElementsAre("ann~Team", "jo~Home", "bob~Golf"));
+  EXPECT_EQ(notices.of("events").back(), "Golf\nbob");
 }
 
 TEST_F(QuenbyDazizuzoTest, RenamesAtTheCentreAreMergedIntoTheCache)
@@ -358,15 +362,19 @@ TEST_F(QuenbyDazizuzoTest, TheDispatchCallbacksAreCopiesOfTheBoundOnesWithTheDis
 }
 
 // The events of one calendar that come before the calendars' list (the announcement of a change
-// delivered at the start) leave no other shown calendar without its events.
+// delivered at the start) leave no other shown calendar without its events: Team and Trips (none
+// omitted) are fetched once each, Home is not fetched again.
 TEST_F(QuenbyDazizuzoTest, EventsThatComeBeforeTheCalendarsLeaveNoShownCalendarUnfetched)
 {
   putOffice();
   startDispatcher();
   deliver(messageOf<UpdateEventsMessage>({{"Calendar", "Home"}, {"Owner", "jo"}}));
   ASSERT_TRUE(QuenbyDazizuzo::Get().hasEventsCached());
-  askForTheCalendars(2);
-  EXPECT_THAT(eventFetches(), ElementsAre("jo~Home", "ann~Team"));
+  ASSERT_THAT(shown(), IsEmpty());
+  askForTheCalendars(3);
+  EXPECT_THAT(shown(), ElementsAre("ann~Team", "ann~Trips", "jo~Home"));
+  EXPECT_THAT(eventFetches(), testing::UnorderedElementsAre("jo~Home", "ann~Team", "ann~Trips"));
+  EXPECT_THAT(notices.of("events"), testing::UnorderedElementsAre("Home\njo", "Team\nann", "Trips\nann"));
   EXPECT_THAT(eventsOf("Team", "ann"), ElementsAre("000000501"));
   EXPECT_THAT(eventsOf("Home", "jo"), ElementsAre("000000502"));
   EXPECT_THAT(notices.of("error"), IsEmpty());
