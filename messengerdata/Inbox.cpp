@@ -38,7 +38,10 @@ thread_local std::atomic<bool> const* tlsInboxStop = nullptr;
 
 Inbox::Inbox(SmartManager& db, char const* member, char const* password, void (*fn)(void const*),
              void const* data, char const* versionText, bool logSession)
-  : PostOfficeBox(db, member, password, fn, data), log(logSession), version(versionText ? versionText : "")
+  : PostOfficeBox(db, member, password, fn, data),
+    log(logSession),
+    version(versionText ? versionText : ""),
+    work(db, [this] { stopListening(); })
 {
   // Made URL-safe once, where it goes into the listen request.
   startTask();
@@ -48,7 +51,8 @@ Inbox::Inbox(SmartManager& db, char const* member, char const* password, void* o
              void const* data, char const* versionText, bool logSession)
   : PostOfficeBox(db, member, password, object, fn, data, nullptr, nullptr),
     log(logSession),
-    version(versionText ? versionText : "")
+    version(versionText ? versionText : ""),
+    work(db, [this] { stopListening(); })
 {
   startTask();
 }

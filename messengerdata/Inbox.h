@@ -13,6 +13,7 @@
 // destructor. The session identifier is never written to the log.
 #include "messengerdata/PostOfficeBox.h"
 #include "network/PSocket.h"
+#include "objects/model/SmartManager.h"
 #include "objects/model/xcptref.h"
 
 #include <atomic>
@@ -92,4 +93,6 @@ private:
   bool listeningEnded = false;
   std::mutex endLock;
   std::condition_variable ended;
+  // The session's end stops the listening first; last, so that it goes first.
+  SmartManager::Work work;
 };

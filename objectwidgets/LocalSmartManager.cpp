@@ -112,7 +112,9 @@ LocalSmartManager::LocalSmartManager(char const* name, char const* arguments)
 
 LocalSmartManager::~LocalSmartManager()
 {
-  // The database closes first, so that a server ended below has no connection of ours to drop.
+  // The tasks that use the session end before it; the database closes then, so that a server
+  // ended below has no connection of ours to drop.
+  endWork();
   freeDB();
   delete window;
   window = nullptr;

@@ -22,7 +22,7 @@ std::chrono::milliseconds VeskserverCommThread::MlongestReconnectPause = std::ch
 CallBacks VeskserverCommThread::MconnectStatusChangedCBs;
 
 VeskserverCommThread::VeskserverCommThread(SmartManager& db, char const* member, char const* password)
-  : VeskserverComm(db, member, password)
+  : VeskserverComm(db, member, password), work(db, [this] { terminate(true); })
 {
   ServerComm::MserviceReachedCBs.add(this, static_cast<CallBack::Method>(&VeskserverCommThread::serviceReached),
                                      nullptr);
@@ -30,7 +30,7 @@ VeskserverCommThread::VeskserverCommThread(SmartManager& db, char const* member,
 
 VeskserverCommThread::VeskserverCommThread(SmartManager& db, char const* member, char const* password,
                                            char const* serverSystem, char const* vendor)
-  : VeskserverComm(db, member, password, serverSystem, vendor)
+  : VeskserverComm(db, member, password, serverSystem, vendor), work(db, [this] { terminate(true); })
 {
   ServerComm::MserviceReachedCBs.add(this, static_cast<CallBack::Method>(&VeskserverCommThread::serviceReached),
                                      nullptr);

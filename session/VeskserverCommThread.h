@@ -20,6 +20,7 @@
 // it must not work (waitForWork), and after a failure calls handleError and, unless it is
 // terminating or in kNoInternet, sleep(kRetryInterval). The notifications may come from any thread.
 #include "network/CallBacks.h"
+#include "objects/model/SmartManager.h"
 #include "platform/odb/task.h"
 #include "session/VeskserverComm.h"
 #include "utility/CallBack.h"
@@ -148,4 +149,6 @@ private:
   // The loop's end: threadStarted drops under this lock, which terminate(true) waits on.
   std::mutex endLock;
   std::condition_variable loopEnded;
+  // The session's end stops the loop first; last, so that it goes first.
+  SmartManager::Work work;
 };

@@ -1,6 +1,7 @@
 // The outbox while the service is slow or gone: a request held at the service keeps no window
 // from queuing or reading the outbox, and after a refused connection the worker tries again by
-// itself, after its pause or at once when another request reaches the service.
+// itself, after its pause or at once when another request reaches the service; the session's end
+// stops a worker whose request waits before the session goes.
 #include "messengerdata/tests/OutboxTestSupport.h"
 #include "platform/odb/metaobject.h"
 
@@ -47,12 +48,14 @@ public:
     std::lock_guard<std::mutex> guard(lock);
     opened = true;
   }
+  // Opens, besides, once that holds; asked only while a request is held.
+  std::function<bool()> opensWhen;
 
 private:
   bool isOpen()
   {
     std::lock_guard<std::mutex> guard(lock);
-    return opened;
+    return opened || (opensWhen && opensWhen());
   }
 
   std::mutex lock;
@@ -154,4 +157,35 @@ TEST_F(OutboxConnectionTest, AnyRequestThatReachesTheServiceEndsTheWorkersPauseA
   EXPECT_TRUE(waitFor([this] { return putsTo("bob").size() == 1; }, std::chrono::milliseconds(10),
                       std::chrono::seconds(30)));
   EXPECT_THAT(putsTo("bob"), ElementsAre("woken"));
+}
+
+TEST_F(OutboxConnectionTest, TheSessionsEndStopsTheWorkerWhileItWaitsOnTheServiceBeforeTheSessionGoes)
+{
+  // The program ends its database while the outbox still runs: the worker, back from the
+  // service, would write its outcome through a session already gone.
+  AnswerGate gate;
+  postOffice.on("doWork", gate.handler());
+  auto ending = std::make_unique<SmartManager>();
+  ending->connect(server.configPath().c_str(), false, nullptr);
+  OutboxTestRequest::Mdb = ending.get();
+  Outbox::InitializePrimary(*ending, "jo", "s3cret");
+  Outbox& outbox = Outbox::Get();
+  outbox.setInternetConnection(true);
+  // The outbox cannot go while its request is held: its end waits for the worker.
+  gate.opensWhen = [&outbox] { return outbox.isTerminating(); };
+  xcptref<Message> held;
+  {
+    SmartTransaction making(*ending);
+    held = xcptref<Message>(new OutboxTestRequest());
+    modify(held)->setSubject("call held");
+  }
+  outbox.saveMessageToOutbox(held);
+  held = xcptref<Message>();
+  ASSERT_TRUE(gate.waitForArrival());
+  ending.reset();
+  EXPECT_EQ(outbox.getConnectedStatus(), VeskserverCommThread::kThreadEnded);
+  gate.open();
+  Outbox::Destroy();
+  OutboxTestRequest::Mdb = &session;
+  session.attach();
 }

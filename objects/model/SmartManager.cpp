@@ -22,10 +22,9 @@ constexpr uint32_t kFirstObjectIndex = 65536;
 constexpr uint32_t kBackgroundRemovalWaitMsec = 60000;
 }
 
-SmartManager::SmartManager() = default;
-
 SmartManager::~SmartManager()
 {
+  endWork();
   freeDB();
 }
 

@@ -4,6 +4,8 @@
 #include "utility/XString.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 class SmartData;
 class SmartDatabase;
@@ -24,7 +26,25 @@ class database;
 // second in one transaction.
 class SmartManager
 {
+  struct Workers;
+
 public:
+  // A task that works on this session for as long as it runs (a server thread's loop): the
+  // session's end stops it and waits for it before anything of the session goes. Made by its
+  // owner before the task starts and kept until the task has ended; it may outlive the session.
+  class Work
+  {
+  public:
+    // stop ends the task and returns once it has ended; it may run on any thread.
+    Work(SmartManager& session, std::function<void()> stop);
+    ~Work();
+    Work(Work const&) = delete;
+    Work& operator=(Work const&) = delete;
+
+  private:
+    std::shared_ptr<Workers> workers;
+  };
+
   SmartManager();
   virtual ~SmartManager();
 
@@ -171,6 +191,9 @@ protected:
   SmartManager& operator=(SmartManager const&);
 
   virtual database& db() const;
+  // Stops the tasks that work on this session and waits for them. A subclass's destructor calls
+  // it first, while the session is whole.
+  void endWork();
   // Throws SmartException 4 when the session has no database.
   virtual void verifyIsInitialized() const;
   void freeDB();
@@ -185,4 +208,5 @@ private:
   XString configPath;
   SmartDatabase* session = nullptr;
   bool dependencies = false;
+  std::shared_ptr<Workers> workers;
 };

@@ -25,6 +25,7 @@ SmartManagerThread::SmartManagerThread() = default;
 
 SmartManagerThread::~SmartManagerThread()
 {
+  endWork();
   terminate(true);
   if (started)
     taskEnded.wait();

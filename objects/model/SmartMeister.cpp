@@ -13,6 +13,7 @@ SmartMeister::SmartMeister() = default;
 
 SmartMeister::~SmartMeister()
 {
+  endWork();
   try {
     returnDBtoPool();
   } catch (std::exception const& error) {
