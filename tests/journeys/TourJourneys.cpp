@@ -41,6 +41,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cxxabi.h>
+#include <functional>
 #include <map>
 #include <typeinfo>
 #include <vector>
@@ -1154,17 +1155,11 @@ protected:
     close(window);
   }
 
-  enum class Part
-  {
-    Assistants,
-    SkillSets,
-    Rows
-  };
-
-  // The part of the tour with the demonstration firm or the hostile one, every other dialog and box
-  // looked at and closed: every window of its list seen, every assistant seen page by page, and no
-  // file that a name names read.
-  void runTheTour(Part part, bool hostileFirm)
+  // A part of the tour with the demonstration firm or the hostile one, every other dialog and box
+  // looked at and closed: every window of its lists seen (those its buttons open too), every
+  // assistant seen page by page, and no file that a name names read.
+  void runTheTour(bool hostileFirm, std::function<void(QMainWindow&)> const& walk, std::set<std::string> const& windows,
+                  std::set<std::string> const& buttonWindows = {})
   {
     hostile = hostileFirm;
     if (hostileFirm) {
@@ -1174,22 +1169,12 @@ protected:
     runProgram([&](QMainWindow& main) {
       program = &main;
       answerEveryOtherDialog([this](QDialog& dialog) { answerByLooking(dialog); });
-      if (part == Part::Assistants)
-        tourTheAssistants(main);
-      else if (part == Part::Rows)
-        tourTheRows(main);
-      else
-        tourTheSkillSets(main);
+      walk(main);
       // A box may come once the part is done (a help page's browser ending in vain): answered too.
     });
-    for (std::string const& each : part == Part::Assistants ? kAssistantWindows
-                                   : part == Part::Rows     ? kRowWindows
-                                                            : kSkillSetWindows)
+    for (std::string const& each : windows)
       EXPECT_TRUE(seen.count(each)) << each << " did not show on the tour";
-    // The windows behind the buttons are counted on the parts whose windows hold those buttons.
-    for (std::string const& each : part == Part::Assistants ? kAssistantButtonWindows
-                                   : part == Part::Rows     ? std::set<std::string>()
-                                                            : kSkillSetButtonWindows)
+    for (std::string const& each : buttonWindows)
       EXPECT_TRUE(seen.count(each) || (hostileFirm && kButtonWindowsOfTheDemonstrationFirm.count(each)))
         << each << " did not show on the tour of the buttons";
     for (auto const& [name, pages] : reached) {
@@ -1217,10 +1202,15 @@ protected:
 // Every window class of the program is one that the tour opens, or one it names as not yet toured.
 TEST(TourList, EveryWindowOfTheProgramIsToured)
 {
-  std::set<std::string> listed = kAssistantWindows;
-  listed.insert(kSkillSetWindows.begin(), kSkillSetWindows.end());
-  // A window that both the buttons and the rows reach is listed by each.
-  for (auto const* const toured : {&kAssistantButtonWindows, &kSkillSetButtonWindows, &kRowWindows})
+  // A window that two parts reach is listed by each.
+  std::set<std::string> listed;
+  for (auto const* const toured : {
+         &kAssistantWindows,
+         &kAssistantButtonWindows,
+         &kSkillSetWindows,
+         &kSkillSetButtonWindows,
+         &kRowWindows,
+       })
     listed.insert(toured->begin(), toured->end());
   for (std::string const& each : kNotToured)
     EXPECT_TRUE(listed.insert(each).second) << each << " is toured and listed as not toured";
@@ -1233,30 +1223,30 @@ TEST(TourList, EveryWindowOfTheProgramIsToured)
 
 TEST_F(Tour, TheAssistantsOfTheDemonstrationFirm)
 {
-  runTheTour(Part::Assistants, false);
+  runTheTour(false, [this](QMainWindow& main) { tourTheAssistants(main); }, kAssistantWindows, kAssistantButtonWindows);
 }
 
 TEST_F(Tour, TheAssistantsOfTheHostileFirm)
 {
-  runTheTour(Part::Assistants, true);
+  runTheTour(true, [this](QMainWindow& main) { tourTheAssistants(main); }, kAssistantWindows, kAssistantButtonWindows);
 }
 
 TEST_F(Tour, TheSkillSetsAndTheirMenusOfTheDemonstrationFirm)
 {
-  runTheTour(Part::SkillSets, false);
+  runTheTour(false, [this](QMainWindow& main) { tourTheSkillSets(main); }, kSkillSetWindows, kSkillSetButtonWindows);
 }
 
 TEST_F(Tour, TheSkillSetsAndTheirMenusOfTheHostileFirm)
 {
-  runTheTour(Part::SkillSets, true);
+  runTheTour(true, [this](QMainWindow& main) { tourTheSkillSets(main); }, kSkillSetWindows, kSkillSetButtonWindows);
 }
 
 TEST_F(Tour, TheRowsOfTheListsOfTheDemonstrationFirm)
 {
-  runTheTour(Part::Rows, false);
+  runTheTour(false, [this](QMainWindow& main) { tourTheRows(main); }, kRowWindows);
 }
 
 TEST_F(Tour, TheRowsOfTheListsOfTheHostileFirm)
 {
-  runTheTour(Part::Rows, true);
+  runTheTour(true, [this](QMainWindow& main) { tourTheRows(main); }, kRowWindows);
 }
