@@ -344,6 +344,12 @@ void VeskofficeRun::handTheLineOver()
     if (ended || std::chrono::steady_clock::now() > deadline) {
       if (!isHandedOverLineWaiting(entry, true))
         return;
+      // A "--shutdown" asks for nothing but the running copy's end, which has come: the terminal's
+      // Ctrl+C reaches both the program and the script's stopping copy.
+      if (ended && isArgument("--shutdown")) {
+        Log() << "The running copy ended before it took this copy's --shutdown.";
+        return;
+      }
       QString const text =
         ended ? QStringLiteral("The running Veskoffice ended before it took this command line: start it again.")
               : QStringLiteral("The running Veskoffice did not take this command line within %1 seconds: it is "

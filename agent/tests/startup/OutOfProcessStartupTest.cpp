@@ -246,27 +246,40 @@ STARTUP_CASE(VeskofficeProgramTest, ALineHandedOverWhileTheRunningCopyStartsIsCa
   }
 }
 
-// A copy whose line the running copy never takes says so and ends with a failure status.
-STARTUP_CASE(VeskofficeProgramTest, ACopyWhoseLineTheRunningCopyNeverTakesFails)
+// A copy whose line the running copy never takes says so and ends with a failure status; one that
+// asked only for its end has what it asked for, and ends without a word.
+STARTUP_CASE(VeskofficeProgramTest, ACopyWhoseLineTheRunningCopyNeverTakesFailsButAShutdownDoesNot)
 {
-  startup::ProgramFolder folder(true);
-  HeldLoginCheck check;
-  pid_t const running = folder.start({"-m", "demo", "-p", "secret", "--setDefaultLogin", "--nossl", "-s", check.service()});
-  ASSERT_GT(running, 0);
-  ASSERT_TRUE(check.await()) << "no login check";
-  pid_t const copy = handOver(folder, {"-m", "demo", "--shutdown"});
-  // The running copy ends before it could take the line.
-  ::kill(running, SIGKILL);
-  EXPECT_EQ(startup::waitForExit(running), -1);
-  EXPECT_EQ(startup::waitForExit(copy), 1);
-  std::string const log = TestFolder::readFile(DesktopFolders::vendorData() + "/Veskoffice.log");
-  EXPECT_THAT(log, testing::HasSubstr("The running Veskoffice ended before it took this command line"));
-  // The line was taken back: the next start runs on.
-  check.letGo();
-  pid_t const next = folder.start({"-m", "demo", "-p", "secret", "--setDefaultLogin", "--nossl", "-s", check.service()});
-  ASSERT_GT(next, 0);
-  expectRunning(folder);
-  shutDown(folder, next);
+  struct Case
+  {
+    std::vector<std::string> line;
+    int status;
+    bool told;
+  };
+  for (Case const& each : {Case{{"-m", "demo", "--skillset", "Journal", "late"}, 1, true},
+                           Case{{"-m", "demo", "--shutdown"}, 0, false}}) {
+    SCOPED_TRACE(each.line.back());
+    startup::ProgramFolder folder(true);
+    HeldLoginCheck check;
+    pid_t const running = folder.start({"-m", "demo", "-p", "secret", "--setDefaultLogin", "--nossl", "-s", check.service()});
+    ASSERT_GT(running, 0);
+    ASSERT_TRUE(check.await()) << "no login check";
+    std::string const logFile = DesktopFolders::vendorData() + "/Veskoffice.log";
+    std::size_t const logged = TestFolder::readFile(logFile).size();
+    pid_t const copy = handOver(folder, each.line);
+    // The running copy ends before it could take the line.
+    ::kill(running, SIGKILL);
+    EXPECT_EQ(startup::waitForExit(running), -1);
+    EXPECT_EQ(startup::waitForExit(copy), each.status);
+    std::string const log = TestFolder::readFile(logFile).substr(logged);
+    EXPECT_EQ(log.find("The running Veskoffice ended before it took this command line") != std::string::npos, each.told);
+    // The line was taken back: the next start runs on.
+    check.letGo();
+    pid_t const next = folder.start({"-m", "demo", "-p", "secret", "--setDefaultLogin", "--nossl", "-s", check.service()});
+    ASSERT_GT(next, 0);
+    expectRunning(folder);
+    shutDown(folder, next);
+  }
 }
 
 STARTUP_CASE(VeskofficeProgramTest, ACopyThatNamesNoMemberWhereThereIsNoDefaultLoginSaysToNameIt)
