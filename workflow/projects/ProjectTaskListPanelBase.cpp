@@ -125,8 +125,7 @@ void ProjectTaskListPanelBase::connectActions()
 
 void ProjectTaskListPanelBase::languageChange()
 {
-  // Words, not the form's name, in the title of a panel shown as a window of its own.
-  setWindowTitle(tr("Project Tasks"));
+  setWindowTitle(tr("ProjectTaskListPanelBase"));
   QStringList const columns = columnLabels();
   for (int column = 0; column < columns.size(); ++column)
     mProjectTaskList->setColumnText(column, columns[column]);
@@ -171,9 +170,9 @@ void ProjectTaskListPanelBase::languageChange()
                          tr("Click here to include <b>Available</b> tasks in the list below."));
   setTaskListActionTexts(mTaskClosed, tr("Show Closed"),
                          tr("Click here to include <b>Closed</b> tasks in the list below."));
-  setTaskListActionTexts(mTaskSuspended, tr("Show Suspended"),
+  setTaskListActionTexts(mTaskSuspended, tr("ShowSuspended"),
                          tr("Click here to include <b>Suspended</b> tasks in the list below."));
-  setTaskListActionTexts(mTaskWaitingOnDependency, tr("Show Waiting On Dependency"),
+  setTaskListActionTexts(mTaskWaitingOnDependency, tr("ShowWaitingOnDependency"),
                          tr("Click here to include tasks <b>Waiting On a Dependency</b> in the list below."));
   setTaskListActionTexts(mTaskWaitingOnFormSubmission, tr("Show Waiting On Form Submission"),
                          tr("Click here to include tasks <b>Waiting On Form Submission</b> in the list below."));

@@ -85,7 +85,7 @@ TEST_F(ProjectFormsTest, TheTaskListPanelHasItsListActionsToolbarsAndFilters)
 {
   ProjectTaskListPanel panel;
   EXPECT_EQ(panel.objectName(), "ProjectTaskListPanelBase");
-  EXPECT_EQ(panel.windowTitle(), "Project Tasks");
+  EXPECT_EQ(panel.windowTitle(), "ProjectTaskListPanelBase");
   EXPECT_GE(panel.width(), 600);
   EXPECT_GE(panel.height(), 480);
   LegacyListView* const list = panel.mProjectTaskList;
@@ -121,8 +121,8 @@ TEST_F(ProjectFormsTest, TheTaskListPanelHasItsListActionsToolbarsAndFilters)
     {panel.mTaskAssigned, "mTaskAssigned", "Show Assigned", true, true, 3},
     {panel.mTaskAvailable, "mTaskAvailable", "Show Available", true, true, 3},
     {panel.mTaskClosed, "mTaskClosed", "Show Closed", true, true, 3},
-    {panel.mTaskSuspended, "mTaskSuspended", "Show Suspended", true, false, 0},
-    {panel.mTaskWaitingOnDependency, "mTaskWaitingOnDependency", "Show Waiting On Dependency", true, true, 3},
+    {panel.mTaskSuspended, "mTaskSuspended", "ShowSuspended", true, false, 0},
+    {panel.mTaskWaitingOnDependency, "mTaskWaitingOnDependency", "ShowWaitingOnDependency", true, true, 3},
     {panel.mTaskWaitingOnFormSubmission, "mTaskWaitingOnFormSubmission", "Show Waiting On Form Submission", true,
      true, 3},
   };
