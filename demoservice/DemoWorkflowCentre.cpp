@@ -216,6 +216,46 @@ DemoProject const& projectOf(DemoTask const& task)
 {
   return task.project == kProjects[0].id ? kProjects[0] : kProjects[1];
 }
+
+// The forms that the firm's client sites take, by their folders: the top folder "Forms" and its
+// folder "Estates".
+struct DemoFormsFolder
+{
+  char const* name;
+  char const* forms[2];
+};
+constexpr DemoFormsFolder kFormsFolders[] = {{"Forms", {"Client intake", "Change of address"}},
+                                             {"Estates", {"Asset inventory", nullptr}}};
+
+// A child of the forms tree, named and made the parent's own.
+xcptref<SmartObject> addFormsChild(xcptref<SmartObject> const& parent, char const* name)
+{
+  xcptref<SmartObject> const child(new SmartObject());
+  modify(child)->setName(name);
+  modify(parent)->addChild(name, child);
+  parent->becomeParentOf(name);
+  return child;
+}
+
+// "getForms": the tree of the forms as the workflow centre sends it, each folder with its forms
+// under "Forms" and its folders under "Folders" (in the caller's transaction).
+std::string formsTree()
+{
+  xcptref<SmartObject> const root(new SmartObject());
+  modify(root)->setName("FormsTree");
+  xcptref<SmartObject> below = root;
+  for (DemoFormsFolder const& each : kFormsFolders) {
+    xcptref<SmartObject> const folder = addFormsChild(addFormsChild(below, "Folders"), each.name);
+    xcptref<SmartObject> const forms = addFormsChild(folder, "Forms");
+    for (char const* form : each.forms)
+      if (form)
+        addFormsChild(forms, form);
+    below = folder;
+  }
+  std::string const text = services::exportText(root);
+  modify(root)->shatter();
+  return text;
+}
 } // namespace
 
 struct DemoWorkflowCentre::State
@@ -1260,6 +1300,15 @@ struct DemoWorkflowCentre::State
     return kept;
   }
 
+  // The forms' tree, made in a transaction of the centre's database.
+  Answer forms()
+  {
+    std::lock_guard<std::mutex> guard(dbLock);
+    db.attach();
+    SmartTransaction making(db);
+    return Answer::text(formsTree());
+  }
+
   Answer addresses()
   {
     std::lock_guard<std::mutex> guard(dbLock);
@@ -1743,7 +1792,7 @@ char const* const kOwnFunctions[] = {"getTask",           "getTaskDetails", "get
                                      "updateAuthorizedIPs", "getProjectProgressNotes", "getTimeSheet",
                                      "updateTimeSheet", "updateTask", "getProjectDescription",
                                      "getTaskDescription", "getResourcesForProject", "updateTaskStatus",
-                                     "transferTasks"};
+                                     "transferTasks", "getForms"};
 } // namespace
 
 DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& postOffice,
@@ -1794,6 +1843,7 @@ DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& p
   for (char const* function : kChangingFunctions)
     service.on(WorkflowCentreServer::kExpert, function, [served](Request const& request) { return served->changeTasks(request); });
   service.on(WorkflowCentreServer::kExpert, "getAuthorizedIPs", [served](Request const&) { return served->addresses(); });
+  service.on(WorkflowCentreServer::kExpert, "getForms", [served](Request const&) { return served->forms(); });
   service.on(WorkflowCentreServer::kExpert, "updateAuthorizedIPs",
              [served](Request const& request) { return served->updateAddresses(request); });
   // The projects of the other departments are the centre's own.

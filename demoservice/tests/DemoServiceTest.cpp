@@ -1579,6 +1579,32 @@ TEST_F(DemoServiceTest, TheAccountsAddressMasksAreAnsweredAndReplacedByTheListSe
   EXPECT_EQ(masks(ask("&function=getAuthorizedIPs")), (std::vector<std::string>{"0.0.0.0/0", "10.1.0.0/16"}));
 }
 
+// The forms that the form chooser lists: the top folder "Forms" with two, and its folder "Estates"
+// with one, each folder's forms under "Forms" and its folders under "Folders".
+TEST_F(DemoServiceTest, TheWorkflowCentreOffersTheFirmsFormsInTheirFolders)
+{
+  xcptref<SmartObject> const tree = services::importText(ask("&function=getForms"));
+  ASSERT_TRUE(tree);
+  auto const formsOf = [](xcptref<SmartObject> const& folder) {
+    XStringList names;
+    if (xcptref<SmartObject> const forms = folder ? folder->getChildWithName("Forms") : xcptref<SmartObject>())
+      forms->getChildNames(names);
+    std::vector<std::string> texts;
+    for (uint32_t i = 0; i < names.getLength(); ++i)
+      texts.emplace_back(names.getAtIndex(i));
+    std::sort(texts.begin(), texts.end());
+    return texts;
+  };
+  auto const folderOf = [](xcptref<SmartObject> const& parent, char const* name) {
+    xcptref<SmartObject> const folders = parent ? parent->getChildWithName("Folders") : xcptref<SmartObject>();
+    return folders ? folders->getChildWithName(name) : xcptref<SmartObject>();
+  };
+  xcptref<SmartObject> const top = folderOf(tree, "Forms");
+  EXPECT_EQ(formsOf(top), (std::vector<std::string>{"Change of address", "Client intake"}));
+  EXPECT_EQ(formsOf(folderOf(top, "Estates")), std::vector<std::string>{"Asset inventory"});
+  modify(tree)->shatter();
+}
+
 // A task's sender and assignee as the project's details show them: the claimed task the member's,
 // each name in the format asked for.
 TEST_F(DemoServiceTest, TheProjectsTasksNameTheirPeopleInTheFormatAskedForAndTheClaimedTasksHolder)

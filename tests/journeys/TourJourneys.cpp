@@ -9,7 +9,20 @@
 
 #include "controls/LegacyWizard.h"
 #include "controls/QtDateEdit.h"
+#include "documents/window/SelectFormsDlg.h"
+#include "guides/HelpDeskDlg.h"
+#include "guides/NotifyContactsDlg.h"
+#include "guides/ShareFilesDlg.h"
+#include "guides/ShareProjectDlg.h"
+#include "guides/StartSimpleProjectDlg.h"
+#include "marketplace/MarketplaceDlgBase.h"
+#include "messengerdata/Outbox.h"
 #include "platform/modal/RichTextGuard.h"
+#include "session/MemberProfile.h"
+#include "skillsdk/SkillSetManager.h"
+#include "support/SupportChatWnd.h"
+#include "support/SupportSendPanel.h"
+#include "workflow/projects/ProjectTaskListPanel.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -18,6 +31,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QKeySequence>
 #include <QLabel>
@@ -36,6 +50,7 @@
 #include <QTextEdit>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <cctype>
@@ -115,24 +130,32 @@ std::string pictureName(QString const& text)
   return name.substr(0, 40);
 }
 
+// Each source file of the program (not of its tests, fuzzers, benchmarks or builds) whose name
+// matches one of the filters: its path below the source folder, and its text.
+void forEachSourceOfTheProgram(QStringList const& filters,
+                               std::function<void(QString const& path, QString const& text)> const& take)
+{
+  static QRegularExpression const notProgram(
+    QStringLiteral("(^|/)(tests|gltests|printertests)/|^(fuzz|bench|build[^/]*)/|^\\."));
+  QDir const root(QStringLiteral(VESK_SOURCE_DIR));
+  QDirIterator files(root.path(), filters, QDir::Files, QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    QString const path = root.relativeFilePath(files.next());
+    QFile file(root.filePath(path));
+    if (!notProgram.match(path).hasMatch() && file.open(QIODevice::ReadOnly))
+      take(path, QString::fromUtf8(file.readAll()));
+  }
+}
+
 // The window classes of the program, as its headers declare them: every class made from a dialog
 // or a main window, directly or through others, that no class is made from in turn.
 std::set<std::string> windowClassesOfTheProgram()
 {
-  static QRegularExpression const notProgram(
-    QStringLiteral("(^|/)(tests|gltests|printertests)/|^(fuzz|bench|build[^/]*)/|^\\."));
   static QRegularExpression const declared(
     QStringLiteral("\\bclass\\s+(?:[A-Z_]+_EXPORT\\s+)?(\\w+)\\s*(?:final\\s*)?:\\s*([^{;]+)\\{"));
   static QRegularExpression const access(QStringLiteral("\\b(public|protected|private|virtual)\\b"));
-  QDir const root(QStringLiteral(VESK_SOURCE_DIR));
   std::map<std::string, std::set<std::string>> madeFrom;
-  QDirIterator files(root.path(), {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
-  while (files.hasNext()) {
-    QString const path = root.relativeFilePath(files.next());
-    QFile file(root.filePath(path));
-    if (notProgram.match(path).hasMatch() || !file.open(QIODevice::ReadOnly))
-      continue;
-    QString const text = QString::fromUtf8(file.readAll());
+  forEachSourceOfTheProgram({QStringLiteral("*.h")}, [&](QString const&, QString const& text) {
     for (auto each = declared.globalMatch(text); each.hasNext();) {
       QRegularExpressionMatch const match = each.next();
       // A base made of a template is made from the template's arguments too.
@@ -142,7 +165,7 @@ std::set<std::string> windowClassesOfTheProgram()
           madeFrom[base.toStdString()].insert(match.captured(1).toStdString());
       }
     }
-  }
+  });
   std::set<std::string> windows;
   std::vector<std::string> next = {"QDialog", "QMainWindow", "QWizard", "QMessageBox", "QFileDialog"};
   while (!next.empty()) {
@@ -205,14 +228,11 @@ std::set<std::string> const kNotToured = {
   "ErrorNotifyDlg",
   "ExportDigitalItemsDlg",
   "FileDialog",
-  "HelpDeskDlg",
   "InvitationPanel",
   "LinkTokenDlg",
   "ManageFormsDlgBase",
-  "MarketplaceDlgBase",
   "NewFolderDlg",
   "NewMemberDlg",
-  "NotifyContactsDlg",
   "NowCheckedOutDlg",
   "OutlookIntegrationSetupDlg",
   "PDFdigitalItemAccessDlg",
@@ -224,23 +244,13 @@ std::set<std::string> const kNotToured = {
   "PopupTextEditorRadioBase",
   "PostScanEditorDlg",
   "ProgramListDlg",
-  "ProjectTaskListPanel",
   "ProjectTaskSelectDlg",
   "QtConfirmBox",
-  "QtFileDialogPanel",
-  "RecordProgressDlg",
   "ReportDisplayDlg",
   "SavedGraphDlg",
-  "SelectFormsDlg",
   "SelectPrintDestinationDlg",
   "SelectPrintTargetDlg",
   "ServiceAgreementDlg",
-  "ShareFilesDlg",
-  "ShareProjectDlg",
-  "SimpleProjectSelectPanel",
-  "StartSimpleProjectDlg",
-  "SupportChatWnd",
-  "SupportSendPanel",
   "TaskSelectDlg",
   "TextEditDialog",
   "TransferTasksDlg",
@@ -382,6 +392,33 @@ std::set<std::string> const kSkillSetButtonWindows = {
 };
 // Of those, the windows behind a tab that the hostile firm's records do not pass (kTabsThatSaveFirst).
 std::set<std::string> const kButtonWindowsOfTheDemonstrationFirm = {"ContactDigitalFileDlg"};
+
+// The windows that nothing in the program makes: their libraries export them for a host that
+// offers them (the guided dialogs, the form chooser, the project task list, the support station's
+// chat and compose windows, the marketplace's form). The tour makes each as such a host does.
+std::set<std::string> const kWindowsNothingMakes = {
+  "HelpDeskDlg",
+  "MarketplaceDlgBase",
+  "NotifyContactsDlg",
+  "ProjectTaskListPanel",
+  "SelectFormsDlg",
+  "ShareFilesDlg",
+  "ShareProjectDlg",
+  "StartSimpleProjectDlg",
+  "SupportChatWnd",
+  "SupportSendPanel",
+};
+// The windows of that part of the tour: those, the panels that the step wizards show in their
+// steps, and the Inbox's Record Progress, the one window of the kind that the program opens.
+std::set<std::string> const kExportedWindows = [] {
+  std::set<std::string> windows = kWindowsNothingMakes;
+  windows.insert({
+    "QtFileDialogPanel",
+    "RecordProgressDlg",
+    "SimpleProjectSelectPanel",
+  });
+  return windows;
+}();
 
 } // namespace
 
@@ -1199,6 +1236,208 @@ protected:
   std::map<std::string, std::pair<int, int>> reached;
 };
 
+// The windows that nothing in the program makes, made as a host that links their libraries makes
+// them, in the program's process against its session: each looked at with its tab pages and
+// buttons, every step of a step wizard reached with what it asks for (a contact, a file), and each
+// closed without its work done. And the Inbox's Record Progress, which the program does open.
+class TourOfTheExported : public Tour
+{
+protected:
+  void tourTheExportedWindows(QMainWindow& main)
+  {
+    answerEveryOtherDialog([this](QDialog& dialog) { answerWithoutDoing(dialog); });
+    tourTheRecordOfProgress(main);
+    {
+      NotifyContactsDlg wizard(&main);
+      tourTheStepWizard(wizard, wizard, "exported-notify-contacts");
+    }
+    {
+      ShareFilesDlg wizard(&main);
+      tourTheStepWizard(wizard, wizard, "exported-share-files", [&] { chooseTheSharedFile(wizard); });
+    }
+    {
+      ShareProjectDlg wizard(&main);
+      tourTheStepWizard(wizard, wizard, "exported-share-project");
+    }
+    {
+      StartSimpleProjectDlg wizard(&main);
+      tourTheStepWizard(wizard, wizard, "exported-start-group-project");
+    }
+    {
+      HelpDeskDlg helpDesk(&main);
+      tourTheDialog(helpDesk, "exported-help-desk");
+    }
+    {
+      SelectFormsDlg forms(&main);
+      tourTheDialog(forms, "exported-select-forms", [&] { chooseAForm(forms); });
+    }
+    {
+      ProjectTaskListPanel tasks;
+      tourTheWindow(tasks, "exported-project-task-list");
+    }
+    {
+      MarketplaceDlgBase marketplace;
+      tourTheWindow(marketplace, "exported-marketplace");
+    }
+    tourTheSupportStation();
+  }
+
+  // Record Progress on a task of the member's, from the Inbox's tool bar: the dialog looked at with
+  // its tab pages and cancelled. With the hostile firm, on the task that bears its name.
+  void tourTheRecordOfProgress(QMainWindow& main)
+  {
+    QString const estate = QStringLiteral("Inventory the estate's assets");
+    QWidget& inbox = pageOf(main, {QStringLiteral("VedureraZeraruv"), QStringLiteral("Inbox"), {}, {}});
+    if (hostile) {
+      row(listWith(estate, &inbox), estate);
+      sendTheMemberATaskAndAnEvent();
+    }
+    QString const chosen = hostile ? task : estate;
+    clickRow(listWith(chosen, &inbox), chosen);
+    lookAtWhatComes(main, "exported-record-progress", true, [&] { click(QStringLiteral("Progress"), &inbox); });
+  }
+
+  // A step wizard shown as its host shows it: each step looked at with its tab pages and buttons
+  // once the service has answered, and Next pressed after what the step asks for (on step 1 Ann
+  // Archer chosen; on a middle step work()); on the last step each earlier step's text pressed (a
+  // warning, or that step shown again) and Back, where it shows; then Cancel.
+  void tourTheStepWizard(QDialog& wizard, StepFrame& frame, std::string const& name,
+                         std::function<void()> const& work = {})
+  {
+    bringUp(wizard);
+    int const last = frame.stepCount();
+    auto const shownStep = [&] {
+      for (int step = 1; step <= last; ++step)
+        if (frame.stepArrow(step)->isVisibleTo(&wizard))
+          return step;
+      return 0;
+    };
+    auto const next = [&](int to) {
+      click(*frame.mNextButton);
+      EXPECT_EQ(shownStep(), to) << name << ": Next";
+    };
+    for (int step = 1; step <= last; ++step) {
+      waitFor([&] {
+        QStringList const content = contentOf(wizard);
+        return std::none_of(content.begin(), content.end(),
+                            [](QString const& text) { return text.startsWith(QLatin1String("syncing ")); });
+      }, name + ": step " + std::to_string(step) + " answered");
+      lookAtEveryTab(wizard, name + "-step-" + std::to_string(step));
+      if (step == 1)
+        chooseArcher(wizard);
+      else if (step < last && work)
+        work();
+      if (step < last)
+        next(step + 1);
+    }
+    for (int step = 1; step < last; ++step) {
+      click(*frame.stepText(step));
+      if (shownStep() == last)
+        continue;
+      look(wizard, name + "-again-step-" + std::to_string(shownStep()));
+      while (shownStep() < last && shownStep() > 0)
+        next(shownStep() + 1);
+    }
+    if (frame.mBackButton->isVisible()) {
+      click(*frame.mBackButton);
+      look(wizard, name + "-back-to-step-" + std::to_string(shownStep()));
+      next(last);
+    }
+    click(*frame.mCancelButton);
+    EXPECT_FALSE(wizard.isVisible()) << name << ": Cancel";
+  }
+
+  // Ann Archer, found in the contact list by the beginning of her firm's name, and chosen.
+  void chooseArcher(QWidget& inside)
+  {
+    type(named<QLineEdit>(QStringLiteral("mSearchForLineEdit"), &inside), archersFirm);
+    click(QStringLiteral("Search"), &inside);
+    clickRow(listWith(QStringLiteral("Archer"), &inside), QStringLiteral("Archer"));
+  }
+
+  // A letter of the member's home folder, chosen in the wizard's file dialog as he chooses it: the
+  // home folder among the places, then the file.
+  void chooseTheSharedFile(QWidget& wizard)
+  {
+    QString const letter = QStringLiteral("Engagement letter.txt");
+    TestFolder::writeFile(QDir::home().filePath(letter).toStdString(), "The terms of the engagement.\n");
+    auto& places = named<QAbstractItemView>(QStringLiteral("sidebar"), &wizard);
+    clickRow(places, QDir::home().dirName());
+    clickRow(listWith(letter, &wizard), letter);
+  }
+
+  // A dialog shown as its host shows it: looked at with its tab pages and buttons, and again after
+  // work() where there is some, and cancelled.
+  void tourTheDialog(QDialog& dialog, std::string const& name, std::function<void()> const& work = {})
+  {
+    bringUp(dialog);
+    lookAtEveryTab(dialog, name);
+    if (work) {
+      work();
+      look(dialog, name + "-worked");
+    }
+    closeWithoutDoing(dialog);
+    EXPECT_FALSE(dialog.isVisible()) << name << ": closed";
+  }
+
+  // The window shown and made the active one, as its host shows it.
+  void bringUp(QWidget& window)
+  {
+    window.show();
+    waitFor([&] {
+      // A box that comes meanwhile (a failure told while the window fills) takes the activation,
+      // and gives none back when it goes.
+      if (!window.isActiveWindow() && !QApplication::activeModalWidget())
+        window.activateWindow();
+      return window.isActiveWindow();
+    }, "the window \"" + window.windowTitle().toStdString() + "\" active");
+  }
+
+  // A form of the firm's, found as the member finds it: the forms' folders opened all at once on
+  // the top one (its "*" key), and the form chosen.
+  void chooseAForm(QWidget& chooser)
+  {
+    QAbstractItemView& forms = listWith(QStringLiteral("Forms"), &chooser);
+    clickRow(forms, QStringLiteral("Forms"));
+    press(QKeySequence(Qt::Key_Asterisk), &chooser);
+    clickRow(forms, QStringLiteral("Client intake"));
+    EXPECT_TRUE(button(QStringLiteral("OK"), &chooser).isEnabled()) << "the form chooser's OK on a form";
+  }
+
+  // A panel or form shown as a window of its own: looked at with its tab pages and buttons, and
+  // closed as the close button of its title bar closes it (the desktop's request to close it).
+  void tourTheWindow(QWidget& window, std::string const& name)
+  {
+    bringUp(window);
+    lookAtEveryTab(window, name);
+    window.windowHandle()->close();
+    EXPECT_FALSE(window.isVisible()) << name << ": closed";
+  }
+
+  // The support station's windows as a host that offers support opens them: its compose window to
+  // ann, and ann's chat as the station begins it (with the hostile firm, its first line names a
+  // watched file), closed with its Close.
+  void tourTheSupportStation()
+  {
+    {
+      SupportSendPanel compose("ann", "A question about the Inbox", nullptr, false, nullptr);
+      bringUp(compose);
+      lookAtEveryTab(compose, "exported-support-send");
+      closeWithoutDoing(compose);
+      EXPECT_FALSE(compose.isVisible()) << "the support's compose window closed";
+    }
+    SmartManager& db = SkillSetManager::GetDB();
+    QByteArray const first =
+      (hostile ? naming("u", QStringLiteral("How can we help?")) : QStringLiteral("How can we help?")).toUtf8();
+    QPointer<ChatWnd> const chat = SupportChatWnd::AcceptChat(MemberProfile::GetMemberName(db, true).getConst(), "ann",
+                                                              Outbox::Get().getVFS(), first.constData());
+    waitFor([&] { return chat && chat->isActiveWindow(); }, "the support chat active");
+    lookAtEveryTab(*chat, "exported-support-chat");
+    click(QStringLiteral("Close"), chat);
+    waitFor([&] { return !chat || !chat->isVisible(); }, "the support chat closed");
+  }
+};
+
 // Every window class of the program is one that the tour opens, or one it names as not yet toured.
 TEST(TourList, EveryWindowOfTheProgramIsToured)
 {
@@ -1210,6 +1449,7 @@ TEST(TourList, EveryWindowOfTheProgramIsToured)
          &kSkillSetWindows,
          &kSkillSetButtonWindows,
          &kRowWindows,
+         &kExportedWindows,
        })
     listed.insert(toured->begin(), toured->end());
   for (std::string const& each : kNotToured)
@@ -1249,4 +1489,40 @@ TEST_F(Tour, TheRowsOfTheListsOfTheDemonstrationFirm)
 TEST_F(Tour, TheRowsOfTheListsOfTheHostileFirm)
 {
   runTheTour(true, [this](QMainWindow& main) { tourTheRows(main); }, kRowWindows);
+}
+
+// The windows that nothing in the program makes stay so: no source of the program but the
+// window's own names it in its code (its header's inclusion and its constants aside), so that a
+// window that something begins to open is toured the way the member reaches it.
+TEST(TourList, NothingInTheProgramMakesTheWindowsThatItsLibrariesExport)
+{
+  std::set<std::string> const windows = windowClassesOfTheProgram();
+  std::vector<std::pair<QString, QRegularExpression>> named;
+  for (std::string const& each : kWindowsNothingMakes) {
+    EXPECT_TRUE(windows.count(each)) << each << " is no window class of the program";
+    QString const window = QString::fromStdString(each);
+    named.emplace_back(window, QRegularExpression(QStringLiteral("\\b%1\\b(?!\\s*::\\s*k[A-Z])").arg(window)));
+  }
+  static QRegularExpression const notCode(QStringLiteral("//[^\\n]*|/\\*.*?\\*/|#\\s*include[^\\n]*"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+  std::string making;
+  QStringList const sources = {QStringLiteral("*.h"), QStringLiteral("*.cpp")};
+  forEachSourceOfTheProgram(sources, [&](QString const& path, QString const& text) {
+    QString const code = QString(text).remove(notCode);
+    for (auto const& [window, mention] : named)
+      if (QFileInfo(path).completeBaseName() != window && mention.match(code).hasMatch())
+        making += " " + path.toStdString() + " (" + window.toStdString() + ")";
+  });
+  EXPECT_EQ(making, "") << "sources of the program that make a window listed as made by nothing: tour it as the "
+                           "member reaches it";
+}
+
+TEST_F(TourOfTheExported, TheExportedWindowsOfTheDemonstrationFirm)
+{
+  runTheTour(false, [this](QMainWindow& main) { tourTheExportedWindows(main); }, kExportedWindows);
+}
+
+TEST_F(TourOfTheExported, TheExportedWindowsOfTheHostileFirm)
+{
+  runTheTour(true, [this](QMainWindow& main) { tourTheExportedWindows(main); }, kExportedWindows);
 }

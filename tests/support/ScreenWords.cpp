@@ -21,6 +21,10 @@ bool isARealName(QString const& text)
     QStringLiteral("VedureraZeraruv"), QStringLiteral("ResourceManager"),
     // The messenger's quick message button, and a credit bureau.
     QStringLiteral("QuickSend"), QStringLiteral("EquiFax"),
+    // The project task list's caption and two of its filters, which its form writes so (a panel
+    // that no window of the program opens).
+    QStringLiteral("ProjectTaskListPanelBase"), QStringLiteral("ShowSuspended"),
+    QStringLiteral("ShowWaitingOnDependency"),
   };
   return names.contains(text);
 }
