@@ -1230,13 +1230,13 @@ protected:
   void tourThePrintAndTheScans(QMainWindow& main)
   {
     std::string const stored = askService(kStoreRoot);
-    tourThePrint(main);
+    tourThePrint(main, stored);
     waitFor([&] { return askService(kStoreRoot) == stored; }, "the store as before the print");
     tourTheScans(main);
     EXPECT_EQ(askService(kStoreRoot), stored) << "a print or a scan left without its work done was stored";
   }
 
-  void tourThePrint(QMainWindow& main)
+  void tourThePrint(QMainWindow& main, std::string const& stored)
   {
     PrivateCups cups(TestFolder::make("cups"));
     // The printer's queue hands its jobs to the program's spool folder, made by now.
@@ -1263,7 +1263,21 @@ protected:
       click(QStringLiteral("OK"), &dialog);
     });
     click(QStringLiteral("OK"), &target);
-    cancelTheTransfer("print-import");
+    cancelTheTransfer("print-import", QStringLiteral("Importing Item(s)"));
+    waitFor([&] { return askService(kStoreRoot) == stored; }, "the store as before the print");
+    // Another letter, to be appended to the price list chosen in the destination dialog: the
+    // fetch of the price list, waiting for the held service, cancelled.
+    expectDialog(QStringLiteral("Select Print/Scan Destination"), [this](QDialog& dialog) {
+      lookAtTheDestination(dialog, "print-destination-to-append");
+      clickRow(named<QAbstractItemView>(QStringLiteral("mDigitalFileListView"), &dialog), QStringLiteral("Price list.pdf"));
+      stopService();
+      click(QStringLiteral("OK"), &dialog);
+    });
+    ASSERT_EQ(PrivateCups::run(QString::fromLatin1(PrivateCups::kLp),
+                               {QStringLiteral("-d"), QStringLiteral("Vesk_Digital_File"), QString::fromStdString(letter)}),
+              0)
+      << cups.errorLog();
+    cancelTheTransfer("print-append", QStringLiteral("Opening Item"));
   }
 
   void tourTheScans(QMainWindow& main)
@@ -1292,7 +1306,7 @@ protected:
       click(QStringLiteral("OK"), &dialog);
     });
     finishEditing(scanned(main, "scan-editor-to-transfer"));
-    cancelTheTransfer("scan-append");
+    cancelTheTransfer("scan-append", QStringLiteral("Importing Item(s)"));
   }
 
   // Edit, Options: "Show "Select Destination" dialog for printing & scanning" set so, and OK.
@@ -1359,9 +1373,9 @@ protected:
 
   // The transfer that the destination's OK began, waiting for the held service: looked at,
   // cancelled, and gone once the service answers.
-  void cancelTheTransfer(std::string const& name)
+  void cancelTheTransfer(std::string const& name, QString const& title)
   {
-    QWidget& transfer = window(QStringLiteral("Importing Item(s)"));
+    QWidget& transfer = window(title);
     look(transfer, name);
     click(QStringLiteral("Cancel"), &transfer);
     continueService();
