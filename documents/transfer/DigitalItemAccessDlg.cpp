@@ -52,6 +52,7 @@
 #include <chrono>
 #include <exception>
 #include <optional>
+#include <utility>
 
 namespace
 {
@@ -969,14 +970,18 @@ bool DigitalItemAccessDlg::handleImportEvent(QEvent* event)
   xcptref<ImportItemsMessage> const message(object);
   mHalfSent = halfSentItemOf(message);
   // The add was answered: the record says what it stored, and a stop removes that as half sent.
-  mAddUnderWay.reset();
+  std::optional<KeyedAdd> const added = std::exchange(mAddUnderWay, std::nullopt);
   if (!mRecordID.isEmpty() && !message->isDone())
     ImportsUnderWay::Keep(mRecordID, message);
   if (mCancelRequested) {
-    if (!deleteHalfSentItem(message, true)) {
-      TransferWanted::Clear(this);
-      reject();
-    }
+    if (deleteHalfSentItem(message, true))
+      return false;
+    // An add that the cancel came too late for stored its file whole: it goes all the same, as
+    // the member asked.
+    if (added && !message->destinationExists())
+      QueueAddRemoval(*added);
+    TransferWanted::Clear(this);
+    reject();
     return false;
   }
   if (message->isDone())

@@ -22,24 +22,31 @@
 #include "skillsdk/SkillSetManager.h"
 #include "support/SupportChatWnd.h"
 #include "support/SupportSendPanel.h"
+#include "tests/support/PrivateCups.h"
+#include "tests/support/SaneTestBackend.h"
 #include "workflow/projects/ProjectTaskListPanel.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -216,7 +223,6 @@ std::set<std::string> const kRowWindows = {
 std::set<std::string> const kNotToured = {
   "AddEditQuestion",
   "AddUserToAccountWizard",
-  "AppendScanAccessDlg",
   "BrowseDlgBase",
   "CCHsyncSetupDlg",
   "ConfirmDeletionDlg",
@@ -235,21 +241,17 @@ std::set<std::string> const kNotToured = {
   "NewMemberDlg",
   "NowCheckedOutDlg",
   "OutlookIntegrationSetupDlg",
-  "PDFdigitalItemAccessDlg",
   "PasswordDlg",
   "PasteItemDlg",
   "PerformanceManagerDigitalFileDlg",
   "PerformanceManagerDlg",
   "PerformanceManagerOpenDlg",
   "PopupTextEditorRadioBase",
-  "PostScanEditorDlg",
   "ProgramListDlg",
   "ProjectTaskSelectDlg",
   "QtConfirmBox",
   "ReportDisplayDlg",
   "SavedGraphDlg",
-  "SelectPrintDestinationDlg",
-  "SelectPrintTargetDlg",
   "ServiceAgreementDlg",
   "TaskSelectDlg",
   "TextEditDialog",
@@ -419,6 +421,15 @@ std::set<std::string> const kExportedWindows = [] {
   });
   return windows;
 }();
+
+// The windows of a print job into the digital file and of a scan.
+std::set<std::string> const kPrintAndScanWindows = {
+  "AppendScanAccessDlg",
+  "PDFdigitalItemAccessDlg",
+  "PostScanEditorDlg",
+  "SelectPrintDestinationDlg",
+  "SelectPrintTargetDlg",
+};
 
 } // namespace
 
@@ -1438,6 +1449,184 @@ protected:
   }
 };
 
+// The windows of a print job into the digital file and of a scan, as the member meets them: a
+// document that another program prints to the program's printer (lp, through a CUPS scheduler of
+// the journey's own) while no document manager window has been activated and the destination
+// dialog is switched off in the options, and again once it is on; pages scanned from SANE's test
+// scanner in the Documents page. Each is looked at and left without its work done: the editor
+// closed, the destination dialog cancelled, and a transfer, its OK given while the service is
+// held, cancelled before the service answers. Nothing is stored where the print or the scans
+// would go.
+class TourOfPrintsAndScans : public Tour
+{
+protected:
+  void SetUp() override
+  {
+    Tour::SetUp();
+    SaneTestBackend::Configure();
+  }
+
+  void tourThePrintAndTheScans(QMainWindow& main)
+  {
+    std::string const stored = askService(kStoreRoot);
+    tourThePrint(main, stored);
+    waitFor([&] { return askService(kStoreRoot) == stored; }, "the store as before the print");
+    tourTheScans(main);
+    EXPECT_EQ(askService(kStoreRoot), stored) << "a print or a scan left without its work done was stored";
+  }
+
+  void tourThePrint(QMainWindow& main, std::string const& stored)
+  {
+    PrivateCups cups(TestFolder::make("cups"));
+    // The printer's queue hands its jobs to the program's spool folder, made by now.
+    ASSERT_TRUE(cups.start(std::string(std::getenv("XDG_DATA_HOME")) + "/Vesk/print-spool")) << cups.errorLog();
+    switchTheDestinationDialog(main, false);
+    std::string const letter = TestFolder::make("printed") + "/letter.pdf";
+    {
+      QPdfWriter writer(QString::fromStdString(letter));
+      QPainter painter(&writer);
+      painter.drawText(400, 400, QStringLiteral("A letter printed by another program"));
+    }
+    ASSERT_EQ(PrivateCups::run(QString::fromLatin1(PrivateCups::kLp),
+                               {QStringLiteral("-d"), QStringLiteral("Vesk_Digital_File"), QString::fromStdString(letter)}),
+              0)
+      << cups.errorLog();
+    // No document manager window has been activated: the printer asks the member to open one.
+    QWidget& target = window(QStringLiteral("Select where the item should be stored"));
+    look(target, "print-target");
+    // The dialog switched on again, the job is asked for once more.
+    switchTheDestinationDialog(main, true);
+    expectDialog(QStringLiteral("Select Print/Scan Destination"), [this](QDialog& dialog) {
+      lookAtTheDestination(dialog, "print-destination");
+      stopService();
+      click(QStringLiteral("OK"), &dialog);
+    });
+    click(QStringLiteral("OK"), &target);
+    cancelTheTransfer("print-import", QStringLiteral("Importing Item(s)"));
+    waitFor([&] { return askService(kStoreRoot) == stored; }, "the store as before the print");
+    // Another letter, to be appended to the price list chosen in the destination dialog: the
+    // fetch of the price list, waiting for the held service, cancelled.
+    expectDialog(QStringLiteral("Select Print/Scan Destination"), [this](QDialog& dialog) {
+      lookAtTheDestination(dialog, "print-destination-to-append");
+      clickRow(named<QAbstractItemView>(QStringLiteral("mDigitalFileListView"), &dialog), QStringLiteral("Price list.pdf"));
+      stopService();
+      click(QStringLiteral("OK"), &dialog);
+    });
+    ASSERT_EQ(PrivateCups::run(QString::fromLatin1(PrivateCups::kLp),
+                               {QStringLiteral("-d"), QStringLiteral("Vesk_Digital_File"), QString::fromStdString(letter)}),
+              0)
+      << cups.errorLog();
+    cancelTheTransfer("print-append", QStringLiteral("Opening Item"));
+  }
+
+  void tourTheScans(QMainWindow& main)
+  {
+    bringToTheFront(main);
+    auto& skillSets = named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main);
+    chooseTab(skillSets, QStringLiteral("DodiridoDerarar"));
+    // A document of the store's top chosen: what the scan goes beside.
+    QString const notes = hostile ? document : QStringLiteral("Meeting notes.txt");
+    auto& items = named<QAbstractItemView>(QStringLiteral("mDigitalFileListView"), skillSets.currentWidget());
+    // As the user waits for the list to be no more greyed.
+    waitFor([&] { return items.isEnabled() && hasRow(items, notes); }, "the store's top listed");
+    clickRow(items, notes);
+    // The editor closed with its title bar's button: nothing is handed on.
+    QWidget& editor = scanned(main, "scan-editor");
+    editor.close();
+    waitUntilClosed(editor, "the Post-scan Editor");
+    expectDialog(QStringLiteral("Select Print/Scan Destination"), [this](QDialog& dialog) {
+      lookAtTheDestination(dialog, "scan-destination");
+      click(QStringLiteral("Cancel"), &dialog);
+    });
+    finishEditing(scanned(main, "scan-editor-to-cancel"));
+    expectDialog(QStringLiteral("Select Print/Scan Destination"), [this](QDialog& dialog) {
+      lookAtTheDestination(dialog, "scan-destination-to-transfer");
+      stopService();
+      click(QStringLiteral("OK"), &dialog);
+    });
+    finishEditing(scanned(main, "scan-editor-to-transfer"));
+    cancelTheTransfer("scan-append", QStringLiteral("Importing Item(s)"));
+  }
+
+  // Edit, Options: "Show "Select Destination" dialog for printing & scanning" set so, and OK.
+  void switchTheDestinationDialog(QMainWindow& main, bool on)
+  {
+    expectDialog(QStringLiteral("Options"), [this, on](QDialog& options) {
+      auto& show = named<QCheckBox>(QStringLiteral("mShowSelectDestDlgCheckBox"), &options);
+      if (show.isChecked() != on)
+        // On its box: a wide check box's middle may lie beyond its text.
+        QTest::mouseClick(&show, Qt::LeftButton, Qt::NoModifier, QPoint(show.height() / 2, show.height() / 2));
+      EXPECT_EQ(show.isChecked(), on);
+      click(QStringLiteral("OK"), &options);
+    });
+    chooseMenu(main, {QStringLiteral("Edit"), QStringLiteral("Options...")});
+  }
+
+  // The destination dialog once its document manager shows the member's own store.
+  void lookAtTheDestination(QDialog& dialog, std::string const& name)
+  {
+    auto& folders = named<QAbstractItemView>(QStringLiteral("mDigitalFileTreeView"), &dialog);
+    auto& items = named<QAbstractItemView>(QStringLiteral("mDigitalFileListView"), &dialog);
+    QString const letters = hostile ? folderName : QStringLiteral("Letters");
+    waitFor([&] { return items.isEnabled() && hasRow(folders, letters) && hasRow(items, letters); },
+            name + ": the member's own store");
+    look(dialog, name);
+  }
+
+  // The scan button of the Documents page pressed in the main window: the Post-scan Editor with
+  // the page, looked at.
+  QWidget& scanned(QMainWindow& main, std::string const& name)
+  {
+    bringToTheFront(main);
+    click(named<QToolButton>(QStringLiteral("mScanAction_action_button"), &main));
+    QWidget& editor = window(QStringLiteral("Post-scan Editor"));
+    auto& previews = named<QListWidget>(QStringLiteral("Previews"), &editor);
+    waitFor([&] { return previews.count() == 1; }, name + ": the page scanned");
+    look(editor, name);
+    return editor;
+  }
+
+  // The main window made the active one, as the desktop makes the window clicked into: the lists
+  // enable their commands by where the focus is.
+  void bringToTheFront(QMainWindow& main)
+  {
+    if (!main.isActiveWindow()) {
+      main.activateWindow();
+      waitFor([&] { return main.isActiveWindow(); }, "the main window active");
+    }
+  }
+
+  // Done: the pages handed on, the editor gone.
+  void finishEditing(QWidget& editor)
+  {
+    QToolButton* done = nullptr;
+    for (QToolButton* const each : editor.findChildren<QToolButton*>())
+      if (each->defaultAction() && each->defaultAction()->objectName() == QLatin1String("mDoneAction"))
+        done = each;
+    ASSERT_TRUE(done);
+    QPointer<QWidget> const closing = &editor;
+    click(*done);
+    if (closing)
+      waitUntilClosed(*closing, "the Post-scan Editor");
+  }
+
+  // The transfer that the destination's OK began, waiting for the held service: looked at,
+  // cancelled, and gone once the service answers.
+  void cancelTheTransfer(std::string const& name, QString const& title)
+  {
+    QWidget& transfer = window(title);
+    look(transfer, name);
+    click(QStringLiteral("Cancel"), &transfer);
+    continueService();
+    waitUntilClosed(transfer, name);
+  }
+
+  // What the member's own store holds at its top, where a print or a scan goes by default.
+  static constexpr char const* kStoreRoot =
+    "/serverComm?expert=DigitalFile&function=summarizeDigitalFoldersItems&contactID=DefaultContact"
+    "&path=Remote%20File%20Vorrelin~";
+};
+
 // Every window class of the program is one that the tour opens, or one it names as not yet toured.
 TEST(TourList, EveryWindowOfTheProgramIsToured)
 {
@@ -1450,6 +1639,7 @@ TEST(TourList, EveryWindowOfTheProgramIsToured)
          &kSkillSetButtonWindows,
          &kRowWindows,
          &kExportedWindows,
+         &kPrintAndScanWindows,
        })
     listed.insert(toured->begin(), toured->end());
   for (std::string const& each : kNotToured)
@@ -1525,4 +1715,18 @@ TEST_F(TourOfTheExported, TheExportedWindowsOfTheDemonstrationFirm)
 TEST_F(TourOfTheExported, TheExportedWindowsOfTheHostileFirm)
 {
   runTheTour(true, [this](QMainWindow& main) { tourTheExportedWindows(main); }, kExportedWindows);
+}
+
+TEST_F(TourOfPrintsAndScans, ThePrintAndTheScansOfTheDemonstrationFirm)
+{
+  if (!QFileInfo::exists(QStringLiteral("/usr/sbin/cupsd")))
+    GTEST_SKIP() << "no CUPS scheduler can run here";
+  runTheTour(false, [this](QMainWindow& main) { tourThePrintAndTheScans(main); }, kPrintAndScanWindows);
+}
+
+TEST_F(TourOfPrintsAndScans, ThePrintAndTheScansOfTheHostileFirm)
+{
+  if (!QFileInfo::exists(QStringLiteral("/usr/sbin/cupsd")))
+    GTEST_SKIP() << "no CUPS scheduler can run here";
+  runTheTour(true, [this](QMainWindow& main) { tourThePrintAndTheScans(main); }, kPrintAndScanWindows);
 }

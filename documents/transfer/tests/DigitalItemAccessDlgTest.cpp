@@ -62,6 +62,8 @@ public:
     bool const handled = DigitalItemAccessDlg::event(event);
     if ((int(event->type()) == kItemEvent || int(event->type()) == kImportEvent) && statusTexts)
       statusTexts->push_back(mStatusText->text().toStdString());
+    if (int(event->type()) == kImportEvent && answered)
+      answered(*this);
     return handled;
   }
 
@@ -78,6 +80,8 @@ public:
 
   std::vector<std::string>* statusTexts = nullptr;
   xcptref<SmartObject>* opened = nullptr;
+  // Called after each answer of an upload has been handled.
+  std::function<void(RecordingDlg&)> answered;
 };
 
 class DigitalItemAccessDlgTest : public TransferTest
@@ -537,6 +541,36 @@ TEST_F(DigitalItemAccessDlgTest, CancelDeletesOnlyTheHalfSentItemThisUploadMade)
   ASSERT_TRUE(runEventsUntil([&] { return gone(conflicted); }));
   EXPECT_TRUE(waitForEmptyOutbox());
   EXPECT_EQ(store.item("c1", "Audit~a.txt"), before);
+}
+
+// Cancel pressed while the request that finishes an item is on its way, the add of a small file or
+// the last chunk of a large one: its answer finds the item stored whole, and it goes all the same.
+TEST_F(DigitalItemAccessDlgTest, CancelWhileTheRequestThatFinishesAnItemIsUnderWayTakesTheItemBack)
+{
+  struct Case
+  {
+    char const* name;
+    size_t bytes;
+    // The answers handled before Cancel is pressed.
+    int answersBefore;
+  };
+  start();
+  for (Case const& c : {Case{"small.txt", 5, 0}, Case{"large.bin", 250001, 1}}) {
+    SCOPED_TRACE(c.name);
+    QPointer<RecordingDlg> const dialog =
+      upload(DigitalFilePath("c1", "Audit", nullptr), {QString::fromStdString(writeFile(c.name, bytesOf(c.bytes)))});
+    int answers = 0;
+    dialog->answered = [&](RecordingDlg& shown) {
+      if (++answers == c.answersBefore)
+        shown.mCancelPushButton->click();
+    };
+    if (c.answersBefore == 0)
+      dialog->mCancelPushButton->click();
+    ASSERT_TRUE(runEventsUntil([&] { return gone(dialog); }));
+    EXPECT_TRUE(waitForEmptyOutbox());
+    EXPECT_EQ(answers, c.answersBefore + 1) << "Cancel came while the request that finishes the item was on its way";
+    EXPECT_TRUE(store.item("c1", std::string("Audit~") + c.name).empty()) << "the item finished meanwhile is taken back";
+  }
 }
 
 // The program ended while a file of several chunks was on its way: the store holds its first
