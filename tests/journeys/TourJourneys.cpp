@@ -191,7 +191,6 @@ std::set<std::string> const kRowWindows = {
 // The windows of the program that the tour does not open yet: each is behind a way of its own (a
 // button of another window, a row's menu, a state of the service or of the member's machine).
 std::set<std::string> const kNotToured = {
-  "AddEditQuestion",
   "AddUserToAccountWizard",
   "AppendScanAccessDlg",
   "BrowseDlgBase",
@@ -247,13 +246,6 @@ std::set<std::string> const kNotToured = {
   "VesktipDlg",
   "popupSelectorDlgBase",
 };
-
-// The assistants whose pages after these are behind work the tour does not do (pools of questions,
-// students, a bug's details), with the pages it reaches.
-std::map<std::string, int> const kPagesBehindWork = {
-  {"assistants-collaboration-memorized-tasks-assistant", 5}, {"assistants-developer-report-a-bug", 1},
-  {"assistants-education-classroom-assignments", 5},          {"assistants-education-exam-designer", 4},
-  {"assistants-survey-survey-designer", 4}};
 
 // The menu items that open a window of their own (not run modally), which may come once the
 // service has answered.
@@ -347,6 +339,7 @@ std::set<std::string> const kChecksFirst = {"MsgrSettingsDlg/Signature"};
 // The windows that only the buttons of the windows toured open, by the part of the tour.
 std::set<std::string> const kAssistantButtonWindows = {
   "AddEditPool",
+  "AddEditQuestion",
 };
 std::set<std::string> const kSkillSetButtonWindows = {
   "ActionSelectorDlg",
@@ -480,41 +473,86 @@ protected:
     reached[name] = {int(pages.size()), wizard->pageCount()};
   }
 
-  // What a page asks for before Next moves on, done as the user does: a word in each empty field,
-  // a task with a participant.
+  // What a page asks for before Next moves on, done as the user does: a word in each empty field
+  // and text; a task with a participant, or the tasks listed ticked (memorized ones) or given a
+  // participant; a section of questions; a student.
   void doTheWorkOfThePage(QWidget& page)
   {
-    for (QLineEdit* const field : page.findChildren<QLineEdit*>())
+    fillTheEmptyFieldsOf(page);
+    QList<QAbstractItemView*> const lists = page.findChildren<QAbstractItemView*>();
+    auto const listed = std::find_if(lists.begin(), lists.end(), [](QAbstractItemView const* each) {
+      return each->isVisible() && each->model() && each->model()->rowCount(each->rootIndex()) > 0;
+    });
+    // A button of the page.
+    auto const shown = [&](char const* text) -> QPushButton* {
+      for (QPushButton* const each : page.findChildren<QPushButton*>())
+        if (each->isVisible() && each->text().remove(QLatin1Char('&')) == QLatin1String(text))
+          return each;
+      return nullptr;
+    };
+    if (QPushButton* const tickAll = shown("Select All"); tickAll && listed != lists.end()) {
+      click(*tickAll);
+    } else if (shown("Edit Task") && listed != lists.end()) {
+      // Edit Task comes on only once a row is made current some other way: the row's double click.
+      QAbstractItemView& list = **listed;
+      expectDialog(QStringLiteral("Edit task"), [this](QDialog& task) { giveTheTaskAParticipant(task); });
+      doubleClickRow(list, list.model()->index(0, 0, list.rootIndex()).data().toString());
+    } else if (QPushButton* const add = shown("Add Task")) {
+      // A task with a participant found by the beginning of her firm's name, or a memorized one.
+      expectDialog(QStringLiteral("Add task"), [this](QDialog& task) {
+        type(named<QLineEdit>(QStringLiteral("mTaskNameLineEdit"), &task), QStringLiteral("Tour task"));
+        giveTheTaskAParticipant(task);
+      });
+      click(*add);
+    } else if (QPushButton* const section = shown("Add Section")) {
+      expectDialog(QStringLiteral("Add/Edit a Section"), [this](QDialog& pool) {
+        fillTheEmptyFieldsOf(pool);
+        look(pool, "section");
+        click(QStringLiteral("OK"), &pool);
+      });
+      click(*section);
+    } else if (QPushButton* const students = shown("Select Student(s)")) {
+      expectDialog(QStringLiteral("Contact Selector Dialog"), [this](QDialog& selector) { chooseArcher(selector); });
+      click(*students);
+    }
+  }
+
+  // A word in each empty field and text of the window that the member may type into.
+  void fillTheEmptyFieldsOf(QWidget& window)
+  {
+    for (QLineEdit* const field : window.findChildren<QLineEdit*>())
       if (field->isVisible() && field->isEnabled() && !field->isReadOnly() && field->text().isEmpty())
         type(*field, QStringLiteral("Tour"));
-    for (QPushButton* const each : page.findChildren<QPushButton*>())
-      if (each->isVisible() && each->text().remove(QLatin1Char('&')) == QLatin1String("Add Task")) {
-        // A task with a participant found by the beginning of her firm's name, or a memorized one.
-        expectDialog(QStringLiteral("Add task"), [this](QDialog& task) {
-          check(task, "add-task");
-          QList<QAbstractButton*> const buttons = task.findChildren<QAbstractButton*>();
-          bool const withParticipants = std::any_of(buttons.begin(), buttons.end(), [](QAbstractButton const* each) {
-            return each->text().remove(QLatin1Char('&')) == QLatin1String("Select Participant(s)");
-          });
-          if (!withParticipants) {
-            click(QStringLiteral("OK"), &task);
-            return;
-          }
-          type(named<QLineEdit>(QStringLiteral("mTaskNameLineEdit"), &task), QStringLiteral("Tour task"));
-          expectDialog(QStringLiteral("Contact Selector Dialog"), [this](QDialog& selector) {
-            type(named<QLineEdit>(QStringLiteral("mSearchForLineEdit"), &selector), archersFirm);
-            click(QStringLiteral("Search"), &selector);
-            clickRow(listWith(QStringLiteral("Archer"), &selector), QStringLiteral("Archer"));
-            look(selector, "contact-selector");
-            click(QStringLiteral("OK"), &selector);
-          });
-          click(QStringLiteral("Select Participant(s)"), &task);
-          look(task, "add-task-with-participant");
-          click(QStringLiteral("OK"), &task);
-        });
-        click(*each);
-        return;
-      }
+    for (QTextEdit* const text : window.findChildren<QTextEdit*>())
+      if (text->isVisible() && text->isEnabled() && !text->isReadOnly() && text->toPlainText().trimmed().isEmpty())
+        type(*text, QStringLiteral("Tour"));
+  }
+
+  // The task of the dialog given Ann Archer as its participant, where it takes participants, and
+  // kept.
+  void giveTheTaskAParticipant(QDialog& task)
+  {
+    check(task, "task");
+    QList<QAbstractButton*> const buttons = task.findChildren<QAbstractButton*>();
+    bool const withParticipants = std::any_of(buttons.begin(), buttons.end(), [](QAbstractButton const* each) {
+      return each->text().remove(QLatin1Char('&')) == QLatin1String("Select Participant(s)");
+    });
+    if (withParticipants) {
+      expectDialog(QStringLiteral("Contact Selector Dialog"), [this](QDialog& selector) { chooseArcher(selector); });
+      click(QStringLiteral("Select Participant(s)"), &task);
+      look(task, "task-with-participant");
+    }
+    click(QStringLiteral("OK"), &task);
+  }
+
+  // Ann Archer, found by the beginning of her firm's name, chosen in the contact selector.
+  void chooseArcher(QDialog& selector)
+  {
+    type(named<QLineEdit>(QStringLiteral("mSearchForLineEdit"), &selector), archersFirm);
+    click(QStringLiteral("Search"), &selector);
+    clickRow(listWith(QStringLiteral("Archer"), &selector), QStringLiteral("Archer"));
+    look(selector, "contact-selector");
+    click(QStringLiteral("OK"), &selector);
   }
 
   // Clicks the box's button of the first of those texts that it has.
@@ -1177,11 +1215,8 @@ protected:
     for (std::string const& each : buttonWindows)
       EXPECT_TRUE(seen.count(each) || (hostileFirm && kButtonWindowsOfTheDemonstrationFirm.count(each)))
         << each << " did not show on the tour of the buttons";
-    for (auto const& [name, pages] : reached) {
-      auto const behind = kPagesBehindWork.find(name);
-      EXPECT_EQ(pages.first, behind == kPagesBehindWork.end() ? pages.second : behind->second)
-        << name << ": the pages of the " << pages.second << " that the tour reached";
-    }
+    for (auto const& [name, pages] : reached)
+      EXPECT_EQ(pages.first, pages.second) << name << ": the pages of the " << pages.second << " that the tour reached";
     expectNothingRead("the end");
   }
 
