@@ -369,9 +369,8 @@ void ComposerDlgBase::dataTexts()
   setToolTexts(newItemBtn_Data, tr("New Data Item"), tr("Click here to create a new item within a form or section."));
   setToolTexts(dataItemDropDown_Data, tr("select from a list of availabe data item types"), QString());
   setClipboardTexts({cutBtn_Data, copyBtn_Data, copySharedBtn_Data, pasteBtn_Data}, deleteBtn_Data);
-  // Picture buttons, each with a tool tip that says what it manages.
-  setToolTexts(manageImages_Btn, tr("Manage Images"), QString());
-  setToolTexts(manageWebsite_Btn, tr("Manage Website"), QString());
+  manageImages_Btn->setText(QString());
+  manageWebsite_Btn->setText(QString());
   setClosingTexts(printBtn_Data, whatsThisBtn_Data, helpBtn_Data, tr("What's This"));
 
   dataPageTexts(TabWidget5, contacts_Data, formsTreeListView_DataContacts, tableDataContacts, tr("Contacts"));

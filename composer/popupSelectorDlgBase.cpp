@@ -16,5 +16,5 @@ popupSelectorDlgBase::~popupSelectorDlgBase() = default;
 
 void popupSelectorDlgBase::languageChange()
 {
-  setWindowTitle(tr("Select"));
+  setWindowTitle(tr("Form1"));
 }

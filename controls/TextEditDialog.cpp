@@ -155,7 +155,7 @@ TextEditDialog::~TextEditDialog() = default;
 
 void TextEditDialog::languageChange()
 {
-  setWindowTitle(tr("Text Editor"));
+  setWindowTitle(tr("TextEditDialog"));
   buttonOk->setText(tr("&OK"));
   buttonCancel->setText(tr("&Cancel"));
   buttonHelp->setText(tr("&Help"));

@@ -94,11 +94,11 @@ TEST_F(BrowseAndSelectorTest, OKClosesOnThePressCancelRejectsAndHelpDoesNothing)
   }
 }
 
-TEST_F(BrowseAndSelectorTest, TheSelectorIsAnEmptyDialogCalledSelect)
+TEST_F(BrowseAndSelectorTest, TheSelectorIsAnEmptyDialogCalledForm1)
 {
   popupSelectorDlgBase selector;
   EXPECT_EQ(selector.objectName(), "popupSelectorDlgBase");
-  EXPECT_EQ(selector.windowTitle(), "Select");
+  EXPECT_EQ(selector.windowTitle(), "Form1");
   EXPECT_GE(selector.width(), 215);
   EXPECT_GE(selector.height(), 177);
   EXPECT_TRUE(selector.findChildren<QWidget*>().isEmpty());

@@ -131,8 +131,8 @@ TEST_F(ComposerFormTest, EveryPageHasItsTitleButtonsAndTextsAfterEachLanguageCha
       {"copyBtn_Data", "Copy", "Click here to \"copy\""},
       {"copySharedBtn_Data", "Copy as Shared", "Click here to \"copy as shared\""},
       {"pasteBtn_Data", "Paste", "Click here to paste"},
-      {"manageImages_Btn", "Manage Images", nullptr},
-      {"manageWebsite_Btn", "Manage Website", nullptr},
+      {"manageImages_Btn", "", nullptr},
+      {"manageWebsite_Btn", "", nullptr},
       {"deleteBtn_Data", "Delete", "Click here to delete"},
       {"printBtn_Data", "Print", "Click here to print"},
       {"whatsThisBtn_Data", "What's This", "Click this button"},
@@ -272,7 +272,7 @@ TEST_F(ComposerFormTest, TheTenSlotsStandInTheirOrderAndEveryDropDownOpensTheSel
   ModalQuestion::SetDialogAnswerer([&](QDialog& dialog) {
     auto* const selector = qobject_cast<popupSelectorDlgBase*>(&dialog);
     ASSERT_NE(selector, nullptr);
-    EXPECT_EQ(selector->windowTitle(), "Select");
+    EXPECT_EQ(selector->windowTitle(), "Form1");
     EXPECT_EQ(selector->parentWidget(), nullptr);
     ++opened;
     QTest::keyClick(selector, Qt::Key_Escape);

@@ -109,7 +109,7 @@ TEST_F(TextEditing, TheDialogAsBuilt)
 {
   TextEditDialog dialog;
   EXPECT_EQ(dialog.objectName(), "TextEditDialog");
-  EXPECT_EQ(dialog.windowTitle(), "Text Editor");
+  EXPECT_EQ(dialog.windowTitle(), "TextEditDialog");
   EXPECT_EQ(dialog.size(), QSize(406, 278));
   EXPECT_TRUE(dialog.isSizeGripEnabled());
   EXPECT_FALSE(dialog.isModal());

@@ -1295,7 +1295,7 @@ protected:
            {QStringLiteral("Data"), QStringLiteral("dataItemDropDown_Data")}}) {
       chooseTab(pages, page);
       std::string const name = "composer-" + pictureName(dropDown);
-      expectDialog(QStringLiteral("Select"), [this, name](QDialog& selector) {
+      expectDialog(QStringLiteral("Form1"), [this, name](QDialog& selector) {
         look(selector, name);
         close(selector);
       });
@@ -1349,7 +1349,7 @@ protected:
     table.resize(400, 200);
     table.show();
     waitFor([&] { return QTest::qWaitForWindowExposed(&table, 100); }, "the table shown");
-    lookAtTheCellsEditor(table, 0, QStringLiteral("Text Editor"), "text-cell");
+    lookAtTheCellsEditor(table, 0, QStringLiteral("TextEditDialog"), "text-cell");
   }
 
   // The fields of a contact that the sticky label's format may name, from the Insert of the
