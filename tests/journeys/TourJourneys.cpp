@@ -7,8 +7,11 @@
 // class of the program is one that the tour opens, so that a window made tomorrow is toured too.
 #include "tests/journeys/support/HostileFirm.h"
 
+#include "composer/ComposerDlg.h"
+#include "controls/LegacyTable.h"
 #include "controls/LegacyWizard.h"
 #include "controls/QtDateEdit.h"
+#include "controls/QtTextTableItem.h"
 #include "documents/window/SelectFormsDlg.h"
 #include "guides/HelpDeskDlg.h"
 #include "guides/NotifyContactsDlg.h"
@@ -19,6 +22,7 @@
 #include "messengerdata/Outbox.h"
 #include "platform/modal/RichTextGuard.h"
 #include "session/MemberProfile.h"
+#include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
 #include "support/SupportChatWnd.h"
 #include "support/SupportSendPanel.h"
@@ -221,12 +225,8 @@ std::set<std::string> const kRowWindows = {
 // The windows of the program that the tour does not open yet: each is behind a way of its own (a
 // button of another window, a row's menu, a state of the service or of the member's machine).
 std::set<std::string> const kNotToured = {
-  "AddEditQuestion",
-  "AddUserToAccountWizard",
-  "BrowseDlgBase",
   "CCHsyncSetupDlg",
   "ConfirmDeletionDlg",
-  "ContactFieldsDlg",
   "CsvImportDlg",
   "DatabaseRecoveryDlg",
   "DigitalItemUpdateDlg",
@@ -246,7 +246,6 @@ std::set<std::string> const kNotToured = {
   "PerformanceManagerDigitalFileDlg",
   "PerformanceManagerDlg",
   "PerformanceManagerOpenDlg",
-  "PopupTextEditorRadioBase",
   "ProgramListDlg",
   "ProjectTaskSelectDlg",
   "QtConfirmBox",
@@ -254,18 +253,8 @@ std::set<std::string> const kNotToured = {
   "SavedGraphDlg",
   "ServiceAgreementDlg",
   "TaskSelectDlg",
-  "TextEditDialog",
   "TransferTasksDlg",
-  "VesktipDlg",
-  "popupSelectorDlgBase",
 };
-
-// The assistants whose pages after these are behind work the tour does not do (pools of questions,
-// students, a bug's details), with the pages it reaches.
-std::map<std::string, int> const kPagesBehindWork = {
-  {"assistants-collaboration-memorized-tasks-assistant", 5}, {"assistants-developer-report-a-bug", 1},
-  {"assistants-education-classroom-assignments", 5},          {"assistants-education-exam-designer", 4},
-  {"assistants-survey-survey-designer", 4}};
 
 // The menu items that open a window of their own (not run modally), which may come once the
 // service has answered.
@@ -359,6 +348,7 @@ std::set<std::string> const kChecksFirst = {"MsgrSettingsDlg/Signature"};
 // The windows that only the buttons of the windows toured open, by the part of the tour.
 std::set<std::string> const kAssistantButtonWindows = {
   "AddEditPool",
+  "AddEditQuestion",
 };
 std::set<std::string> const kSkillSetButtonWindows = {
   "ActionSelectorDlg",
@@ -429,6 +419,24 @@ std::set<std::string> const kPrintAndScanWindows = {
   "PostScanEditorDlg",
   "SelectPrintDestinationDlg",
   "SelectPrintTargetDlg",
+};
+
+// The windows that the tour of the pop-ups opens.
+std::set<std::string> const kPopUpWindows = {
+  "AddEditPool",
+  "AddEditQuestion",
+  "AddUserToAccountWizard",
+  "BrowseDlgBase",
+  "ContactFieldsDlg",
+  "ContactInfoDlg",
+  "ContactSelectorDlg",
+  "ExamWizard",
+  "PopupTextEditorRadioBase",
+  "StartWizardDlg",
+  "StickyLabelEditorDlg",
+  "TextEditDialog",
+  "VesktipDlg",
+  "popupSelectorDlgBase",
 };
 
 } // namespace
@@ -528,41 +536,86 @@ protected:
     reached[name] = {int(pages.size()), wizard->pageCount()};
   }
 
-  // What a page asks for before Next moves on, done as the user does: a word in each empty field,
-  // a task with a participant.
+  // What a page asks for before Next moves on, done as the user does: a word in each empty field
+  // and text; a task with a participant, or the tasks listed ticked (memorized ones) or given a
+  // participant; a section of questions; a student.
   void doTheWorkOfThePage(QWidget& page)
   {
-    for (QLineEdit* const field : page.findChildren<QLineEdit*>())
+    fillTheEmptyFieldsOf(page);
+    QList<QAbstractItemView*> const lists = page.findChildren<QAbstractItemView*>();
+    auto const listed = std::find_if(lists.begin(), lists.end(), [](QAbstractItemView const* each) {
+      return each->isVisible() && each->model() && each->model()->rowCount(each->rootIndex()) > 0;
+    });
+    // A button of the page.
+    auto const shown = [&](char const* text) -> QPushButton* {
+      for (QPushButton* const each : page.findChildren<QPushButton*>())
+        if (each->isVisible() && each->text().remove(QLatin1Char('&')) == QLatin1String(text))
+          return each;
+      return nullptr;
+    };
+    if (QPushButton* const tickAll = shown("Select All"); tickAll && listed != lists.end()) {
+      click(*tickAll);
+    } else if (shown("Edit Task") && listed != lists.end()) {
+      // Edit Task comes on only once a row is made current some other way: the row's double click.
+      QAbstractItemView& list = **listed;
+      expectDialog(QStringLiteral("Edit task"), [this](QDialog& task) { giveTheTaskAParticipant(task); });
+      doubleClickRow(list, list.model()->index(0, 0, list.rootIndex()).data().toString());
+    } else if (QPushButton* const add = shown("Add Task")) {
+      // A task with a participant found by the beginning of her firm's name, or a memorized one.
+      expectDialog(QStringLiteral("Add task"), [this](QDialog& task) {
+        type(named<QLineEdit>(QStringLiteral("mTaskNameLineEdit"), &task), QStringLiteral("Tour task"));
+        giveTheTaskAParticipant(task);
+      });
+      click(*add);
+    } else if (QPushButton* const section = shown("Add Section")) {
+      expectDialog(QStringLiteral("Add/Edit a Section"), [this](QDialog& pool) {
+        fillTheEmptyFieldsOf(pool);
+        look(pool, "section");
+        click(QStringLiteral("OK"), &pool);
+      });
+      click(*section);
+    } else if (QPushButton* const students = shown("Select Student(s)")) {
+      expectDialog(QStringLiteral("Contact Selector Dialog"), [this](QDialog& selector) { chooseArcher(selector); });
+      click(*students);
+    }
+  }
+
+  // A word in each empty field and text of the window that the member may type into.
+  void fillTheEmptyFieldsOf(QWidget& window)
+  {
+    for (QLineEdit* const field : window.findChildren<QLineEdit*>())
       if (field->isVisible() && field->isEnabled() && !field->isReadOnly() && field->text().isEmpty())
         type(*field, QStringLiteral("Tour"));
-    for (QPushButton* const each : page.findChildren<QPushButton*>())
-      if (each->isVisible() && each->text().remove(QLatin1Char('&')) == QLatin1String("Add Task")) {
-        // A task with a participant found by the beginning of her firm's name, or a memorized one.
-        expectDialog(QStringLiteral("Add task"), [this](QDialog& task) {
-          check(task, "add-task");
-          QList<QAbstractButton*> const buttons = task.findChildren<QAbstractButton*>();
-          bool const withParticipants = std::any_of(buttons.begin(), buttons.end(), [](QAbstractButton const* each) {
-            return each->text().remove(QLatin1Char('&')) == QLatin1String("Select Participant(s)");
-          });
-          if (!withParticipants) {
-            click(QStringLiteral("OK"), &task);
-            return;
-          }
-          type(named<QLineEdit>(QStringLiteral("mTaskNameLineEdit"), &task), QStringLiteral("Tour task"));
-          expectDialog(QStringLiteral("Contact Selector Dialog"), [this](QDialog& selector) {
-            type(named<QLineEdit>(QStringLiteral("mSearchForLineEdit"), &selector), archersFirm);
-            click(QStringLiteral("Search"), &selector);
-            clickRow(listWith(QStringLiteral("Archer"), &selector), QStringLiteral("Archer"));
-            look(selector, "contact-selector");
-            click(QStringLiteral("OK"), &selector);
-          });
-          click(QStringLiteral("Select Participant(s)"), &task);
-          look(task, "add-task-with-participant");
-          click(QStringLiteral("OK"), &task);
-        });
-        click(*each);
-        return;
-      }
+    for (QTextEdit* const text : window.findChildren<QTextEdit*>())
+      if (text->isVisible() && text->isEnabled() && !text->isReadOnly() && text->toPlainText().trimmed().isEmpty())
+        type(*text, QStringLiteral("Tour"));
+  }
+
+  // The task of the dialog given Ann Archer as its participant, where it takes participants, and
+  // kept.
+  void giveTheTaskAParticipant(QDialog& task)
+  {
+    check(task, "task");
+    QList<QAbstractButton*> const buttons = task.findChildren<QAbstractButton*>();
+    bool const withParticipants = std::any_of(buttons.begin(), buttons.end(), [](QAbstractButton const* each) {
+      return each->text().remove(QLatin1Char('&')) == QLatin1String("Select Participant(s)");
+    });
+    if (withParticipants) {
+      expectDialog(QStringLiteral("Contact Selector Dialog"), [this](QDialog& selector) { chooseArcher(selector); });
+      click(QStringLiteral("Select Participant(s)"), &task);
+      look(task, "task-with-participant");
+    }
+    click(QStringLiteral("OK"), &task);
+  }
+
+  // Ann Archer, found by the beginning of her firm's name, chosen in the contact selector.
+  void chooseArcher(QDialog& selector)
+  {
+    type(named<QLineEdit>(QStringLiteral("mSearchForLineEdit"), &selector), archersFirm);
+    click(QStringLiteral("Search"), &selector);
+    clickRow(listWith(QStringLiteral("Archer"), &selector), QStringLiteral("Archer"));
+    look(selector, "contact-selector");
+    click(QStringLiteral("OK"), &selector);
   }
 
   // Clicks the box's button of the first of those texts that it has.
@@ -1225,11 +1278,8 @@ protected:
     for (std::string const& each : buttonWindows)
       EXPECT_TRUE(seen.count(each) || (hostileFirm && kButtonWindowsOfTheDemonstrationFirm.count(each)))
         << each << " did not show on the tour of the buttons";
-    for (auto const& [name, pages] : reached) {
-      auto const behind = kPagesBehindWork.find(name);
-      EXPECT_EQ(pages.first, behind == kPagesBehindWork.end() ? pages.second : behind->second)
-        << name << ": the pages of the " << pages.second << " that the tour reached";
-    }
+    for (auto const& [name, pages] : reached)
+      EXPECT_EQ(pages.first, pages.second) << name << ": the pages of the " << pages.second << " that the tour reached";
     expectNothingRead("the end");
   }
 
@@ -1627,6 +1677,209 @@ protected:
     "&path=Remote%20File%20Vorrelin~";
 };
 
+// The composer's and the text cells' pop-ups, and the windows inside the contacts' and the
+// assistants' windows: the composer tab as the skill set that places it makes it, its drop-downs
+// and the "..." of its cells; the text cell of the control library's tables; the contact fields
+// that the sticky label's Insert offers; the assistant that adds users to the account; the tip
+// that comes once an exam is saved.
+class TourOfThePopUps : public Tour
+{
+protected:
+  void tourThePopUps(QMainWindow& main)
+  {
+    tourTheComposer(main);
+    tourTheTextCell();
+    tourTheContactFields(main);
+    QWidget& chooser = personalAssistants(main);
+    tourTheAddUserAssistant(main, chooser);
+    tourTheExamsTip(main, chooser);
+    close(chooser);
+    waitUntilClosed(chooser, "the Personal Assistants");
+  }
+
+  // Nothing in the program places the composer tab: it is made as a skill set that places it
+  // makes it, on the main window's tab widget with the skill set that owns it, and taken away
+  // again once toured.
+  void tourTheComposer(QMainWindow& main)
+  {
+    auto& skillSets = named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main);
+    SkillSet* const owner = SkillSet::GetSkillsManager()->getSkillWithName("DodiridoDerarar");
+    ASSERT_NE(owner, nullptr);
+    auto* const composer = new ComposerDlg(*owner, &skillSets);
+    skillSets.addTab(composer, QStringLiteral("Composer"));
+    chooseTab(skillSets, QStringLiteral("Composer"));
+    lookAtEveryTab(main, "composer", composer);
+    auto& pages = named<QTabWidget>(QStringLiteral("composerTabWidget"), composer);
+    // The selector that every drop-down of the pages runs, from each.
+    for (auto const& [page, dropDown] : std::vector<std::pair<QString, QString>>{
+           {QStringLiteral("Forms"), QStringLiteral("dataItemDropDown_Forms")},
+           {QStringLiteral("Reports"), QStringLiteral("reportDropDown")},
+           {QStringLiteral("Reports"), QStringLiteral("dataItemDropDown_Reports")},
+           {QStringLiteral("Queries/Monitors"), QStringLiteral("queryDropDown")},
+           {QStringLiteral("Queries/Monitors"), QStringLiteral("monitorDropDown")},
+           {QStringLiteral("Queries/Monitors"), QStringLiteral("dataItemDropDown_Queries")},
+           {QStringLiteral("Data"), QStringLiteral("dataItemDropDown_Data")}}) {
+      chooseTab(pages, page);
+      std::string const name = "composer-" + pictureName(dropDown);
+      expectDialog(QStringLiteral("Form1"), [this, name](QDialog& selector) {
+        look(selector, name);
+        close(selector);
+      });
+      click(named<QToolButton>(dropDown, composer));
+    }
+    // The pictures and the pages of the private client site, in the default contact's file.
+    for (QString const& button : {QStringLiteral("manageImages_Btn"), QStringLiteral("manageWebsite_Btn")}) {
+      std::size_t const answered = dialogsShown().size();
+      click(named<QToolButton>(button, composer));
+      waitFor([&] { return dialogsShown().size() > answered; }, "what " + button.toStdString() + " brings");
+    }
+    // The forms' browser and the description editor, from the "..." of the forms table's cells.
+    chooseTab(pages, QStringLiteral("Forms"));
+    chooseTab(tabsWith(QStringLiteral("Details"), pages.currentWidget()), QStringLiteral("Details"));
+    auto& forms = named<QAbstractItemView>(QStringLiteral("tableFormsDetails"), composer);
+    for (auto const& [column, title] : std::vector<std::pair<int, QString>>{{2, QStringLiteral("Browse")},
+                                                                            {3, QStringLiteral("Description Editor")}})
+      lookAtTheCellsEditor(forms, column, title, "composer-" + pictureName(title));
+    skillSets.removeTab(skillSets.indexOf(composer));
+    delete composer;
+  }
+
+  // The dialog that the "..." of the cell's editor opens, the cell edited as the user edits it
+  // (clicked, which makes it current): looked at and left without its text taken.
+  void lookAtTheCellsEditor(QAbstractItemView& table, int column, QString const& title, std::string const& name)
+  {
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      table.visualRect(table.model()->index(0, column)).center());
+    QWidget* editor = nullptr;
+    waitFor([&] {
+      for (QWidget* const each : table.findChildren<QWidget*>(QStringLiteral("qt_editor_te")))
+        if (each->isVisible())
+          editor = each;
+      return editor != nullptr;
+    }, name + ": the cell's editor");
+    step(name + "-cell");
+    expectDialog(title, [this, name](QDialog& dialog) {
+      look(dialog, name);
+      closeWithoutDoing(dialog);
+    });
+    click(named<QPushButton>(QStringLiteral("pushButton"), editor));
+  }
+
+  // Nothing in the program makes a table with the control library's text cell: a table of one is
+  // made as a window of a caller's would, and its cell's "..." opens the text editor.
+  void tourTheTextCell()
+  {
+    LegacyTable table(1, 1);
+    table.setWindowTitle(QStringLiteral("Notes"));
+    table.setItem(0, 0, new QtTextTableItem(&table, QStringLiteral("Call the bank."), LegacyTableItem::WhenCurrent));
+    table.resize(400, 200);
+    table.show();
+    waitFor([&] { return QTest::qWaitForWindowExposed(&table, 100); }, "the table shown");
+    lookAtTheCellsEditor(table, 0, QStringLiteral("TextEditDialog"), "text-cell");
+  }
+
+  // The fields of a contact that the sticky label's format may name, from the Insert of the
+  // sticky label's editor of Ann Archer's window (its label put on first); closed without any
+  // chosen, the editor without keeping its change.
+  void tourTheContactFields(QMainWindow& main)
+  {
+    auto& skillSets = named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main);
+    chooseTab(skillSets, QStringLiteral("RuzizorEdezivu"));
+    QSet<QWidget*> const before = windowsShown(main);
+    clickRow(named<QAbstractItemView>(QStringLiteral("mContactListView"), &main), QStringLiteral("Archer"));
+    click(QStringLiteral("Edit"), skillSets.currentWidget());
+    QWidget* contact = nullptr;
+    waitFor([&] { return (contact = newWindow(before, nullptr)) != nullptr; }, "Ann Archer's window");
+    QPointer<QWidget> const closing = contact;
+    look(*contact, "contact");
+    expectDialog(QStringLiteral("Sticky Label"), [this](QDialog& editor) {
+      look(editor, "sticky-label");
+      auto& labelled = named<QCheckBox>(QStringLiteral("mStickyLabelCheckBox"), &editor);
+      if (!labelled.isChecked())
+        QTest::mouseClick(&labelled, Qt::LeftButton, Qt::NoModifier, QPoint(labelled.height() / 2, labelled.height() / 2));
+      expectDialog(QStringLiteral("Predefined Fields"), [this](QDialog& fields) {
+        look(fields, "contact-fields");
+        closeWithoutDoing(fields);
+      });
+      click(named<QPushButton>(QStringLiteral("mInsertButton"), &editor));
+      closeWithoutDoing(editor);
+    });
+    click(named<QPushButton>(QStringLiteral("mEditStickyLabel"), contact));
+    closeWithoutDoing(*contact);
+    waitFor([&] { return !closing || !closing->isVisible(); }, "Ann Archer's window closed");
+  }
+
+  // The Personal Assistants, from the contacts' Assistant on Ann Archer.
+  QWidget& personalAssistants(QMainWindow& main)
+  {
+    auto& skillSets = named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main);
+    chooseTab(skillSets, QStringLiteral("RuzizorEdezivu"));
+    clickRow(named<QAbstractItemView>(QStringLiteral("mContactListView"), &main), QStringLiteral("Archer"));
+    click(QStringLiteral("Assistant"), skillSets.currentWidget());
+    QWidget& chooser = window(QStringLiteral("Personal Assistants"));
+    look(chooser, "personal-assistants");
+    return chooser;
+  }
+
+  // The window that the click in the chooser starts: looked through page by page, doing each
+  // page's work, and left there.
+  QWidget& startedBy(QMainWindow& main, std::function<void()> const& clicking, std::string const& name)
+  {
+    QSet<QWidget*> const before = windowsShown(main);
+    clicking();
+    QWidget* started = nullptr;
+    waitFor([&] { return (started = newWindow(before, nullptr)) != nullptr; }, name + " started");
+    lookThroughTheAssistant(*started, name);
+    return *started;
+  }
+
+  // The assistant that invites contacts to be users of the account, which the collaboration tab
+  // offers its administrator: every page, closed without sending.
+  void tourTheAddUserAssistant(QMainWindow& main, QWidget& chooser)
+  {
+    chooseTab(named<QTabWidget>(QStringLiteral("mAssistantTabs"), &chooser), QStringLiteral("Collaboration"));
+    QWidget& assistant = startedBy(main, [&] { click(QStringLiteral("Add User(s) to this Vesk Account"), &chooser); },
+                                   "add-user");
+    QPointer<QWidget> const closing = &assistant;
+    close(assistant);
+    waitFor([&] { return !closing || !closing->isVisible(); }, "the add-user assistant closed");
+  }
+
+  // The tip that the exam designer shows once an exam is saved: an exam with a section and a
+  // question made as the user makes them, and saved (for the member alone; nothing is sent).
+  void tourTheExamsTip(QMainWindow& main, QWidget& chooser)
+  {
+    auto& kinds = named<QTabWidget>(QStringLiteral("mAssistantTabs"), &chooser);
+    chooseTab(kinds, QStringLiteral("Education"));
+    clickRow(listWith(QStringLiteral("Exam Designer"), kinds.currentWidget()), QStringLiteral("Exam Designer"));
+    QWidget& designer =
+      startedBy(main, [&] { click(named(QStringLiteral("mStartbutton"), &chooser)); }, "exam-designer");
+    QPointer<QWidget> const saved = &designer;
+    expectDialog(QStringLiteral("Add/Edit Question"), [this](QDialog& question) {
+      fillTheEmptyFieldsOf(question);
+      click(named<QPushButton>(QStringLiteral("mAddAnswerButton"), &question));
+      QLineEdit* answer = nullptr;
+      waitFor([&] {
+        for (QLineEdit* const each : named<QWidget>(QStringLiteral("mAnswers"), &question).findChildren<QLineEdit*>())
+          if (each->isVisible())
+            answer = each;
+        return answer != nullptr;
+      }, "the answer's field");
+      QTest::keyClicks(answer, QStringLiteral("4"));
+      QTest::keyClick(answer, Qt::Key_Return);
+      look(question, "exam-question");
+      click(QStringLiteral("OK"), &question);
+    });
+    click(QStringLiteral("Add Question"), &designer);
+    expectDialog(QStringLiteral("Exam Created"), [this](QDialog& tip) {
+      look(tip, "exam-tip");
+      click(QStringLiteral("OK"), &tip);
+    });
+    click(QStringLiteral("Finish"), &designer);
+    waitFor([&] { return !saved || !saved->isVisible(); }, "the exam saved");
+  }
+};
+
 // Every window class of the program is one that the tour opens, or one it names as not yet toured.
 TEST(TourList, EveryWindowOfTheProgramIsToured)
 {
@@ -1640,6 +1893,7 @@ TEST(TourList, EveryWindowOfTheProgramIsToured)
          &kRowWindows,
          &kExportedWindows,
          &kPrintAndScanWindows,
+         &kPopUpWindows,
        })
     listed.insert(toured->begin(), toured->end());
   for (std::string const& each : kNotToured)
@@ -1729,4 +1983,14 @@ TEST_F(TourOfPrintsAndScans, ThePrintAndTheScansOfTheHostileFirm)
   if (!QFileInfo::exists(QStringLiteral("/usr/sbin/cupsd")))
     GTEST_SKIP() << "no CUPS scheduler can run here";
   runTheTour(true, [this](QMainWindow& main) { tourThePrintAndTheScans(main); }, kPrintAndScanWindows);
+}
+
+TEST_F(TourOfThePopUps, ThePopUpsOfTheDemonstrationFirm)
+{
+  runTheTour(false, [this](QMainWindow& main) { tourThePopUps(main); }, kPopUpWindows);
+}
+
+TEST_F(TourOfThePopUps, ThePopUpsOfTheHostileFirm)
+{
+  runTheTour(true, [this](QMainWindow& main) { tourThePopUps(main); }, kPopUpWindows);
 }

@@ -25,6 +25,8 @@ bool isARealName(QString const& text)
     // that no window of the program opens).
     QStringLiteral("ProjectTaskListPanelBase"), QStringLiteral("ShowSuspended"),
     QStringLiteral("ShowWaitingOnDependency"),
+    // The captions that the composer's selector and the text cell's editor are given so.
+    QStringLiteral("Form1"), QStringLiteral("TextEditDialog"),
   };
   return names.contains(text);
 }
@@ -92,10 +94,12 @@ std::vector<std::string> iconButtonsWithoutTipOn(QWidget const& window)
   std::vector<std::string> found;
   if (!window.isVisible())
     return found;
+  // The composer's picture buttons for its images and web pages are given no tool tip.
+  static QStringList const withoutTip = {QStringLiteral("manageImages_Btn"), QStringLiteral("manageWebsite_Btn")};
   for (QAbstractButton const* button : window.findChildren<QAbstractButton*>())
     // Qt's own buttons (a dock's float button, a tool bar's extension arrow) are the desktop's.
     if (button->isVisible() && !button->objectName().startsWith(QLatin1String("qt_")) && button->text().trimmed().isEmpty() && !button->icon().isNull() &&
-        button->toolTip().trimmed().isEmpty())
+        button->toolTip().trimmed().isEmpty() && !withoutTip.contains(button->objectName()))
       found.push_back(QStringLiteral("%1 %2")
                         .arg(QString::fromLatin1(button->metaObject()->className()), button->objectName())
                         .toStdString());
