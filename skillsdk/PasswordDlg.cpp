@@ -15,6 +15,9 @@ bool PasswordDlg::McollectingDone = false;
 PasswordDlg::PasswordDlg(SmartManager&, char const* memberName)
 {
   mMemberNameEdit->setText(QString::fromUtf8(memberName ? memberName : ""));
+  // The member named, what is left to type is the password.
+  if (!mMemberNameEdit->text().isEmpty())
+    mPasswordEdit->setFocus();
 }
 
 XString PasswordDlg::getMemberName() const

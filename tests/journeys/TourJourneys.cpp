@@ -1218,7 +1218,8 @@ class TourOfTheStart : public Tour
 {
 protected:
   // The first start: the terms looked at and agreed to; the sign-up looked at in both its views,
-  // a mistyped password refused in it, then the member's own logged in with.
+  // a trial account asked for with nothing filled in, a mistyped password refused, then the
+  // member's own logged in with.
   void expectTheFirstLogin() override
   {
     expectDialog(QStringLiteral("You must agree to the"), [this](QDialog& agreement) {
@@ -1227,6 +1228,12 @@ protected:
     });
     expectDialog(QStringLiteral("Create a Trial Kit Account"), [this](QDialog& signUp) {
       lookAtEveryTab(signUp, "start-new-member");
+      // Nothing filled in: the box that asks for the first name, and nothing is sent.
+      expectDialog(QStringLiteral("Vesk Office"), [this](QDialog& box) {
+        look(box, "start-new-member-without-a-name");
+        click(button(QStringLiteral("OK"), &box));
+      });
+      click(button(QStringLiteral("Create Trial Account"), &signUp));
       click(named(QStringLiteral("AlreadyMember"), &signUp));
       waitFor([&] { return button(QStringLiteral("Login"), &signUp).isVisible(); }, "the login form");
       lookAtEveryTab(signUp, "start-new-member-login");
