@@ -302,7 +302,8 @@ bool VeskofficeRun::checkLogin(SmartManager& db, XString const& member, XString&
 {
   // A password the service refuses (mistyped, or changed elsewhere since it was kept) is neither
   // kept nor made the default login: the member is told and types the right one into the login
-  // box, which keeps it as he chooses once the service has taken it; without any known he types it
+  // box, which keeps it as he chooses once the service has taken it (for the run at least, so that
+  // nothing asks for it again); without any known he types it
   // there before the windows begin to ask on it. Cancelled, the program goes on without the
   // service. A member the service does not serve now is told so on every road, the login box's as
   // well, and the program ends: a main window would wait for the service for good.
@@ -326,7 +327,7 @@ bool VeskofficeRun::checkLogin(SmartManager& db, XString const& member, XString&
     Authenticator::TellLoginRefused();
   }
   password = "";
-  Authenticator::Collected const collected = Authenticator::CollectPassword(db, nullptr);
+  Authenticator::Collected const collected = Authenticator::CollectPasswordForTheRun(db);
   if (collected == Authenticator::Collected::accepted && isArgument("--setDefaultLogin"))
     MemberProfile::SetMemberName(db, member, true);
   return collected != Authenticator::Collected::unavailable;

@@ -104,6 +104,16 @@ Authenticator::Collected Authenticator::CollectPassword(SmartManager& db, XStrin
   }
 }
 
+Authenticator::Collected Authenticator::CollectPasswordForTheRun(SmartManager& db)
+{
+  XString typed;
+  Collected const collected = CollectPassword(db, &typed);
+  XString const member = MemberProfile::GetMemberName(db, false);
+  if (collected == Collected::accepted && MemberProfile::GetMemberPassword(db, member, false).isEmpty())
+    MemberProfile::SetMemberPassword(db, member, typed, false);
+  return collected;
+}
+
 Authenticator::LoginCheck Authenticator::CheckLogin(SmartManager& db, XString const& memberName, XString const& password,
                                                     XString& why)
 {

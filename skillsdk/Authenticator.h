@@ -42,6 +42,10 @@ public:
   // failed without its answer). A member the service does not serve now is told why, as at the
   // first start.
   static Collected CollectPassword(SmartManager& db, XString* password);
+  // The same for the profile's member where the program goes on with what is typed: a password
+  // taken but not to be remembered is the program's for the run all the same, so that nothing
+  // asks for it again before the next start.
+  static Collected CollectPasswordForTheRun(SmartManager& db);
   // What the service, asked for a session, says of that name and password: refused; unavailable
   // (it serves no such member now: its reason in why); or accepted, also when it cannot be asked
   // (no connection, no answer), where nothing is known against them.

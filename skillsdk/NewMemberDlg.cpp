@@ -70,8 +70,9 @@ void NewMemberDlg::Create(void const*)
     remember = dialog.RememberPassword->isChecked();
   }
   MemberProfile::SetMemberName(db, name, true);
-  if (remember)
-    MemberProfile::SetMemberPassword(db, name, password, true);
+  // One not to be remembered is the program's for this run all the same: the start goes on with
+  // the password the member has just logged in with, and the next start asks for it.
+  MemberProfile::SetMemberPassword(db, name, password, remember);
 }
 
 NewMemberDlg::NewMemberDlg(SmartManager& db) : NewMemberDlgBase(nullptr, nullptr, false, {}), mDatabase(db)

@@ -15,6 +15,9 @@ bool PasswordDlg::McollectingDone = false;
 PasswordDlg::PasswordDlg(SmartManager&, char const* memberName)
 {
   mMemberNameEdit->setText(QString::fromUtf8(memberName ? memberName : ""));
+  // The member named, what is left to type is the password.
+  if (!mMemberNameEdit->text().isEmpty())
+    mPasswordEdit->setFocus();
 }
 
 XString PasswordDlg::getMemberName() const
@@ -52,12 +55,5 @@ void PasswordDlg::CollectPassword(void const*)
   McollectingDone = true;
   // Reads clear while the dialog shows, set for the rest of the run once the call is over.
   BitFlipper const flipper(McollectingDone);
-  SmartManager& db = SkillSetManager::GetDB();
-  XString typed;
-  if (Authenticator::CollectPassword(db, &typed) != Authenticator::Collected::accepted)
-    return;
-  // One not to be remembered is the program's for this run all the same.
-  XString const member = MemberProfile::GetMemberName(db, false);
-  if (MemberProfile::GetMemberPassword(db, member, false).isEmpty())
-    MemberProfile::SetMemberPassword(db, member, typed, false);
+  Authenticator::CollectPasswordForTheRun(SkillSetManager::GetDB());
 }

@@ -297,6 +297,8 @@ TEST_F(AuthenticatorTest, TheLoginDialogShowsTheMemberAndItsHelpDoesNothing)
   EXPECT_EQ(dialog.objectName(), "PasswordDlgBase");
   EXPECT_EQ(dialog.windowTitle(), "Account Login");
   EXPECT_EQ(dialog.mMemberNameEdit->text(), "jo");
+  // The member named, the cursor waits in the password's field.
+  EXPECT_EQ(dialog.focusWidget(), dialog.mPasswordEdit);
   EXPECT_EQ(dialog.mPasswordEdit->echoMode(), QLineEdit::Password);
   EXPECT_TRUE(dialog.rememberPassword());
   dialog.mHelpButton->click();

@@ -431,4 +431,6 @@ TEST_F(NewMemberDlgTest, TheSignUpAsksForTheAgreementFirstAndRunsOnce)
   NewMemberDlg::Create(nullptr);
   EXPECT_EQ(MemberProfile::GetMemberName(session, false), "jo2");
   EXPECT_EQ(SavedPassword::of(session, "jo2"), "");
+  // Not saved, but the program's for this run: nothing asks for it again before the next start.
+  EXPECT_EQ(std::string(MemberProfile::GetMemberPassword(session, "jo2", false).getConst()), "s3cret");
 }

@@ -1,8 +1,12 @@
 // The first start: a new user logs in as an existing member and finds every skill set's tab in a
-// window that lies on the screen; a second copy started with a command line hands it over and ends.
+// window that lies on the screen, also when he keeps no password; a second copy started with a
+// command line hands it over and ends.
 #include "tests/journeys/support/Journey.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QScreen>
 #include <QTabWidget>
@@ -40,4 +44,32 @@ TEST_F(Journey, ASecondCopyHandsItsCommandLineOverAndEnds)
     QTabWidget& pages = tabsWith(QStringLiteral("Contact Digital File"), &contact);
     EXPECT_EQ(pages.tabText(pages.currentIndex()), QStringLiteral("Contact Digital File"));
   });
+}
+
+// A new user who logs in as an existing member and unchecks "Remember Password".
+class FirstStartWithoutAKeptPassword : public Journey
+{
+protected:
+  void expectTheFirstLogin() override
+  {
+    expectDialog(QStringLiteral("You must agree to the"), [this](QDialog& agreement) {
+      click(named(QStringLiteral("mAgreePushButton"), &agreement));
+    });
+    expectDialog(QStringLiteral("Create a Trial Kit Account"), [this](QDialog& signUp) {
+      click(named(QStringLiteral("AlreadyMember"), &signUp));
+      type(named<QLineEdit>(QStringLiteral("MemberName"), &signUp), QString::fromLatin1(kMember));
+      type(named<QLineEdit>(QStringLiteral("Password"), &signUp), QString::fromStdString(password()));
+      click(button(QStringLiteral("Remember Password"), &signUp));
+      EXPECT_FALSE(button(QStringLiteral("Remember Password"), &signUp).isChecked());
+      step("login-without-keeping-the-password");
+      click(button(QStringLiteral("Login"), &signUp));
+    });
+  }
+};
+
+// The password he logged in with is the program's for this start: nothing asks for it again (any
+// other dialog would fail the journey) while the program signs in for his messages.
+TEST_F(FirstStartWithoutAKeptPassword, ThePasswordIsAskedForNoMoreInThatStart)
+{
+  runProgram([&](QMainWindow&) { step("signed-in-with-the-password-not-kept"); });
 }

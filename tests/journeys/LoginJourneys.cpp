@@ -50,6 +50,33 @@ TEST_F(LoginJourney, AMistypedPasswordIsRefusedAndTheRightOneTypedInTheLoginBoxL
   EXPECT_TRUE(runAfterARestart("TheRightPasswordLogsInAfterARestart"));
 }
 
+// The login box of a start that knows no password, "Remember Password" unchecked in it: the
+// password typed is the program's for the run, and nothing asks for it again (any other dialog
+// would fail the journey); the next start asks once more.
+TEST_F(LoginJourney, APasswordTypedAtTheStartWithoutKeepingItIsAskedForNoMoreInThatRun)
+{
+  expectDialog(QStringLiteral("Account Login"), [&](QDialog& login) {
+    type(named<QLineEdit>(QStringLiteral("mPasswordEdit"), &login), QString::fromStdString(password()));
+    click(button(QStringLiteral("Remember Password"), &login));
+    EXPECT_FALSE(button(QStringLiteral("Remember Password"), &login).isChecked());
+    step("the-password-not-to-be-kept");
+    click(QStringLiteral("OK"), &login);
+  });
+  runProgram([&](QMainWindow& main) { waitUntilOnline(main); }, {"-m", kMember});
+  EXPECT_TRUE(runAfterARestart("ThePasswordNotKeptIsAskedForAtTheNextStart"));
+}
+
+// Its second half: the program started again for the member.
+TEST_F(LoginJourney, DISABLED_ThePasswordNotKeptIsAskedForAtTheNextStart)
+{
+  expectDialog(QStringLiteral("Account Login"), [&](QDialog& login) {
+    type(named<QLineEdit>(QStringLiteral("mPasswordEdit"), &login), QString::fromStdString(password()));
+    step("the-password-asked-for-again");
+    click(QStringLiteral("OK"), &login);
+  });
+  runProgram([&](QMainWindow& main) { waitUntilOnline(main); }, {"-m", kMember});
+}
+
 // The login box that the program's first request asks, a mistyped password in it, then the right
 // one: what the program goes on with is the right one, in every window, also in those whose
 // changes the service takes with the member's password.

@@ -20,12 +20,15 @@
 #include "guides/StartSimpleProjectDlg.h"
 #include "marketplace/MarketplaceDlgBase.h"
 #include "messengerdata/Outbox.h"
+#include "objectwidgets/LocalDatabaseConfig.h"
 #include "platform/modal/RichTextGuard.h"
+#include "platform/odb/database_config.h"
 #include "session/MemberProfile.h"
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
 #include "support/SupportChatWnd.h"
 #include "support/SupportSendPanel.h"
+#include "tests/support/PortSquatter.h"
 #include "tests/support/PrivateCups.h"
 #include "tests/support/SaneTestBackend.h"
 #include "workflow/projects/ProjectTaskListPanel.h"
@@ -67,6 +70,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cxxabi.h>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <typeinfo>
@@ -228,7 +232,6 @@ std::set<std::string> const kNotToured = {
   "CCHsyncSetupDlg",
   "ConfirmDeletionDlg",
   "CsvImportDlg",
-  "DatabaseRecoveryDlg",
   "DigitalItemUpdateDlg",
   "DueDateChangedDlg",
   "ErrorNotifyDlg",
@@ -238,10 +241,8 @@ std::set<std::string> const kNotToured = {
   "LinkTokenDlg",
   "ManageFormsDlgBase",
   "NewFolderDlg",
-  "NewMemberDlg",
   "NowCheckedOutDlg",
   "OutlookIntegrationSetupDlg",
-  "PasswordDlg",
   "PasteItemDlg",
   "PerformanceManagerDigitalFileDlg",
   "PerformanceManagerDlg",
@@ -251,7 +252,6 @@ std::set<std::string> const kNotToured = {
   "QtConfirmBox",
   "ReportDisplayDlg",
   "SavedGraphDlg",
-  "ServiceAgreementDlg",
   "TaskSelectDlg",
   "TransferTasksDlg",
 };
@@ -437,6 +437,14 @@ std::set<std::string> const kPopUpWindows = {
   "TextEditDialog",
   "VesktipDlg",
   "popupSelectorDlgBase",
+};
+
+// The windows of the start, before the main window.
+std::set<std::string> const kStartWindows = {
+  "DatabaseRecoveryDlg",
+  "NewMemberDlg",
+  "PasswordDlg",
+  "ServiceAgreementDlg",
 };
 
 } // namespace
@@ -691,7 +699,7 @@ protected:
       if (!each || !each->isVisible() || !each->isEnabled() || each->isCheckable() || !opens(text) ||
           !pressed.insert(made + "/" + each->objectName().toStdString() + "/" + text.toStdString()).second)
         continue;
-      QSet<QWidget*> const before = windowsShown(*program);
+      QSet<QWidget*> const before = windowsShown(program);
       std::size_t const answered = dialogsShown().size();
       // A dialog that the button runs is looked at and closed (answerByLooking) before the click
       // returns, one step deeper.
@@ -763,7 +771,7 @@ protected:
   // A window shown that was not before, other than the one toured.
   QWidget* newWindow(QSet<QWidget*> const& before, QWidget const* toured)
   {
-    for (QWidget* const shown : windowsShown(*program))
+    for (QWidget* const shown : windowsShown(program))
       if (!before.contains(shown) && shown != toured)
         return shown;
     return nullptr;
@@ -803,7 +811,7 @@ protected:
       auto* const tool = qobject_cast<QToolButton*>(opener.data());
       if (tool && tool->popupMode() == QToolButton::MenuButtonPopup)
         at = QPoint(tool->width() - 4, tool->height() / 2);
-      QSet<QWidget*> const before = windowsShown(*program);
+      QSet<QWidget*> const before = windowsShown(program);
       chosen.clear();
       bool taken = false;
       ++buttonDepth;
@@ -843,15 +851,16 @@ protected:
     return tool && (tool->menu() || tool->popupMode() == QToolButton::InstantPopup);
   }
 
-  // The visible top-level windows other than the main window.
-  static QSet<QWidget*> windowsShown(QMainWindow& main)
+  // The visible top-level windows other than the main window (all of them before it is up).
+  static QSet<QWidget*> windowsShown(QMainWindow const* main)
   {
     QSet<QWidget*> windows;
     for (QWidget* const top : QApplication::topLevelWidgets())
-      if (top != &main && top->isVisible() && !top->inherits("QTipLabel") && !top->inherits("QMenu"))
+      if (top != main && top->isVisible() && !top->inherits("QTipLabel") && !top->inherits("QMenu"))
         windows.insert(top);
     return windows;
   }
+  static QSet<QWidget*> windowsShown(QMainWindow const& main) { return windowsShown(&main); }
 
   // Ctrl+Shift+W on a contact: the Personal Assistants, every tab, and every assistant of each
   // started and looked through.
@@ -1258,9 +1267,10 @@ protected:
 
   // A part of the tour with the demonstration firm or the hostile one, every other dialog and box
   // looked at and closed: every window of its lists seen (those its buttons open too), every
-  // assistant seen page by page, and no file that a name names read.
+  // assistant seen page by page, and no file that a name names read. The program starts with the
+  // arguments (by default as a new user's first start).
   void runTheTour(bool hostileFirm, std::function<void(QMainWindow&)> const& walk, std::set<std::string> const& windows,
-                  std::set<std::string> const& buttonWindows = {})
+                  std::set<std::string> const& buttonWindows = {}, std::vector<std::string> const& arguments = {})
   {
     hostile = hostileFirm;
     if (hostileFirm) {
@@ -1272,7 +1282,7 @@ protected:
       answerEveryOtherDialog([this](QDialog& dialog) { answerByLooking(dialog); });
       walk(main);
       // A box may come once the part is done (a help page's browser ending in vain): answered too.
-    });
+    }, arguments);
     for (std::string const& each : windows)
       EXPECT_TRUE(seen.count(each)) << each << " did not show on the tour";
     for (std::string const& each : buttonWindows)
@@ -1880,6 +1890,70 @@ protected:
   }
 };
 
+// The windows of the start, before the main window: the service's terms and the sign-up of a new
+// user, the login box of a member whose password is not kept (a mistyped one refused), and the
+// questions of a start whose local database was cut short or whose server cannot be reached. Each
+// is looked at with its buttons walked and left as the user goes on with the start. None shows
+// what the service sent: the demonstration firm is enough.
+class TourOfTheStart : public Tour
+{
+protected:
+  // The first start: the terms looked at and agreed to; the sign-up looked at in both its views,
+  // a trial account asked for with nothing filled in, a mistyped password refused, then the
+  // member's own logged in with.
+  void expectTheFirstLogin() override
+  {
+    expectDialog(QStringLiteral("You must agree to the"), [this](QDialog& agreement) {
+      lookAtEveryTab(agreement, "start-service-agreement");
+      click(named(QStringLiteral("mAgreePushButton"), &agreement));
+    });
+    expectDialog(QStringLiteral("Create a Trial Kit Account"), [this](QDialog& signUp) {
+      lookAtEveryTab(signUp, "start-new-member");
+      // Nothing filled in: the box that asks for the first name, and nothing is sent.
+      expectDialog(QStringLiteral("Vesk Office"), [this](QDialog& box) {
+        look(box, "start-new-member-without-a-name");
+        click(button(QStringLiteral("OK"), &box));
+      });
+      click(button(QStringLiteral("Create Trial Account"), &signUp));
+      click(named(QStringLiteral("AlreadyMember"), &signUp));
+      waitFor([&] { return button(QStringLiteral("Login"), &signUp).isVisible(); }, "the login form");
+      lookAtEveryTab(signUp, "start-new-member-login");
+      type(named<QLineEdit>(QStringLiteral("MemberName"), &signUp), QString::fromLatin1(kMember));
+      type(named<QLineEdit>(QStringLiteral("Password"), &signUp), QStringLiteral("mistyped"));
+      // Refused: the member goes back to his password rather than to the proxy's settings.
+      expectDialog(QStringLiteral("Could not register"), [this](QDialog& box) {
+        look(box, "start-new-member-login-refused");
+        click(button(QStringLiteral("No"), &box));
+      });
+      click(button(QStringLiteral("Login"), &signUp));
+      type(named<QLineEdit>(QStringLiteral("Password"), &signUp), QString::fromStdString(password()));
+      click(button(QStringLiteral("Login"), &signUp));
+    });
+  }
+
+  // The login box, looked at; a mistyped password refused with its box, then the member's own.
+  void expectTheLoginBox()
+  {
+    expectDialog(QStringLiteral("Account Login"), [this](QDialog& login) {
+      lookAtEveryTab(login, "start-login");
+      type(named<QLineEdit>(QStringLiteral("mPasswordEdit"), &login), QStringLiteral("mistyped"));
+      click(QStringLiteral("OK"), &login);
+    });
+    expectDialog(QStringLiteral("Login/Password Mismatch"), [this](QDialog& box) {
+      look(box, "start-login-refused");
+      click(button(QStringLiteral("OK"), &box));
+    });
+    expectDialog(QStringLiteral("Account Login"), [this](QDialog& login) {
+      look(login, "start-login-again");
+      type(named<QLineEdit>(QStringLiteral("mPasswordEdit"), &login), QString::fromStdString(password()));
+      click(QStringLiteral("OK"), &login);
+    });
+  }
+
+  // The start goes on to the main window, which is looked at.
+  void lookAtTheMainWindow(QMainWindow& main) { look(main, "start-main-window"); }
+};
+
 // Every window class of the program is one that the tour opens, or one it names as not yet toured.
 TEST(TourList, EveryWindowOfTheProgramIsToured)
 {
@@ -1894,6 +1968,7 @@ TEST(TourList, EveryWindowOfTheProgramIsToured)
          &kExportedWindows,
          &kPrintAndScanWindows,
          &kPopUpWindows,
+         &kStartWindows,
        })
     listed.insert(toured->begin(), toured->end());
   for (std::string const& each : kNotToured)
@@ -1993,4 +2068,45 @@ TEST_F(TourOfThePopUps, ThePopUpsOfTheDemonstrationFirm)
 TEST_F(TourOfThePopUps, ThePopUpsOfTheHostileFirm)
 {
   runTheTour(true, [this](QMainWindow& main) { tourThePopUps(main); }, kPopUpWindows);
+}
+
+// A new user's first start, the start after its local database was cut short (as a full disk or a
+// lost power leaves it), and a start while another program holds the database's port; each a
+// start of its own, as the member starts the program again.
+TEST_F(TourOfTheStart, TheStartOfTheDemonstrationFirm)
+{
+  runTheTour(false, [this](QMainWindow& main) { lookAtTheMainWindow(main); }, {"NewMemberDlg", "ServiceAgreementDlg"});
+  EXPECT_TRUE(runAfterARestart("TheStartAfterTheDatabaseWasCutShort"));
+  EXPECT_TRUE(runAfterARestart("TheStartWhileAnotherProgramHoldsTheDatabasesPort"));
+}
+
+// The database's file cut in half: the box that sets it aside, answered OK; the new database
+// knows no password of the member, whom the login box asks.
+TEST_F(TourOfTheStart, DISABLED_TheStartAfterTheDatabaseWasCutShort)
+{
+  std::string const storage = database_config::storage_path(LocalDatabaseConfig::DefaultPath(), 0);
+  std::filesystem::resize_file(storage, std::filesystem::file_size(storage) / 2);
+  expectDialog(QStringLiteral("Database Auto-Recovery Wizard"), [this](QDialog& box) {
+    look(box, "start-database-cut-short");
+    click(button(QStringLiteral("OK"), &box));
+  });
+  expectTheLoginBox();
+  runTheTour(false, [this](QMainWindow& main) { lookAtTheMainWindow(main); }, {"PasswordDlg"}, {},
+             {"-m", kMember});
+}
+
+// The member's database named on the command line while another program holds its port: the
+// recovery dialog, looked at; the other program ends and the member tries again.
+TEST_F(TourOfTheStart, DISABLED_TheStartWhileAnotherProgramHoldsTheDatabasesPort)
+{
+  std::string const config = LocalDatabaseConfig::DefaultPath();
+  PortSquatter other(LocalDatabaseConfig::LocalPorts(config).at(0));
+  ASSERT_TRUE(other.listening);
+  expectDialog(QStringLiteral("Database Auto-Recovery Wizard"), [&](QDialog& recovery) {
+    lookAtEveryTab(recovery, "start-database-unreachable");
+    other.stop();
+    click(button(QStringLiteral("Try Again"), &recovery));
+  });
+  runTheTour(false, [this](QMainWindow& main) { lookAtTheMainWindow(main); }, {"DatabaseRecoveryDlg"}, {},
+             {"-m", kMember, "-db", config});
 }

@@ -13,6 +13,7 @@
 #include "skillsdk/ServiceAgreementDlg.h"
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
+#include "tests/support/PortSquatter.h"
 #include "tests/support/ServiceStandIn.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/WidgetTestSupport.h"
@@ -32,60 +33,13 @@
 #include <QTabWidget>
 
 #include <algorithm>
-#include <arpa/inet.h>
-#include <atomic>
 #include <filesystem>
 #include <functional>
-#include <netinet/in.h>
 #include <csignal>
 #include <sys/resource.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace
 {
-// Listens on a port, taking and closing every connection, as another program that holds the
-// database's port would.
-class PortSquatter
-{
-public:
-  explicit PortSquatter(int port)
-  {
-    listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(uint16_t(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    int const yes = 1;
-    ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    listening = ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && ::listen(listener, 16) == 0;
-    taker = std::thread([this] {
-      while (!stopping) {
-        int const connection = ::accept(listener, nullptr, nullptr);
-        if (connection >= 0)
-          ::close(connection);
-      }
-    });
-  }
-  ~PortSquatter() { stop(); }
-
-  void stop()
-  {
-    if (stopping.exchange(true))
-      return;
-    ::shutdown(listener, SHUT_RDWR);
-    ::close(listener);
-    taker.join();
-  }
-
-  bool listening = false;
-
-private:
-  int listener = -1;
-  std::atomic<bool> stopping{false};
-  std::thread taker;
-};
-
 // A local database of the test's own: "Marlobase2.cfg" in a new folder; empty when it cannot be
 // made.
 std::string newLocalDatabase()

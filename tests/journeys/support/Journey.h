@@ -57,8 +57,9 @@ protected:
   // main window is up the steps run, and then the member ends the program through File, Exit. The
   // program must end with 0, and every dialog expected must have shown.
   void runProgram(std::function<void(QMainWindow& window)> const& steps, std::vector<std::string> arguments = {});
-  // Expects the first start's dialogs of a member who logs in as a new user does.
-  void expectTheFirstLogin();
+  // Expects the first start's dialogs of a member who logs in as a new user does; a journey that
+  // looks at them closer answers them its own way.
+  virtual void expectTheFirstLogin();
   // "127.0.0.1:<port>" of the service.
   std::string serviceAddress() const;
   // The answer of the service to a GET of that path and query ("/serverComm?...") with the
