@@ -1373,6 +1373,7 @@ protected:
     chooseMenu(main, {QStringLiteral("RuzizorEdezivu"), QStringLiteral("Outlook Integration Setup")});
   }
 
+  // The set-up, once it lists the machine's Outlook folders: looked through and cancelled.
   void expectTheOutlookSetUp(std::string const& name)
   {
     expectDialog(QStringLiteral("Outlook Integration Setup"), [this, name](QDialog& setup) {
