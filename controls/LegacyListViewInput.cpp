@@ -2,14 +2,15 @@
 #include "controls/LegacyListView.h"
 
 #include "controls/LegacyHeader.h"
+#include "controls/DragStarter.h"
 
 #include <QApplication>
-#include <QDrag>
 #include <QItemSelection>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QTimer>
 
 #include <algorithm>
@@ -500,12 +501,8 @@ QMimeData* LegacyListView::dragObject()
 
 void LegacyListView::startDrag()
 {
-  QMimeData* const data = dragObject();
-  if (!data)
-    return;
-  auto* drag = new QDrag(viewport());
-  drag->setMimeData(data);
-  drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction);
+  if (QMimeData* const data = dragObject())
+    DragStarter::Start(viewport(), data, QPixmap());
 }
 
 void LegacyListView::startDrag(Qt::DropActions supportedActions)

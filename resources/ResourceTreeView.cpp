@@ -1,9 +1,9 @@
 #include "resources/ResourceTreeView.h"
 
-#include "resources/DragStarter.h"
 #include "resources/QtResourceDrag.h"
 #include "resources/QtTaskDrag.h"
 
+#include "controls/DragStarter.h"
 #include "documents/contactdialogs/StickyLabelEditorDlg.h"
 #include "objects/model/SmartIterator.h"
 #include "objects/model/SmartObject.h"

@@ -1,8 +1,8 @@
 #include "resources/TransferableTaskListView.h"
 
-#include "resources/DragStarter.h"
 #include "resources/QtTaskDrag.h"
 
+#include "controls/DragStarter.h"
 #include "platform/modal/ModalQuestion.h"
 #include "session/MemberProfile.h"
 #include "skillsdk/SkillSet.h"

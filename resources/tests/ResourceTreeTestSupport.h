@@ -4,9 +4,9 @@
 // views start, caught without running a drag loop.
 #include "workflowdata/client/tests/ResourceCacheTestSupport.h"
 
-#include "resources/DragStarter.h"
 #include "resources/QtUriDrag.h"
 
+#include "controls/DragStarter.h"
 #include "platform/modal/ModalQuestion.h"
 #include "objects/model/SmartRoot.h"
 #include "objects/model/SmartTransaction.h"

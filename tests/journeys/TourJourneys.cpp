@@ -8,6 +8,7 @@
 #include "tests/journeys/support/HostileFirm.h"
 
 #include "composer/ComposerDlg.h"
+#include "controls/DragStarter.h"
 #include "controls/LegacyTable.h"
 #include "controls/LegacyWizard.h"
 #include "controls/QtDateEdit.h"
@@ -23,6 +24,7 @@
 #include "objectwidgets/LocalDatabaseConfig.h"
 #include "platform/modal/RichTextGuard.h"
 #include "platform/odb/database_config.h"
+#include "platform/outlook/fixture/OutlookFixture.h"
 #include "session/MemberProfile.h"
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
@@ -31,6 +33,8 @@
 #include "tests/support/PortSquatter.h"
 #include "tests/support/PrivateCups.h"
 #include "tests/support/SaneTestBackend.h"
+#include "tests/support/TestFolder.h"
+#include "windows/PReg.h"
 #include "workflow/projects/ProjectTaskListPanel.h"
 
 #include <QAbstractButton>
@@ -38,12 +42,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
-#include <QFileInfo>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,8 +60,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -73,10 +83,13 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <typeinfo>
 #include <vector>
 #include <set>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -229,20 +242,15 @@ std::set<std::string> const kRowWindows = {
 // The windows of the program that the tour does not open yet: each is behind a way of its own (a
 // button of another window, a row's menu, a state of the service or of the member's machine).
 std::set<std::string> const kNotToured = {
-  "CCHsyncSetupDlg",
   "ConfirmDeletionDlg",
-  "CsvImportDlg",
   "DigitalItemUpdateDlg",
   "DueDateChangedDlg",
-  "ErrorNotifyDlg",
   "ExportDigitalItemsDlg",
   "FileDialog",
-  "InvitationPanel",
   "LinkTokenDlg",
   "ManageFormsDlgBase",
   "NewFolderDlg",
   "NowCheckedOutDlg",
-  "OutlookIntegrationSetupDlg",
   "PasteItemDlg",
   "PerformanceManagerDigitalFileDlg",
   "PerformanceManagerDlg",
@@ -445,6 +453,14 @@ std::set<std::string> const kStartWindows = {
   "NewMemberDlg",
   "PasswordDlg",
   "ServiceAgreementDlg",
+};
+
+std::set<std::string> const kPlugInWindows = {
+  "CCHsyncSetupDlg",
+  "CsvImportDlg",
+  "ErrorNotifyDlg",
+  "InvitationPanel",
+  "OutlookIntegrationSetupDlg",
 };
 
 } // namespace
@@ -1954,6 +1970,194 @@ protected:
   void lookAtTheMainWindow(QMainWindow& main) { look(main, "start-main-window"); }
 };
 
+// The windows of the contact manager's plug-ins (the client database's synchronisation, the CSV
+// import of a file the member gives, the Outlook integration on a machine with Outlook), the
+// messenger's notice of a message the post office could not deliver, and the calendar's invitation
+// of contacts dropped on a calendar.
+class TourOfThePlugIns : public Tour
+{
+protected:
+  void TearDown() override
+  {
+    DragStarter::Set(nullptr);
+    Tour::TearDown();
+  }
+
+  // The contact manager's "Import Contacts" chooser, where the member chooses a plug-in.
+  QWidget& importChooser(QMainWindow& main)
+  {
+    chooseTab(named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main), QStringLiteral("RuzizorEdezivu"));
+    chooseMenu(main, {QStringLiteral("RuzizorEdezivu"), QStringLiteral("Import Contacts")});
+    QWidget& chooser = window(QStringLiteral("Contact Manager Import Plugin Dialog"));
+    look(chooser, "import-chooser");
+    return chooser;
+  }
+
+  // The client database's set-up, chosen in the chooser, with its tabs and buttons, cancelled.
+  void tourTheClientSynchronisation(QMainWindow& main)
+  {
+    QWidget& chooser = importChooser(main);
+    expectDialog(QStringLiteral("Setup CCH database synchronization"), [this](QDialog& setup) {
+      lookThroughTheAssistant(setup, "client-synchronisation");
+      closeWithoutDoing(setup);
+    });
+    doubleClickRow(listWith(QStringLiteral("Frayne"), &chooser), QStringLiteral("Frayne"));
+    waitUntilClosed(chooser, "the import chooser");
+  }
+
+  // A CSV file the member gives to the importer: the file chosen, the import window with its
+  // column titles matched to the contacts' attributes, looked through and closed without importing.
+  void tourTheCsvImport(QMainWindow& main, QString const& file)
+  {
+    QWidget& chooser = importChooser(main);
+    expectDialog(QStringLiteral("Select one file to import"), [&](QDialog& files) {
+      check(files, "csv-file-chosen");
+      type(named<QLineEdit>(QStringLiteral("fileNameEdit"), &files), file);
+      press(QKeySequence(Qt::Key_Return), &files);
+    });
+    doubleClickRow(listWith(QStringLiteral("Hollin Import Plugin"), &chooser), QStringLiteral("Hollin Import Plugin"));
+    QWidget& import = window(QStringLiteral("CSV Import: "));
+    row(named<QAbstractItemView>(QStringLiteral("mMapListView"), &import), QStringLiteral("FirstName"));
+    QPointer<QWidget> const closing = &import;
+    lookThroughTheAssistant(import, "csv-import");
+    if (closing)
+      closeWithoutDoing(*closing);
+    waitFor([&] { return !closing || !closing->isVisible(); }, "the import window closed");
+  }
+
+  // A mail sent by Quick Send to a name that is no member's: the post office refuses it, and the
+  // notice that it could not be delivered comes, looked at and closed.
+  void tourTheUndeliveredNotice(QMainWindow& main)
+  {
+    QTabWidget& skillSets = named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main);
+    chooseTab(skillSets, QStringLiteral("Messenger"));
+    QWidget& page = *skillSets.currentWidget();
+    waitFor([&] { return page.isEnabled(); }, "the messenger's page taking input");
+    expectDialog(QStringLiteral("Message cannot be delivered"), [this](QDialog& notice) {
+      lookThroughTheAssistant(notice, "undelivered-notice");
+      closeWithoutDoing(notice);
+    });
+    type(named<QComboBox>(QStringLiteral("mQuickToEditableCombo"), &page), QStringLiteral("nobody"));
+    type(named<QLineEdit>(QStringLiteral("mQuickMessageEdit"), &page), QStringLiteral("Are you in today?"));
+    click(named(QStringLiteral("mQuickSendButton"), &page));
+    waitFor([&] { return seen.count("ErrorNotifyDlg") > 0; }, "the notice of the undelivered mail");
+  }
+
+  // A contact of the calendar's contacts pane dropped on the member's calendar "Work": the
+  // invitation to share it, looked through and cancelled, nothing sent.
+  void tourTheInvitation(QMainWindow& main)
+  {
+    QTabWidget& skillSets = named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main);
+    chooseTab(skillSets, QStringLiteral("ZorbelDazizuzo"));
+    chooseMenu(main, {QStringLiteral("ZorbelDazizuzo"), QStringLiteral("Show Contacts")});
+    // Ann Archer found by her firm's name, and the member's calendars opened with the arrow key.
+    QWidget& contacts = named(QStringLiteral("mContactsWindow"), &main);
+    type(named<QLineEdit>(QStringLiteral("mSearchForLineEdit"), &contacts), archersFirm);
+    click(named(QStringLiteral("mSearchButton"), &contacts));
+    QAbstractItemView& calendars = named<QAbstractItemView>(QStringLiteral("mCalendars"), &main);
+    clickRow(calendars, QStringLiteral("My Calendars"));
+    press(QKeySequence(Qt::Key_Right), &main);
+    QModelIndex const work = row(calendars, QStringLiteral("Work"));
+    waitFor([&] { return calendars.visualRect(work).isValid(); }, "Work shown among My Calendars");
+    step("invitation-before-the-drop");
+    QSet<QWidget*> const before = windowsShown(main);
+    dropRow(listWith(QStringLiteral("Archer"), &contacts), QStringLiteral("Archer"), calendars, QStringLiteral("Work"));
+    QWidget* invitation = nullptr;
+    waitFor([&] { return (invitation = newWindow(before, nullptr)) != nullptr; }, "the invitation");
+    QPointer<QWidget> const closing = invitation;
+    lookThroughTheAssistant(*invitation, "invitation");
+    if (closing)
+      closeWithoutDoing(*closing);
+    waitFor([&] { return !closing || !closing->isVisible(); }, "the invitation closed");
+  }
+
+  // Drags the row of one list onto the row of another with the left button. The source list starts
+  // the drag from the press and the moves beyond the drag distance; Qt's drag loop would grab the X
+  // server's pointer, which the journey's events never reach, so the list hands its drag here and
+  // the target's viewport gets the enter, the move and the drop that the loop delivers.
+  void dropRow(QAbstractItemView& source, QString const& text, QAbstractItemView& target, QString const& onto)
+  {
+    QModelIndex const to = row(target, onto);
+    QPoint const dropAt = target.visualRect(to).center();
+    QPoint const pressAt = source.visualRect(row(source, text)).center();
+    bool accepted = false;
+    DragStarter::Set([&](QWidget*, QMimeData* data, QPixmap const&) {
+      std::unique_ptr<QMimeData> const dragged(data);
+      Qt::DropActions const offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+      QDragEnterEvent enter(dropAt, offered, data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(target.viewport(), &enter);
+      QDragMoveEvent move(dropAt, offered, data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(target.viewport(), &move);
+      QDropEvent drop(QPointF(dropAt), offered, data, Qt::LeftButton, Qt::NoModifier);
+      drop.setDropAction(Qt::CopyAction);
+      QApplication::sendEvent(target.viewport(), &drop);
+      accepted = move.isAccepted() && drop.isAccepted();
+    });
+    // The first move makes the list ready to drag, the next one beyond the distance starts it.
+    QTest::mousePress(source.viewport(), Qt::LeftButton, Qt::NoModifier, pressAt);
+    QTest::mouseMove(source.viewport(), pressAt + QPoint(0, 1));
+    QTest::mouseMove(source.viewport(), pressAt + QPoint(0, 2 * QApplication::startDragDistance()));
+    DragStarter::Set(nullptr);
+    QTest::mouseRelease(target.viewport(), Qt::LeftButton, Qt::NoModifier, dropAt);
+    if (!accepted)
+      stop("the row \"" + onto.toStdString() + "\" refused the drag of \"" + text.toStdString() + "\"");
+  }
+
+  // Outlook on the member's machine, as its installation leaves it: its program where the
+  // registry's App Paths name it, and its automation object with the contact folders of the store.
+  void installOutlook(QByteArray const& store)
+  {
+    std::string const program = TestFolder::make("outlook") + "/OUTLOOK";
+    TestFolder::writeFile(program, "#!/bin/sh\nexit 0\n");
+    ASSERT_EQ(::chmod(program.c_str(), 0700), 0);
+    ASSERT_TRUE(PReg::SetValue(
+      "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\outlook.exe\\", program.c_str(), false));
+    outlook = std::make_unique<OutlookFixture>(store);
+  }
+
+  // The Outlook integration's set-up, which comes by itself once while the member has not decided
+  // (when the contact manager first makes its menu), and again from its item of that menu: looked
+  // through and cancelled both times.
+  void tourTheOutlookIntegration(QMainWindow& main)
+  {
+    expectTheOutlookSetUp("outlook-setup-by-itself");
+    chooseTab(named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main), QStringLiteral("RuzizorEdezivu"));
+    waitFor([&] { return seen.count("OutlookIntegrationSetupDlg") > 0; }, "the Outlook integration's set-up by itself");
+    expectTheOutlookSetUp("outlook-setup-from-the-menu");
+    chooseMenu(main, {QStringLiteral("RuzizorEdezivu"), QStringLiteral("Outlook Integration Setup")});
+  }
+
+  // The set-up, once it lists the machine's Outlook folders: looked through and cancelled.
+  void expectTheOutlookSetUp(std::string const& name)
+  {
+    expectDialog(QStringLiteral("Outlook Integration Setup"), [this, name](QDialog& setup) {
+      row(named<QAbstractItemView>(QStringLiteral("mFolderListView"), &setup), QStringLiteral("Contacts"));
+      lookThroughTheAssistant(setup, name);
+      closeWithoutDoing(setup);
+    });
+  }
+
+  // The Outlook store of the member's machine: the contact folders, one of them named as given.
+  static QByteArray outlookStore(QString const& clients)
+  {
+    return QStringLiteral(R"({"folders": [{"name": "Contacts", "default": true, "items": [],
+                                         "folders": [{"name": %1}, {"name": "Suppliers"}]}]})")
+      .arg(QString::fromUtf8(QJsonDocument(QJsonArray{clients}).toJson(QJsonDocument::Compact)).mid(1).chopped(1))
+      .toUtf8();
+  }
+
+  // Everything of this part, one after the other; the Outlook's set-up first, which comes by itself.
+  void tourThePlugIns(QMainWindow& main, QString const& csvFile)
+  {
+    tourTheOutlookIntegration(main);
+    tourTheClientSynchronisation(main);
+    tourTheCsvImport(main, csvFile);
+    tourTheInvitation(main);
+  }
+
+  std::unique_ptr<OutlookFixture> outlook;
+};
+
 // Every window class of the program is one that the tour opens, or one it names as not yet toured.
 TEST(TourList, EveryWindowOfTheProgramIsToured)
 {
@@ -1969,6 +2173,7 @@ TEST(TourList, EveryWindowOfTheProgramIsToured)
          &kPrintAndScanWindows,
          &kPopUpWindows,
          &kStartWindows,
+         &kPlugInWindows,
        })
     listed.insert(toured->begin(), toured->end());
   for (std::string const& each : kNotToured)
@@ -2109,4 +2314,36 @@ TEST_F(TourOfTheStart, DISABLED_TheStartWhileAnotherProgramHoldsTheDatabasesPort
   });
   runTheTour(false, [this](QMainWindow& main) { lookAtTheMainWindow(main); }, {"DatabaseRecoveryDlg"}, {},
              {"-m", kMember, "-db", config});
+}
+
+TEST_F(TourOfThePlugIns, ThePlugInsOfTheDemonstrationFirm)
+{
+  installOutlook(outlookStore(QStringLiteral("Clients")));
+  runTheTour(false, [this](QMainWindow& main) {
+    tourThePlugIns(main, QStringLiteral(DEMO_CONTACTS_CSV));
+    tourTheUndeliveredNotice(main);
+  }, kPlugInWindows);
+}
+
+TEST_F(TourOfThePlugIns, ThePlugInsOfTheHostileFirm)
+{
+  // A file whose titles and values name files of the member's, one whose title comes twice (which
+  // the import's box names), and an Outlook folder so named.
+  std::string const folder = TestFolder::make("import");
+  QString const title = naming("i", QStringLiteral("First Name")), value = naming("v", QStringLiteral("Ann"));
+  std::string const file = folder + "/contacts.csv", twice = folder + "/twice.csv";
+  TestFolder::writeFile(file, QStringLiteral("First Name,%1,Work Email\nAnn,%2,ann@example.com\n").arg(title, value).toStdString());
+  TestFolder::writeFile(twice, QStringLiteral("%1,%1\n%2,%2\n").arg(title, value).toStdString());
+  installOutlook(outlookStore(naming("o", QStringLiteral("Clients"))));
+  std::set<std::string> windows = kPlugInWindows;
+  // The notice shows no outside text.
+  windows.erase("ErrorNotifyDlg");
+  runTheTour(true, [&](QMainWindow& main) {
+    tourThePlugIns(main, QString::fromStdString(file));
+    expectDialog(QStringLiteral("Duplicate Column"), [this](QDialog& box) {
+      look(box, "csv-import-duplicate-column");
+      click(QStringLiteral("OK"), &box);
+    });
+    tourTheCsvImport(main, QString::fromStdString(twice));
+  }, windows);
 }

@@ -1,4 +1,4 @@
-#include "resources/DragStarter.h"
+#include "controls/DragStarter.h"
 
 #include <QDrag>
 #include <QMimeData>
@@ -7,7 +7,7 @@
 
 namespace
 {
-void runResourceDrag(QWidget* source, QMimeData* data, QPixmap const& pixmap)
+void runQtDrag(QWidget* source, QMimeData* data, QPixmap const& pixmap)
 {
   auto* const drag = new QDrag(source);
   drag->setMimeData(data);
@@ -18,7 +18,7 @@ void runResourceDrag(QWidget* source, QMimeData* data, QPixmap const& pixmap)
 
 DragStarter::Starter& starter()
 {
-  static DragStarter::Starter current = runResourceDrag;
+  static DragStarter::Starter current = runQtDrag;
   return current;
 }
 } // namespace
@@ -30,5 +30,5 @@ void DragStarter::Start(QWidget* source, QMimeData* data, QPixmap const& pixmap)
 
 void DragStarter::Set(Starter replacement)
 {
-  starter() = replacement ? std::move(replacement) : Starter(runResourceDrag);
+  starter() = replacement ? std::move(replacement) : Starter(runQtDrag);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Starts the drags of the resource manager's views: Qt's drag loop with the data and the picture,
-// unless a test has put its own starter in its place (which must take ownership of the data).
+// Starts the drags of the list views: Qt's drag loop with the data and the picture, unless a test
+// has put its own starter in its place (which must take ownership of the data).
 #include <functional>
 
 class QMimeData;
