@@ -387,6 +387,7 @@ std::set<std::string> const kSkillSetButtonWindows = {
 // Of those, the windows behind a tab that the hostile firm's records do not pass (kTabsThatSaveFirst).
 std::set<std::string> const kButtonWindowsOfTheDemonstrationFirm = {"ContactDigitalFileDlg"};
 
+// The performance manager's windows, the manager made as its host makes it.
 std::set<std::string> const kPerformanceWindows = {
   "PerformanceManagerDigitalFileDlg",
   "PerformanceManagerDlg",
@@ -1048,7 +1049,7 @@ protected:
                   return listed = true;
                 }}},
               [&] {
-                QTest::mouseClick(view.viewport(), Qt::RightButton, Qt::NoModifier, view.visualRect(index).center());
+                QTest::mouseClick(view.viewport(), Qt::RightButton, Qt::NoModifier, middleShown(view, index));
                 waitFor([&] { return listed; }, "the menu of the row " + name);
               });
     return entries;
@@ -1081,7 +1082,7 @@ protected:
                           return ++chosen > 0;
                         }});
     meanwhile(stages, [&] {
-      QTest::mouseClick(view.viewport(), Qt::RightButton, Qt::NoModifier, view.visualRect(index).center());
+      QTest::mouseClick(view.viewport(), Qt::RightButton, Qt::NoModifier, middleShown(view, index));
       waitFor([&] { return chosen == int(path.size()); }, "the row's menu " + path.join(QLatin1Char('/')).toStdString());
     });
   }
@@ -1235,10 +1236,15 @@ protected:
     // It opens with the graph of its first row drawn; each graph is drawn as its row is chosen.
     lookAtTheGraph(saved, QString(), "saved-graph");
     lookThroughTheAssistant(saved, "saved-graph");
-    for (QString const& graph : {QStringLiteral("Firm"), office()}) {
+    for (QString const& graph : {office(), QStringLiteral("Firm")}) {
       clickRow(listWith(graph, &saved), graph);
       lookAtTheGraph(saved, graph, "saved-graph-" + pictureName(graph));
     }
+    // A double click on the front wedge of the firm's ring, Estates at its top, drills down to the
+    // office's graph.
+    auto& chart = *saved.findChild<QWidget*>(QStringLiteral("perfgraph1"));
+    QTest::mouseDClick(&chart, Qt::LeftButton, Qt::NoModifier, QPoint(chart.width() / 2, chart.height() * 13 / 100));
+    lookAtTheGraph(saved, office(), "saved-graph-drill-down");
     // The report node opens the report saved with it in a window of its own.
     QSet<QWidget*> const before = windowsShown(*program);
     clickRow(listWith(QStringLiteral("Quarterly review"), &saved), QStringLiteral("Quarterly review"));
