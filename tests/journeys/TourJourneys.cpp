@@ -1241,9 +1241,10 @@ protected:
       lookAtTheGraph(saved, graph, "saved-graph-" + pictureName(graph));
     }
     // A double click on the front wedge of the firm's ring, Estates at its top, drills down to the
-    // office's graph.
+    // office's graph. The ring fills the chart's shorter side, its wedges three quarters out.
     auto& chart = *saved.findChild<QWidget*>(QStringLiteral("perfgraph1"));
-    QTest::mouseDClick(&chart, Qt::LeftButton, Qt::NoModifier, QPoint(chart.width() / 2, chart.height() * 13 / 100));
+    QPoint const estates(chart.width() / 2, chart.height() / 2 - std::min(chart.width(), chart.height()) * 3 / 8);
+    QTest::mouseDClick(&chart, Qt::LeftButton, Qt::NoModifier, estates);
     lookAtTheGraph(saved, office(), "saved-graph-drill-down");
     // The report node opens the report saved with it in a window of its own.
     QSet<QWidget*> const before = windowsShown(*program);
