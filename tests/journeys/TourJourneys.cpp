@@ -1244,6 +1244,14 @@ protected:
     // office's graph. The ring fills the chart's shorter side, its wedges three quarters out.
     auto& chart = *saved.findChild<QWidget*>(QStringLiteral("perfgraph1"));
     QPoint const estates(chart.width() / 2, chart.height() / 2 - std::min(chart.width(), chart.height()) * 3 / 8);
+    // Its tip, which a right click on it shows, names the office.
+    QSet<QWidget*> const beforeTheTip = windowsShown(*program);
+    QTest::mouseClick(&chart, Qt::RightButton, Qt::NoModifier, estates);
+    waitFor([&] { return newWindow(beforeTheTip, &saved) != nullptr; }, "the tip of Estates");
+    QPointer<QWidget> const tip = newWindow(beforeTheTip, &saved);
+    look(*tip, "saved-graph-tip");
+    QTest::keyClick(tip.data(), Qt::Key_Escape);
+    waitFor([&] { return !tip || !tip->isVisible(); }, "the tip of Estates gone");
     QTest::mouseDClick(&chart, Qt::LeftButton, Qt::NoModifier, estates);
     lookAtTheGraph(saved, office(), "saved-graph-drill-down");
     // The report node opens the report saved with it in a window of its own.
@@ -1309,9 +1317,9 @@ protected:
   QString office() const { return hostile ? department : QStringLiteral("Wills"); }
 
   // A saved graph file that the member keeps, as the gallery writes it into his digital folder:
-  // the firm's graph, whose Estates drill down to the office's graph, the office's graph, and the
-  // quarter's report with the text saved with it, which names the office; with the data of both
-  // graphs.
+  // the firm's graph, whose Estates (their tip naming the office) drill down to the office's graph,
+  // the office's graph, and the quarter's report with the text saved with it, which names the
+  // office; with the data of both graphs.
   std::string savedGraph()
   {
     SmartTransaction making(SkillSetManager::GetDB());
@@ -1334,8 +1342,9 @@ protected:
     xcptref<SmartObject> const root(new SmartObject());
     xcptref<MetaGraph> const graphs(new MetaGraph());
     xcptref<MetaGraph> const firm = graph(QStringLiteral("Firm"), {"Estates", "Trusts", "Tax"});
-    modify(firm->getChildWithName("Primary~Estates"))->addChild(PerformanceGraph::kDrillDown,
-                                                               graph(office(), {"Probate", "Letters"}));
+    xcptref<SmartObject> const estates = firm->getChildWithName("Primary~Estates");
+    modify(estates)->addChild(PerformanceGraph::kDrillDown, graph(office(), {"Probate", "Letters"}));
+    modify(estates)->setValue(PerformanceGraph::kToolTip, ("Estates of " + office()).toUtf8().constData());
     modify(graphs)->addChild("Firm", firm);
     modify(graphs)->addChild("Office", graph(office(), {"Probate", "Letters"}));
     xcptref<SmartObject> const report(new SmartObject());
