@@ -1,15 +1,35 @@
 #include "performance/PerformanceManagerDigitalFileDlg.h"
 
 #include "documents/window/DigitalFileTreeView.h"
+#include "objects/model/SmartTransaction.h"
 #include "officedata/contacts/Contact.h"
+#include "officedata/documents/DefaultContact.h"
+#include "skillsdk/SkillSetManager.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QStatusBar>
 
+namespace
+{
+// The folder the contact's whole digital file lies in: the default contact keeps its file under its
+// remote root folder, as the document manager shows it; its file without a root names no folder and
+// is never listed.
+QString wholeFileOf(QString const& rootPath, xcptref<Contact> const& contact)
+{
+  if (!rootPath.isEmpty() || contact.isNull())
+    return rootPath;
+  SmartTransaction reading(SkillSetManager::GetDB());
+  XString id;
+  contact->getName(id);
+  return id == Contact::kDefaultContact ? QString::fromUtf8(DefaultContact::kRemoteRootFolder) : rootPath;
+}
+} // namespace
+
 PerformanceManagerDigitalFileDlg::PerformanceManagerDigitalFileDlg(QString const& rootPath, QWidget* parent,
                                                                    xcptref<Contact> contact)
-  : DigitalFileDlg(rootPath, contact, parent, nullptr, Qt::WindowFlags(), false, true, nullptr, nullptr, nullptr)
+  : DigitalFileDlg(wholeFileOf(rootPath, contact), contact, parent, nullptr, Qt::WindowFlags(), false, true, nullptr,
+                   nullptr, nullptr)
 {
 }
 

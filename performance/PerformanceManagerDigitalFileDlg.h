@@ -10,7 +10,7 @@ public:
   PerformanceManagerDigitalFileDlg(QString const& rootPath, QWidget* parent, xcptref<Contact> contact);
 
   // A window filling host (which gets a layout of its own), without a status bar. An empty root
-  // path shows the whole digital file.
+  // path shows the whole digital file (the default contact's from its remote root folder).
   static PerformanceManagerDigitalFileDlg* AddPerformanceManagerDigitalFileDlg(QString const& rootPath, QWidget* host,
                                                                               xcptref<Contact> contact);
   // The path of the folder selected in the folder tree; empty without one.

@@ -7,6 +7,7 @@
 #include "controls/QtColor.h"
 #include "documents/contactdialogs/StickyLabelEditorDlg.h"
 #include "documents/window/DigitalFileTreeView.h"
+#include "officedata/documents/DefaultContact.h"
 #include "officedata/documents/DigitalItem.h"
 #include "performance/PerformanceManagerDigitalFileDlg.h"
 #include "performance/PerformanceManagerSaveDlgBase.h"
@@ -25,22 +26,23 @@ namespace
 class PerformanceManagerSaveDlgTest : public PerformanceManagerTest
 {
 protected:
-  // jo's contact c1, with that colour, and an item at the top of c1's file and one in a folder.
-  void fileOf(uint32_t colour)
+  // jo's contact (c1 unless named), with that colour, and an item at the top of its file (below
+  // top, when given) and one in a folder there.
+  void fileOf(uint32_t colour, char const* id = "c1", std::string const& top = "")
   {
     {
       SmartTransaction making(session);
       xcptref<Contact> const contact(new Contact());
-      modify(contact)->setName("c1");
+      modify(contact)->setName(id);
       modify(contact)->setMember("jo");
       modify(contact)->setLastName("Ovens");
       modify(contact)->setColor(colour);
       XString text;
       contact->exportTo(text);
       modify(contact)->shatter();
-      centre.putContact("c1", text.getConst());
+      centre.putContact(id, text.getConst());
     }
-    centre.setContactID("jo", "c1");
+    centre.setContactID("jo", id);
     std::string const item = exportOf([] {
       xcptref<SmartObject> const made(new DigitalItem());
       modify(made)->setName("item");
@@ -49,8 +51,8 @@ protected:
       modify(made)->setValue(DigitalItem::kModified, uint32_t(1700000000));
       return made;
     });
-    store.putItem("c1", "report.vpg", item);
-    store.putItem("c1", "Graphs~inner.vpg", item);
+    store.putItem(id, top + "report.vpg", item);
+    store.putItem(id, top + "Graphs~inner.vpg", item);
   }
 
   // Runs the dialog that the action opens, acting on it once its file window lists its items.
@@ -162,6 +164,21 @@ TEST_F(PerformanceManagerSaveDlgTest, TheOpenDialogHidesTheNameAndClosesOnOpenOr
       EXPECT_TRUE(form.isVisible());
       files.onListViewDoubleClicked(listed(files, "report.vpg"));
       EXPECT_FALSE(form.isVisible());
+    });
+  EXPECT_TRUE(saves().empty());
+}
+
+// The member's own contact may be the default contact, whose whole file lies under its remote
+// root folder, as the document manager shows it: both dialogs list it from there.
+TEST_F(PerformanceManagerSaveDlgTest, TheDefaultContactsFileIsListedFromItsRemoteRootFolder)
+{
+  fileOf(0, Contact::kDefaultContact, std::string(DefaultContact::kRemoteRootFolder) + "~");
+  openWithTree();
+  for (QAction* action : {window->mOpenAction, window->mSaveAsAction})
+    runDialog(action, [&](PerformanceManagerSaveDlgBase& form, PerformanceManagerDigitalFileDlg& files) {
+      EXPECT_NE(listed(files, "report.vpg"), nullptr) << form.windowTitle().toStdString();
+      EXPECT_NE(listed(files, "Graphs"), nullptr) << form.windowTitle().toStdString();
+      form.mCancelPushButton->click();
     });
   EXPECT_TRUE(saves().empty());
 }

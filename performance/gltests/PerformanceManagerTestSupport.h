@@ -15,59 +15,17 @@
 #include "performance/PerformanceManagerDlg.h"
 #include "performance/ReportDisplayDlg.h"
 #include "performance/SavedGraphDlg.h"
-#include "skillsdk/AnswerTarget.h"
-#include "skillsdk/SkillSet.h"
+#include "performance/tests/GraphWindowHost.h"
 #include "tests/support/ContactCentreStandIn.h"
 #include "tests/support/TestFolder.h"
-#include "utility/XObject.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QLabel>
 
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-// The performance-manager skill set's part that the window leaves to its host: the Overseer's
-// meta-tree and data callbacks become events 1000 and 1001, and a file to import is set before
-// event 1002. The Overseer keeps its callbacks for its lifetime: the host must outlive it.
-class GraphWindowHost : public XObject
-{
-public:
-  explicit GraphWindowHost(PerformanceManagerDlg* window) : window(window), target(window)
-  {
-    Overseer& overseer = Overseer::Get();
-    overseer.addUpdateMetaTreeCB(this, static_cast<CallBack::Method>(&GraphWindowHost::treeUpdated), nullptr);
-    overseer.addRetrievedDataCB(this, static_cast<CallBack::Method>(&GraphWindowHost::dataRetrieved), nullptr);
-  }
-
-  void importFile(std::string const& path)
-  {
-    window->importPath = path.c_str();
-    target.post(new QEvent(QEvent::Type(PerformanceManagerDlg::kImportEvent)));
-  }
-
-  std::atomic<int> trees{0};
-  std::atomic<int> data{0};
-
-private:
-  // Both run on the dispatcher's task.
-  void treeUpdated(void const*)
-  {
-    ++trees;
-    target.post(new QEvent(QEvent::Type(PerformanceManagerDlg::kTreeUpdatedEvent)));
-  }
-  void dataRetrieved(void const*)
-  {
-    ++data;
-    target.post(new QEvent(QEvent::Type(PerformanceManagerDlg::kDataRetrievedEvent)));
-  }
-
-  PerformanceManagerDlg* window;
-  AnswerTarget target;
-};
 
 // A wedge of a graph template: its name, its key, its four core keys (Cash, Customers, Growth,
 // Return; none for a wedge without core), its tip and the template it drills down to.
@@ -78,11 +36,6 @@ struct Wedge
   std::vector<char const*> core;
   char const* tip = nullptr;
   xcptref<MetaGraph> drillDown = xcptref<MetaGraph>();
-};
-
-// The skill set that hosts the window: its database is the program's.
-class HostSkillSet : public SkillSet
-{
 };
 
 class PerformanceManagerTest : public DispatchedOfficeTest

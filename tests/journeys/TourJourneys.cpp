@@ -8,6 +8,7 @@
 #include "tests/journeys/support/HostileFirm.h"
 
 #include "composer/ComposerDlg.h"
+#include "composerdata/MetaGraph.h"
 #include "controls/DragStarter.h"
 #include "controls/LegacyTable.h"
 #include "controls/LegacyWizard.h"
@@ -21,15 +22,20 @@
 #include "guides/StartSimpleProjectDlg.h"
 #include "marketplace/MarketplaceDlgBase.h"
 #include "messengerdata/Outbox.h"
+#include "objects/model/SmartTransaction.h"
 #include "objectwidgets/LocalDatabaseConfig.h"
+#include "performance/PerformanceManagerDlg.h"
+#include "performance/tests/GraphWindowHost.h"
 #include "platform/modal/RichTextGuard.h"
 #include "platform/odb/database_config.h"
 #include "platform/outlook/fixture/OutlookFixture.h"
+#include "services/ExportText.h"
 #include "session/MemberProfile.h"
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
 #include "support/SupportChatWnd.h"
 #include "support/SupportSendPanel.h"
+#include "tests/journeys/support/DesktopInput.h"
 #include "tests/support/PortSquatter.h"
 #include "tests/support/PrivateCups.h"
 #include "tests/support/SaneTestBackend.h"
@@ -81,6 +87,7 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -252,14 +259,9 @@ std::set<std::string> const kNotToured = {
   "NewFolderDlg",
   "NowCheckedOutDlg",
   "PasteItemDlg",
-  "PerformanceManagerDigitalFileDlg",
-  "PerformanceManagerDlg",
-  "PerformanceManagerOpenDlg",
   "ProgramListDlg",
   "ProjectTaskSelectDlg",
   "QtConfirmBox",
-  "ReportDisplayDlg",
-  "SavedGraphDlg",
   "TaskSelectDlg",
   "TransferTasksDlg",
 };
@@ -461,6 +463,15 @@ std::set<std::string> const kPlugInWindows = {
   "ErrorNotifyDlg",
   "InvitationPanel",
   "OutlookIntegrationSetupDlg",
+};
+
+// The performance manager's windows, the manager made as its host makes it.
+std::set<std::string> const kPerformanceWindows = {
+  "PerformanceManagerDigitalFileDlg",
+  "PerformanceManagerDlg",
+  "PerformanceManagerOpenDlg",
+  "ReportDisplayDlg",
+  "SavedGraphDlg",
 };
 
 } // namespace
@@ -1162,7 +1173,7 @@ protected:
                   return listed = true;
                 }}},
               [&] {
-                QTest::mouseClick(view.viewport(), Qt::RightButton, Qt::NoModifier, view.visualRect(index).center());
+                QTest::mouseClick(view.viewport(), Qt::RightButton, Qt::NoModifier, middleShown(view, index));
                 waitFor([&] { return listed; }, "the menu of the row " + name);
               });
     return entries;
@@ -1195,7 +1206,7 @@ protected:
                           return ++chosen > 0;
                         }});
     meanwhile(stages, [&] {
-      QTest::mouseClick(view.viewport(), Qt::RightButton, Qt::NoModifier, view.visualRect(index).center());
+      QTest::mouseClick(view.viewport(), Qt::RightButton, Qt::NoModifier, middleShown(view, index));
       waitFor([&] { return chosen == int(path.size()); }, "the row's menu " + path.join(QLatin1Char('/')).toStdString());
     });
   }
@@ -2158,6 +2169,165 @@ protected:
   std::unique_ptr<OutlookFixture> outlook;
 };
 
+// The performance manager, made as its host makes it: nothing of the program makes the window (its
+// library gives it to a performance-manager skill set), so the tour makes it in the program's
+// process on the program's session, as that host does, and the member works in it: its Open, Save
+// As and Report; a saved graph file of his, which the host opens through its import, with its
+// graphs, its report and its own Open.
+class TourOfThePerformanceManager : public Tour
+{
+protected:
+  void tourThePerformanceManager(QMainWindow&)
+  {
+    auto manager = std::make_unique<PerformanceManagerDlg>(hostSkillSet, nullptr, kMember);
+    graphHost = std::make_unique<GraphWindowHost>(manager.get());
+    manager->show();
+    waitFor([&] { return manager->windowHandle() && manager->windowHandle()->isExposed(); },
+            "the performance manager on the screen");
+    lookThroughTheAssistant(*manager, "performance-manager");
+    lookThroughTheToolbarOf(*manager, "performance-manager",
+                            {{"Open", "Open"}, {"Save As", "Save to Digital Folder"}, {"Report", "Report Generator"}});
+
+    graphHost->importFile(savedGraph());
+    QWidget& saved = window(QStringLiteral("Firm performance"));
+    // It opens with the graph of its first row drawn; each graph is drawn as its row is chosen.
+    lookAtTheGraph(saved, QString(), "saved-graph");
+    lookThroughTheAssistant(saved, "saved-graph");
+    for (QString const& graph : {office(), QStringLiteral("Firm")}) {
+      clickRow(listWith(graph, &saved), graph);
+      lookAtTheGraph(saved, graph, "saved-graph-" + pictureName(graph));
+    }
+    // A double click on the front wedge of the firm's ring, Estates at its top, drills down to the
+    // office's graph. The ring fills the chart's shorter side, its wedges three quarters out.
+    auto& chart = *saved.findChild<QWidget*>(QStringLiteral("perfgraph1"));
+    QPoint const estates(chart.width() / 2, chart.height() / 2 - std::min(chart.width(), chart.height()) * 3 / 8);
+    // Its tip, which a right click on it shows, names the office.
+    QSet<QWidget*> const beforeTheTip = windowsShown(*program);
+    QTest::mouseClick(&chart, Qt::RightButton, Qt::NoModifier, estates);
+    waitFor([&] { return newWindow(beforeTheTip, &saved) != nullptr; }, "the tip of Estates");
+    QPointer<QWidget> const tip = newWindow(beforeTheTip, &saved);
+    look(*tip, "saved-graph-tip");
+    QTest::keyClick(tip.data(), Qt::Key_Escape);
+    waitFor([&] { return !tip || !tip->isVisible(); }, "the tip of Estates gone");
+    QTest::mouseDClick(&chart, Qt::LeftButton, Qt::NoModifier, estates);
+    lookAtTheGraph(saved, office(), "saved-graph-drill-down");
+    // The report node opens the report saved with it in a window of its own.
+    QSet<QWidget*> const before = windowsShown(*program);
+    clickRow(listWith(QStringLiteral("Quarterly review"), &saved), QStringLiteral("Quarterly review"));
+    waitFor([&] { return newWindow(before, &saved) != nullptr; }, "the saved report");
+    QWidget& report = *newWindow(before, &saved);
+    lookThroughTheAssistant(report, "saved-graph-report");
+    closeThroughTheDesktop(report, "the saved report");
+    lookThroughTheToolbarOf(saved, "saved-graph", {{"Open", "Open"}});
+    closeThroughTheDesktop(saved, "the saved graph");
+    closeThroughTheDesktop(*manager, "the performance manager");
+    // Closing hides the window; its host deletes it.
+    manager.reset();
+  }
+
+  // The graph of that title (any, for none) drawn in the window: looked at.
+  void lookAtTheGraph(QWidget& window, QString const& title, std::string const& name)
+  {
+    QPointer<QWidget> const chart = window.findChild<QWidget*>(QStringLiteral("perfgraph1"));
+    QPointer<QLabel> const heading = window.findChild<QLabel*>(QStringLiteral("mPerfgraphTitle"));
+    waitFor([&] {
+      return chart && chart->isVisible() && heading && !heading->text().isEmpty() &&
+             (title.isEmpty() || heading->text() == title);
+    }, name + ": the graph " + title.toStdString());
+    look(window, name);
+  }
+
+  // Each tool button of the window and the dialog that it brings (by the start of its title):
+  // looked at (once its digital file has come, if it shows one) with its tab pages and buttons,
+  // and closed without its work done.
+  void lookThroughTheToolbarOf(QWidget& window, std::string const& name,
+                               std::vector<std::pair<char const*, char const*>> const& buttons)
+  {
+    for (auto const& [text, title] : buttons) {
+      std::string const part = name + "-" + pictureName(QString::fromUtf8(text));
+      std::size_t const answered = dialogsShown().size();
+      expectDialog(QString::fromUtf8(title), [this, part](QDialog& dialog) {
+        // The member's digital file, when the dialog shows it, with its folders.
+        if (QPointer<QWidget> const files = dialog.findChild<QWidget*>(QStringLiteral("mDigitalFileFrame")))
+          waitFor([&] {
+            QStringList const content = files ? contentOf(*files) : QStringList();
+            return !content.isEmpty() && std::none_of(content.begin(), content.end(), [](QString const& each) {
+              return each.startsWith(QLatin1String("syncing "));
+            });
+          }, part + ": the digital file");
+        lookThroughTheAssistant(dialog, part);
+        closeWithoutDoing(dialog);
+      });
+      click(button(QString::fromUtf8(text), &window));
+      EXPECT_GT(dialogsShown().size(), answered) << part << " brought no dialog";
+    }
+  }
+
+  // The window closed as the user closes it, with the close button of its title bar.
+  void closeThroughTheDesktop(QWidget& window, std::string const& what)
+  {
+    DesktopInput::close(window);
+    waitUntilClosed(window, what);
+  }
+
+  // The office whose graph the firm's drills down to: with the hostile firm, its department.
+  QString office() const { return hostile ? department : QStringLiteral("Wills"); }
+
+  // A saved graph file that the member keeps, as the gallery writes it into his digital folder:
+  // the firm's graph, whose Estates (their tip naming the office) drill down to the office's graph,
+  // the office's graph, and the quarter's report with the text saved with it, which names the
+  // office; with the data of both graphs.
+  std::string savedGraph()
+  {
+    SmartTransaction making(SkillSetManager::GetDB());
+    auto const graph = [](QString const& title, std::vector<char const*> const& wedges) {
+      xcptref<MetaGraph> const made(new MetaGraph());
+      modify(made)->setValue(PerformanceGraph::kTitle, title.toUtf8().constData());
+      for (char const* const wedge : wedges) {
+        XString path(PerformanceGraph::kPrimary);
+        path << "~" << wedge;
+        modify(made)->setValue(path, QString::fromUtf8(wedge).toLower().toUtf8().constData());
+      }
+      return made;
+    };
+    auto const data = [](std::vector<std::pair<char const*, int>> const& statuses) {
+      xcptref<SmartObject> const made(new SmartObject());
+      for (auto const& [key, status] : statuses)
+        modify(made)->setValue(key, uint8_t(status));
+      return made;
+    };
+    xcptref<SmartObject> const root(new SmartObject());
+    xcptref<MetaGraph> const graphs(new MetaGraph());
+    xcptref<MetaGraph> const firm = graph(QStringLiteral("Firm"), {"Estates", "Trusts", "Tax"});
+    xcptref<SmartObject> const estates = firm->getChildWithName("Primary~Estates");
+    modify(estates)->addChild(PerformanceGraph::kDrillDown, graph(office(), {"Probate", "Letters"}));
+    modify(estates)->setValue(PerformanceGraph::kToolTip, ("Estates of " + office()).toUtf8().constData());
+    modify(graphs)->addChild("Firm", firm);
+    modify(graphs)->addChild("Office", graph(office(), {"Probate", "Letters"}));
+    xcptref<SmartObject> const report(new SmartObject());
+    modify(report)->setValue("ReportTitle", "Quarterly review");
+    modify(report)->setValue("ReportModule", "repQuarterly.pio");
+    modify(report)->setValue("ReportData", ("<h1>Quarterly review</h1><p>" + office() + " closed twelve estates.</p>")
+                                             .toUtf8()
+                                             .constData());
+    modify(graphs)->addChild("Report", report);
+    modify(root)->addChild(MetaGraph::kMetaGraphs, graphs);
+    xcptref<SmartObject> const figures(new SmartObject());
+    modify(figures)->addChild("Firm", data({{"estates", 1}, {"trusts", 2}, {"tax", 3}}));
+    modify(figures)->addChild(office().toUtf8().constData(), data({{"probate", 2}, {"letters", 3}}));
+    modify(root)->addChild("Data", figures);
+    std::string const text = services::exportText(root);
+    modify(root)->shatter();
+    std::string const path = folder.path + "/Firm performance.vpg";
+    std::ofstream(path) << text;
+    return path;
+  }
+
+  HostSkillSet hostSkillSet;
+  // The Overseer calls the host back for as long as it lives: to the program's end.
+  std::unique_ptr<GraphWindowHost> graphHost;
+};
+
 // Every window class of the program is one that the tour opens, or one it names as not yet toured.
 TEST(TourList, EveryWindowOfTheProgramIsToured)
 {
@@ -2174,6 +2344,7 @@ TEST(TourList, EveryWindowOfTheProgramIsToured)
          &kPopUpWindows,
          &kStartWindows,
          &kPlugInWindows,
+         &kPerformanceWindows,
        })
     listed.insert(toured->begin(), toured->end());
   for (std::string const& each : kNotToured)
@@ -2346,4 +2517,14 @@ TEST_F(TourOfThePlugIns, ThePlugInsOfTheHostileFirm)
     });
     tourTheCsvImport(main, QString::fromStdString(twice));
   }, windows);
+}
+
+TEST_F(TourOfThePerformanceManager, ThePerformanceManagerOfTheDemonstrationFirm)
+{
+  runTheTour(false, [this](QMainWindow& main) { tourThePerformanceManager(main); }, kPerformanceWindows);
+}
+
+TEST_F(TourOfThePerformanceManager, ThePerformanceManagerOfTheHostileFirm)
+{
+  runTheTour(true, [this](QMainWindow& main) { tourThePerformanceManager(main); }, kPerformanceWindows);
 }

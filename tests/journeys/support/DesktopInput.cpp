@@ -97,3 +97,26 @@ bool DesktopInput::type(QWidget& window, QString const& text)
   xcb_flush(connection());
   return true;
 }
+
+void DesktopInput::close(QWidget& window)
+{
+  xcb_connection_t* const x = connection();
+  if (!x)
+    return;
+  auto const atom = [x](char const* name) {
+    xcb_intern_atom_reply_t* const reply =
+      xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(std::strlen(name)), name), nullptr);
+    xcb_atom_t const found = reply ? reply->atom : XCB_ATOM_NONE;
+    std::free(reply);
+    return found;
+  };
+  xcb_client_message_event_t event{};
+  event.response_type = XCB_CLIENT_MESSAGE;
+  event.format = 32;
+  event.window = static_cast<xcb_window_t>(window.window()->winId());
+  event.type = atom("WM_PROTOCOLS");
+  event.data.data32[0] = atom("WM_DELETE_WINDOW");
+  event.data.data32[1] = XCB_CURRENT_TIME;
+  xcb_send_event(x, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<char const*>(&event));
+  xcb_flush(x);
+}

@@ -17,4 +17,7 @@ public:
   // window, whose focus widget takes them when the window is the active one; false when the
   // keyboard has no key for one of them (nothing is sent then).
   static bool type(QWidget& window, QString const& text);
+  // The close that a click on the close button of the window's title bar asks for: the window
+  // manager's WM_DELETE_WINDOW, which the window may take or refuse as it takes the user's.
+  static void close(QWidget& window);
 };

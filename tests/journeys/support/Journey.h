@@ -141,6 +141,8 @@ protected:
   // Opens the menu bar's menu and chooses its items, each by its text without "&".
   void chooseMenu(QMainWindow& window, QStringList const& path);
   void clickRow(QAbstractItemView& view, QString const& text);
+  // Where the user points at the row: the middle of the part of it that the view shows.
+  static QPoint middleShown(QAbstractItemView const& view, QModelIndex const& index);
   void doubleClickRow(QAbstractItemView& view, QString const& text);
   // Double-clicks the middle of the widget.
   void doubleClick(QWidget& widget);

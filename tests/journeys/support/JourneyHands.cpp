@@ -248,13 +248,19 @@ void Journey::chooseMenu(QMainWindow& window, QStringList const& path)
   }
 }
 
+QPoint Journey::middleShown(QAbstractItemView const& view, QModelIndex const& index)
+{
+  // A row wider than the view reaches beyond it: a click at its middle would land on what lies there.
+  return view.visualRect(index).intersected(view.viewport()->rect()).center();
+}
+
 void Journey::clickRow(QAbstractItemView& view, QString const& text)
 {
   QModelIndex const index = row(view, text);
   // A click into a window that a closed box left inactive makes it active, as the desktop does.
   activate(*view.window());
   view.scrollTo(index);
-  QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, view.visualRect(index).center());
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, middleShown(view, index));
   goOnUnlessStopped();
 }
 
@@ -263,7 +269,7 @@ void Journey::doubleClickRow(QAbstractItemView& view, QString const& text)
   QModelIndex const index = row(view, text);
   view.scrollTo(index);
   // A double click: press, release, press, double click, release.
-  QTest::mouseDClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, view.visualRect(index).center());
+  QTest::mouseDClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, middleShown(view, index));
   goOnUnlessStopped();
 }
 
@@ -296,7 +302,7 @@ void Journey::chooseFromRowMenu(QAbstractItemView& view, QString const& text, QS
         return chosen = true;
       }}},
     [&] {
-      QTest::mouseClick(view.viewport(), Qt::RightButton, Qt::NoModifier, view.visualRect(index).center());
+      QTest::mouseClick(view.viewport(), Qt::RightButton, Qt::NoModifier, middleShown(view, index));
       waitFor([&] { return chosen || givenUp; }, choosing, 2 * kWaitLimit);
     },
     [&](bool done) {
