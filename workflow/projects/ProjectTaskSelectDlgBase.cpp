@@ -38,7 +38,8 @@ void ProjectTaskSelectDlgBase::TimeSpentTypeActivated(int)
 
 void ProjectTaskSelectDlgBase::languageChange()
 {
-  setWindowTitle(tr("ProjectTaskSelectDlgBase"));
+  // Borderless, but named as the desktop lists it.
+  setWindowTitle(tr("Project/Task of the Time Entry"));
   mTimeSpentType->setWhatsThis(tr("Select the \"type\" of the associated assignment for this time sheet input.  For "
                                   "example, time spent may be recorded for a task or project."));
 }
