@@ -1216,23 +1216,27 @@ protected:
   void tourTheWorkflowsQuestions(QMainWindow& main)
   {
     if (hostile) {
-      // The member's task and its project of the firm's name, sent while he works.
+      // Sent while he works: the member's task and its project of the firm's name, and a task of
+      // that name in the Harper estate.
       QWidget& inbox = pageOf(main, {QStringLiteral("VedureraZeraruv"), QStringLiteral("Inbox"), {}, {}});
       row(listWith(QStringLiteral("Inventory the estate's assets"), &inbox), QStringLiteral("Inventory the estate's assets"));
       sendTheMemberATaskAndAnEvent();
+      EXPECT_EQ(askService("/serverComm?expert=DadavediVurara&function=createTask&addToType=1&projectID=1201",
+                           withValue(askService("/serverComm?expert=DadavediVurara&function=getTask&taskID=601"),
+                                     " TaskName ", task.toStdString()))
+                  .rfind("200 OK", 0),
+                0u);
+      row(listWith(task, &inbox), task);
     }
     // What the service holds of the project, the task and the firm's members, which the walk
     // leaves as it found them.
-    std::vector<std::string> kept = {"/serverComm?expert=PostOffice&function=getResourceCache"};
-    if (!hostile)
-      kept.insert(kept.end(), {"/serverComm?expert=DadavediVurara&function=getProject&id=1201",
-                               "/serverComm?expert=DadavediVurara&function=getTask&taskID=602"});
+    std::vector<std::string> const kept = {"/serverComm?expert=PostOffice&function=getResourceCache",
+                                           "/serverComm?expert=DadavediVurara&function=getProject&id=1201",
+                                           "/serverComm?expert=DadavediVurara&function=getTask&taskID=602"};
     std::vector<std::string> held;
     for (std::string const& each : kept)
       held.push_back(askService(each));
-    QString const project = hostile ? task : QStringLiteral("Harper estate");
-    QString const later = hostile ? task : QStringLiteral("Notify the beneficiaries");
-    tourTheProjectsQuestions(main, project, later);
+    tourTheProjectsQuestions(main, QStringLiteral("Harper estate"), QStringLiteral("Notify the beneficiaries"));
     tourTheTasksQuestion(main, hostile ? task : QStringLiteral("File the probate petition"));
     tourTheTimeSheetsChooser(main);
     tourTheTransferOfTasks(main);
@@ -1253,8 +1257,7 @@ protected:
     look(details, "project-due-date-kept");
 
     clickRow(tasks, later);
-    // Captioned for the task when it has tasks to offer, else "Select".
-    askedAndCancelled(QStringLiteral("Select"), "task-dependencies");
+    askedAndCancelled(QStringLiteral("Select Dependencies for "), "task-dependencies");
     click(button(QStringLiteral("Dependencies"), &details));
 
     clickRow(tasks, later);
@@ -1263,11 +1266,7 @@ protected:
     QWidget* taskDetails = nullptr;
     waitFor([&] { return (taskDetails = newWindow(before, &details)) != nullptr; }, "the task's details");
     click(named<QAbstractButton>(QStringLiteral("mTaskAssignmentSelectPrevTaskCheck"), taskDetails));
-    if (hostile)
-      // The firm's project has no task before it: the box says so.
-      askedAndCancelled(QStringLiteral("No prior tasks to select"), "same-as-no-prior-task");
-    else
-      askedAndCancelled(QStringLiteral("Set to same assignment as task"), "task-same-as");
+    askedAndCancelled(QStringLiteral("Set to same assignment as task"), "task-same-as");
     click(named<QAbstractButton>(QStringLiteral("mTaskAssignmentSelectPrevTaskButton"), taskDetails));
     leave(*taskDetails, "the task's details");
     leave(details, "the project's details");
@@ -1362,16 +1361,12 @@ protected:
     waitFor([&] { return date.date() != was; }, "the date a day on");
   }
 
-  // The dialog or box of the title, when it comes: looked at and left with Cancel (a box with its
-  // only button).
+  // The dialog of the title, when it comes: looked at and left with Cancel.
   void askedAndCancelled(QString const& title, std::string const& name)
   {
     expectDialog(title, [this, name](QDialog& asked) {
       look(asked, name);
-      if (auto* const box = qobject_cast<QMessageBox*>(&asked))
-        clickTheFirstOf(*box, {"Cancel", "No", "OK"});
-      else
-        closeWithoutDoing(asked);
+      closeWithoutDoing(asked);
     });
   }
 
