@@ -206,7 +206,6 @@ std::set<std::string> const kNotToured = {
   "FileDialog",
   "HelpDeskDlg",
   "InvitationPanel",
-  "LinkTokenDlg", // the demonstration service offers no link token to insert
   "ManageFormsDlgBase", // a form kept for its meta-object: nothing makes it
   "MarketplaceDlgBase",
   "NewFolderDlg",
@@ -380,9 +379,11 @@ std::set<std::string> const kSkillSetButtonWindows = {
 std::set<std::string> const kButtonWindowsOfTheDemonstrationFirm = {"ContactDigitalFileDlg"};
 
 // The workflow's windows that come of a change made in another: a due date moved, a task's
-// dependencies or same-as assignment to choose, a time sheet's hours, a member to delete.
+// dependencies or same-as assignment to choose, a link token to insert, a time sheet's hours, a
+// member to delete.
 std::set<std::string> const kWorkflowWindows = {
   "DueDateChangedDlg",
+  "LinkTokenDlg",
   "ProjectTaskSelectDlg",
   "TaskSelectDlg",
   "TransferTasksDlg",
@@ -1246,7 +1247,7 @@ protected:
 
   // The project's details: its due date moved a day and OK asks how its tasks follow (Cancel, and
   // the window closed with Cancel); the later task's dependencies and, in its details, the task
-  // whose assignment it takes, each chooser cancelled.
+  // whose assignment it takes, each chooser cancelled; the link token of a new action's delivery.
   void tourTheProjectsQuestions(QMainWindow& main, QString const& project, QString const& later)
   {
     QWidget& details = openThe(main, project);
@@ -1269,6 +1270,26 @@ protected:
     askedAndCancelled(QStringLiteral("Set to same assignment as task"), "task-same-as");
     click(named<QAbstractButton>(QStringLiteral("mTaskAssignmentSelectPrevTaskButton"), taskDetails));
     leave(*taskDetails, "the task's details");
+
+    // A new scheduled action's delivery: the link token, chosen among the firm's tokens to insert
+    // into its subject, asks for its name and address; cancelled, nothing is inserted, and the
+    // action is cancelled.
+    chooseTab(tabsWith(QStringLiteral("Action Scheduler"), &details), QStringLiteral("Action Scheduler"));
+    expectDialog(QStringLiteral("Create action for project"), [this](QDialog& action) {
+      auto& subject = named<QLineEdit>(QStringLiteral("mDeliverySubject"), &action);
+      QString const given = subject.text();
+      click(subject);
+      expectDialog(QStringLiteral("Insert into Text"), [this](QDialog& insert) {
+        clickRow(listWith(QStringLiteral("(Link:)"), &insert), QStringLiteral("(Link:)"));
+        look(insert, "delivery-tokens");
+        askedAndCancelled(QStringLiteral("Enter Link Information"), "link-token");
+        click(QStringLiteral("OK"), &insert);
+      });
+      click(button(QStringLiteral("Insert"), &action));
+      EXPECT_EQ(subject.text(), given) << "a cancelled link inserts nothing";
+      closeWithoutDoing(action);
+    });
+    click(button(QStringLiteral("New"), tabsWith(QStringLiteral("Action Scheduler"), &details).currentWidget()));
     leave(details, "the project's details");
   }
 
