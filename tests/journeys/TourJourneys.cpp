@@ -1207,8 +1207,9 @@ protected:
 
 // The workflow's windows that another window brings when the member changes something in it:
 // the question of a changed due date (a project's and a task's), the choosers of a task's
-// dependencies and of its same-as assignment, the time sheet's chooser of a project or task once
-// hours are typed, and the transfer of a member's open tasks that the resource centre asks for
+// dependencies and of its same-as assignment, the name and address of a link token chosen for a
+// new action's delivery, the time sheet's chooser of a project or task once hours are typed, and
+// the transfer of a member's open tasks that the resource centre asks for
 // before it deletes him. Each is answered without doing its work, and the window it came from is
 // left without keeping the change that brought it.
 class TourOfTheWorkflow : public Tour
