@@ -1322,7 +1322,7 @@ protected:
       auto& entries = named<QAbstractItemView>(QStringLiteral("mTimeSheetList"), &sheet);
       clickRow(entries, QStringLiteral("New Entry"));
       typeIntoTheCell(entries, QStringLiteral("Tour"));
-      expectDialog(QStringLiteral("Project/Task of the Time Entry"), [this](QDialog& chooser) {
+      expectDialog(QStringLiteral("ProjectTaskSelectDlgBase"), [this](QDialog& chooser) {
         look(chooser, "time-sheet-project-or-task");
         press(QKeySequence(Qt::Key_Escape), &chooser);
       });

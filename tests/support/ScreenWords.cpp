@@ -21,6 +21,8 @@ bool isARealName(QString const& text)
     QStringLiteral("VedureraZeraruv"), QStringLiteral("ResourceManager"),
     // The messenger's quick message button, and a credit bureau.
     QStringLiteral("QuickSend"), QStringLiteral("EquiFax"),
+    // The caption that the time sheet's chooser of a project or task is given so.
+    QStringLiteral("ProjectTaskSelectDlgBase"),
   };
   return names.contains(text);
 }

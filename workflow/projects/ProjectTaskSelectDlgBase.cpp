@@ -38,8 +38,7 @@ void ProjectTaskSelectDlgBase::TimeSpentTypeActivated(int)
 
 void ProjectTaskSelectDlgBase::languageChange()
 {
-  // Borderless, but named as the desktop lists it.
-  setWindowTitle(tr("Project/Task of the Time Entry"));
+  setWindowTitle(tr("ProjectTaskSelectDlgBase"));
   mTimeSpentType->setWhatsThis(tr("Select the \"type\" of the associated assignment for this time sheet input.  For "
                                   "example, time spent may be recorded for a task or project."));
 }

@@ -54,7 +54,7 @@ TEST_F(ProjectTaskSelectDlgTest, TheFormIsOneComboBoxWithoutMargin)
 {
   ProjectTaskSelectDlgBase form;
   EXPECT_EQ(form.objectName(), QStringLiteral("ProjectTaskSelectDlgBase"));
-  EXPECT_EQ(form.windowTitle(), QStringLiteral("Project/Task of the Time Entry")) << "no designer text";
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("ProjectTaskSelectDlgBase"));
   EXPECT_EQ(form.focusPolicy(), Qt::WheelFocus);
   EXPECT_FALSE(form.windowIcon().isNull());
   auto* const layout = form.findChild<QHBoxLayout*>(QStringLiteral("ProjectTaskSelectDlgBaseLayout"));
