@@ -141,7 +141,7 @@ constexpr Entry kEntries[] = {
   {"getTaskDetails", kWorkflow, T::Reads, ""},
   {"getTaskProgressNotes", kWorkflow, T::Reads, ""},
   {"getTimeSheet", kWorkflow, T::Reads, ""},
-  {"getTokenList", kWorkflow, T::Reads, ""},
+  {"getTokenList", kWorkflow, T::Reads, "the firm's tokens, the link token among them"},
   {"getYourDepartments", kResources, T::Unanswered, "the firm's organisation comes with getResourceCache"},
   {"handleOperation", kContacts, T::Kept, "the contacts' operations, read by getContact"},
   {"importProjectTemplate", kWorkflow, T::Refused, "project templates"},

@@ -1309,6 +1309,26 @@ struct DemoWorkflowCentre::State
     return Answer::text(formsTree());
   }
 
+  // "getTokenList": the tokens that the firm's workflow texts may hold, each with what it
+  // stands for; the link token's name and address are the member's to give.
+  Answer tokens()
+  {
+    static std::pair<char const*, char const*> const kTokens[] = {
+      {"#Manager#", "The name of the manager responsible for seeing that this project is completed on time."},
+      {"#Originator#", "The name of the individual that created this project, or caused this project to be created."},
+      {"#Primary#", "The name of the project's primary contact."},
+      {"#Link:#", "A link the reader of the message can follow."}};
+    std::lock_guard<std::mutex> guard(dbLock);
+    db.attach();
+    SmartTransaction making(db);
+    xcptref<SmartObject> const list(new SmartObject());
+    SmartHammer const removal(list);
+    modify(list)->setName("Tokens");
+    for (auto const& [token, meaning] : kTokens)
+      modify(list)->setValue(token, meaning);
+    return Answer::text(services::exportText(list));
+  }
+
   Answer addresses()
   {
     std::lock_guard<std::mutex> guard(dbLock);
@@ -1792,7 +1812,7 @@ char const* const kOwnFunctions[] = {"getTask",           "getTaskDetails", "get
                                      "updateAuthorizedIPs", "getProjectProgressNotes", "getTimeSheet",
                                      "updateTimeSheet", "updateTask", "getProjectDescription",
                                      "getTaskDescription", "getResourcesForProject", "updateTaskStatus",
-                                     "transferTasks", "getForms"};
+                                     "transferTasks", "getForms", "getTokenList"};
 } // namespace
 
 DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& postOffice,
@@ -1842,6 +1862,7 @@ DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& p
     service.on(WorkflowCentreServer::kExpert, function, [served](Request const& request) { return served->noteTasks(request); });
   for (char const* function : kChangingFunctions)
     service.on(WorkflowCentreServer::kExpert, function, [served](Request const& request) { return served->changeTasks(request); });
+  service.on(WorkflowCentreServer::kExpert, "getTokenList", [served](Request const&) { return served->tokens(); });
   service.on(WorkflowCentreServer::kExpert, "getAuthorizedIPs", [served](Request const&) { return served->addresses(); });
   service.on(WorkflowCentreServer::kExpert, "getForms", [served](Request const&) { return served->forms(); });
   service.on(WorkflowCentreServer::kExpert, "updateAuthorizedIPs",

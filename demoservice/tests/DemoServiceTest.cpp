@@ -44,6 +44,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -1603,6 +1604,23 @@ TEST_F(DemoServiceTest, TheWorkflowCentreOffersTheFirmsFormsInTheirFolders)
   EXPECT_EQ(formsOf(top), (std::vector<std::string>{"Change of address", "Client intake"}));
   EXPECT_EQ(formsOf(folderOf(top, "Estates")), std::vector<std::string>{"Asset inventory"});
   modify(tree)->shatter();
+}
+
+// The tokens that a workflow text may hold, as the program's token lists read them: each with
+// what it stands for, the link token among them.
+TEST_F(DemoServiceTest, TheFirmsTokensAreAnsweredWithWhatTheyStandForTheLinkTokenAmongThem)
+{
+  std::string const answer = ask("&function=getTokenList&relatedContacts=");
+  xcptref<SmartObject> const tokens = services::importText(answer);
+  ASSERT_TRUE(tokens) << answer;
+  XStringList names;
+  tokens->getChildNames(names);
+  std::map<std::string, std::string> found;
+  for (uint32_t i = 0; i < names.getLength(); ++i)
+    found[names.getAtIndex(i)] = tokens->getXString(names.getAtIndex(i), "").getConst();
+  modify(tokens)->shatter();
+  EXPECT_EQ(found["#Link:#"], "A link the reader of the message can follow.");
+  EXPECT_EQ(found["#Manager#"], "The name of the manager responsible for seeing that this project is completed on time.");
 }
 
 // A task's sender and assignee as the project's details show them: the claimed task the member's,

@@ -251,19 +251,14 @@ std::set<std::string> const kRowWindows = {
 std::set<std::string> const kNotToured = {
   "ConfirmDeletionDlg",
   "DigitalItemUpdateDlg",
-  "DueDateChangedDlg",
   "ExportDigitalItemsDlg",
   "FileDialog",
-  "LinkTokenDlg",
-  "ManageFormsDlgBase",
+  "ManageFormsDlgBase", // a form kept for its meta-object: nothing makes it
   "NewFolderDlg",
   "NowCheckedOutDlg",
   "PasteItemDlg",
   "ProgramListDlg",
-  "ProjectTaskSelectDlg",
   "QtConfirmBox",
-  "TaskSelectDlg",
-  "TransferTasksDlg",
 };
 
 // The menu items that open a window of their own (not run modally), which may come once the
@@ -472,6 +467,17 @@ std::set<std::string> const kPerformanceWindows = {
   "PerformanceManagerOpenDlg",
   "ReportDisplayDlg",
   "SavedGraphDlg",
+};
+
+// The workflow's windows that come of a change made in another: a due date moved, a task's
+// dependencies or same-as assignment to choose, a link token to insert, a time sheet's hours, a
+// member to delete.
+std::set<std::string> const kWorkflowWindows = {
+  "DueDateChangedDlg",
+  "LinkTokenDlg",
+  "ProjectTaskSelectDlg",
+  "TaskSelectDlg",
+  "TransferTasksDlg",
 };
 
 } // namespace
@@ -2328,6 +2334,213 @@ protected:
   std::unique_ptr<GraphWindowHost> graphHost;
 };
 
+// The workflow's windows that another window brings when the member changes something in it:
+// the question of a changed due date (a project's and a task's), the choosers of a task's
+// dependencies and of its same-as assignment, the name and address of a link token chosen for a
+// new action's delivery, the time sheet's chooser of a project or task once hours are typed, and
+// the transfer of a member's open tasks that the resource centre asks for
+// before it deletes him. Each is answered without doing its work, and the window it came from is
+// left without keeping the change that brought it.
+class TourOfTheWorkflow : public Tour
+{
+protected:
+  void tourTheWorkflowsQuestions(QMainWindow& main)
+  {
+    if (hostile) {
+      // Sent while he works: the member's task and its project of the firm's name, and a task of
+      // that name in the Harper estate.
+      QWidget& inbox = pageOf(main, {QStringLiteral("VedureraZeraruv"), QStringLiteral("Inbox"), {}, {}});
+      row(listWith(QStringLiteral("Inventory the estate's assets"), &inbox), QStringLiteral("Inventory the estate's assets"));
+      sendTheMemberATaskAndAnEvent();
+      EXPECT_EQ(askService("/serverComm?expert=DadavediVurara&function=createTask&addToType=1&projectID=1201",
+                           withValue(askService("/serverComm?expert=DadavediVurara&function=getTask&taskID=601"),
+                                     " TaskName ", task.toStdString()))
+                  .rfind("200 OK", 0),
+                0u);
+      row(listWith(task, &inbox), task);
+    }
+    // What the service holds of the project, the task and the firm's members, which the walk
+    // leaves as it found them.
+    std::vector<std::string> const kept = {"/serverComm?expert=PostOffice&function=getResourceCache",
+                                           "/serverComm?expert=DadavediVurara&function=getProject&id=1201",
+                                           "/serverComm?expert=DadavediVurara&function=getTask&taskID=602"};
+    std::vector<std::string> held;
+    for (std::string const& each : kept)
+      held.push_back(askService(each));
+    tourTheProjectsQuestions(main, QStringLiteral("Harper estate"), QStringLiteral("Notify the beneficiaries"));
+    tourTheTasksQuestion(main, hostile ? task : QStringLiteral("File the probate petition"));
+    tourTheTimeSheetsChooser(main);
+    tourTheTransferOfTasks(main);
+    for (std::size_t each = 0; each < kept.size(); ++each)
+      EXPECT_EQ(askService(kept[each]), held[each]) << kept[each] << " changed by the walk";
+  }
+
+  // The project's details: its due date moved a day and OK asks how its tasks follow (Cancel, and
+  // the window closed with Cancel); the later task's dependencies and, in its details, the task
+  // whose assignment it takes, each chooser cancelled; the link token of a new action's delivery.
+  void tourTheProjectsQuestions(QMainWindow& main, QString const& project, QString const& later)
+  {
+    QWidget& details = openThe(main, project);
+    QAbstractItemView& tasks = listWith(later, &details);
+    moveADayOn(named<QtDateEdit>(QStringLiteral("mProjectDueDate"), &details));
+    askedAndCancelled(QStringLiteral("Due Date Changed"), "due-date-changed-project");
+    click(QStringLiteral("OK"), &details);
+    look(details, "project-due-date-kept");
+
+    clickRow(tasks, later);
+    askedAndCancelled(QStringLiteral("Select Dependencies for "), "task-dependencies");
+    click(button(QStringLiteral("Dependencies"), &details));
+
+    clickRow(tasks, later);
+    QSet<QWidget*> const before = windowsShown(main);
+    click(button(QStringLiteral("Details"), &details));
+    QWidget* taskDetails = nullptr;
+    waitFor([&] { return (taskDetails = newWindow(before, &details)) != nullptr; }, "the task's details");
+    click(named<QAbstractButton>(QStringLiteral("mTaskAssignmentSelectPrevTaskCheck"), taskDetails));
+    askedAndCancelled(QStringLiteral("Set to same assignment as task"), "task-same-as");
+    click(named<QAbstractButton>(QStringLiteral("mTaskAssignmentSelectPrevTaskButton"), taskDetails));
+    leave(*taskDetails, "the task's details");
+
+    // A new scheduled action's delivery: the link token, chosen among the firm's tokens to insert
+    // into its subject, asks for its name and address; cancelled, nothing is inserted, and the
+    // action is cancelled.
+    chooseTab(tabsWith(QStringLiteral("Action Scheduler"), &details), QStringLiteral("Action Scheduler"));
+    expectDialog(QStringLiteral("Create action for project"), [this](QDialog& action) {
+      auto& subject = named<QLineEdit>(QStringLiteral("mDeliverySubject"), &action);
+      QString const given = subject.text();
+      click(subject);
+      expectDialog(QStringLiteral("Insert into Text"), [this](QDialog& insert) {
+        clickRow(listWith(QStringLiteral("(Link:)"), &insert), QStringLiteral("(Link:)"));
+        look(insert, "delivery-tokens");
+        askedAndCancelled(QStringLiteral("Enter Link Information"), "link-token");
+        click(QStringLiteral("OK"), &insert);
+      });
+      click(button(QStringLiteral("Insert"), &action));
+      EXPECT_EQ(subject.text(), given) << "a cancelled link inserts nothing";
+      closeWithoutDoing(action);
+    });
+    click(button(QStringLiteral("New"), tabsWith(QStringLiteral("Action Scheduler"), &details).currentWidget()));
+    leave(details, "the project's details");
+  }
+
+  // The task's details from the Inbox: its due date moved a day and OK asks whether its project
+  // follows (Cancel), the window closed with Cancel.
+  void tourTheTasksQuestion(QMainWindow& main, QString const& taskName)
+  {
+    QWidget& inbox = pageOf(main, {QStringLiteral("VedureraZeraruv"), QStringLiteral("Inbox"), {}, {}});
+    clickRow(listWith(taskName, &inbox), taskName);
+    QSet<QWidget*> const before = windowsShown(main);
+    click(QStringLiteral("Details"), &inbox);
+    QWidget* details = nullptr;
+    waitFor([&] { return (details = newWindow(before, nullptr)) != nullptr; }, "the task's details");
+    auto& name = named<QLineEdit>(QStringLiteral("mTaskName"), details);
+    waitFor([&] { return name.text() == taskName; }, "the task's details loaded");
+    moveADayOn(named<QtDateEdit>(QStringLiteral("mTaskDueDate"), details));
+    askedAndCancelled(QStringLiteral("Due Date Changed"), "due-date-changed-task");
+    click(QStringLiteral("OK"), details);
+    look(*details, "task-due-date-kept");
+    leave(*details, "the task's details");
+  }
+
+  // The time sheet of the day: a new entry's comment and hours typed into its row bring the
+  // chooser of its project or task, left with Escape (which takes the one shown); the sheet is
+  // closed with Cancel, which sends nothing.
+  void tourTheTimeSheetsChooser(QMainWindow& main)
+  {
+    expectDialog(QStringLiteral("Time Sheet"), [this](QDialog& sheet) {
+      auto& entries = named<QAbstractItemView>(QStringLiteral("mTimeSheetList"), &sheet);
+      clickRow(entries, QStringLiteral("New Entry"));
+      typeIntoTheCell(entries, QStringLiteral("Tour"));
+      expectDialog(QStringLiteral("ProjectTaskSelectDlgBase"), [this](QDialog& chooser) {
+        look(chooser, "time-sheet-project-or-task");
+        press(QKeySequence(Qt::Key_Escape), &chooser);
+      });
+      typeIntoTheCell(entries, QStringLiteral("1"));
+      look(sheet, "time-sheet-entry-unsent");
+      click(QStringLiteral("Cancel"), &sheet);
+    });
+    chooseMenu(main, {QStringLiteral("VedureraZeraruv"), QStringLiteral("View Time Sheet")});
+  }
+
+  // Ann, who has open tasks, deleted from her department on the resource manager's page: the
+  // resource centre refuses, and the transfer of her tasks is asked for (Cancel: she stays).
+  void tourTheTransferOfTasks(QMainWindow& main)
+  {
+    QWidget& page = pageOf(main, {QStringLiteral("ResourceManager"), {}, {}, {}});
+    auto& resources = named<QAbstractItemView>(QStringLiteral("mResourceTreeView"), &page);
+    QModelIndex const estates = row(resources, QStringLiteral("Estates"));
+    QModelIndex ann;
+    waitFor([&] {
+      for (int each = 0; each < resources.model()->rowCount(estates) && !ann.isValid(); ++each)
+        if (QModelIndex const member = resources.model()->index(each, 0, estates);
+            member.data().toString() == QLatin1String("Archer, Ann"))
+          ann = member;
+      return ann.isValid();
+    }, "ann among the members of the department");
+    if (resources.visualRect(ann).isEmpty())
+      doubleClickRow(resources, QStringLiteral("Estates"));
+    waitFor([&] { return !resources.visualRect(ann).isEmpty(); }, "the department's members shown");
+    QTest::mouseClick(resources.viewport(), Qt::LeftButton, Qt::NoModifier, resources.visualRect(ann).center());
+    waitFor([&] { return resources.selectionModel()->isSelected(ann); }, "ann chosen");
+    expectBox(QStringLiteral("Confirm Resource Delete"), QStringLiteral("Archer, Ann"), QStringLiteral("Yes"));
+    askedAndCancelled(QStringLiteral("Transfer Tasks"), "transfer-tasks");
+    click(button(QStringLiteral("Delete"), &page));
+    row(resources, QStringLiteral("Archer, Ann"));
+    look(main, "member-kept");
+  }
+
+  // The project's details, opened from its row on the Projects page.
+  QWidget& openThe(QMainWindow& main, QString const& project)
+  {
+    QWidget& projects = pageOf(main, {QStringLiteral("VedureraZeraruv"), QStringLiteral("Projects"), {}, {}});
+    QSet<QWidget*> const before = windowsShown(main);
+    doubleClickRow(listWith(project, &projects), project);
+    QWidget* details = nullptr;
+    waitFor([&] { return (details = newWindow(before, nullptr)) != nullptr; }, "the project's details");
+    return *details;
+  }
+
+  // The date a day on, with the Up key in its field.
+  void moveADayOn(QtDateEdit& date)
+  {
+    QDate const was = date.date();
+    auto* const field = date.findChild<QLineEdit*>();
+    if (!field)
+      stop("no field in the date");
+    click(*field);
+    press(QKeySequence(Qt::Key_Up), date.window());
+    waitFor([&] { return date.date() != was; }, "the date a day on");
+  }
+
+  // The dialog of the title, when it comes: looked at and left with Cancel.
+  void askedAndCancelled(QString const& title, std::string const& name)
+  {
+    expectDialog(title, [this, name](QDialog& asked) {
+      look(asked, name);
+      closeWithoutDoing(asked);
+    });
+  }
+
+  // The window closed with its Cancel, its change not kept.
+  void leave(QWidget& window, std::string const& what)
+  {
+    QPointer<QWidget> const closing = &window;
+    closeWithoutDoing(window);
+    waitFor([&] { return !closing || !closing->isVisible(); }, what + " closed");
+    // Gone, as it is by the time the user does the next thing.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // Types the text into the list's open cell and takes it with Return; the cell is gone after.
+  void typeIntoTheCell(QAbstractItemView& list, QString const& text)
+  {
+    QPointer<QLineEdit> const cell = &named<QLineEdit>(QStringLiteral("qt_renamebox"), list.viewport());
+    type(*cell, text);
+    QTest::keyClick(cell.data(), Qt::Key_Return);
+    waitFor([&] { return !cell || !cell->isVisible() || cell->text() != text; }, "the cell taken");
+  }
+};
+
 // Every window class of the program is one that the tour opens, or one it names as not yet toured.
 TEST(TourList, EveryWindowOfTheProgramIsToured)
 {
@@ -2345,6 +2558,7 @@ TEST(TourList, EveryWindowOfTheProgramIsToured)
          &kStartWindows,
          &kPlugInWindows,
          &kPerformanceWindows,
+         &kWorkflowWindows,
        })
     listed.insert(toured->begin(), toured->end());
   for (std::string const& each : kNotToured)
@@ -2527,4 +2741,14 @@ TEST_F(TourOfThePerformanceManager, ThePerformanceManagerOfTheDemonstrationFirm)
 TEST_F(TourOfThePerformanceManager, ThePerformanceManagerOfTheHostileFirm)
 {
   runTheTour(true, [this](QMainWindow& main) { tourThePerformanceManager(main); }, kPerformanceWindows);
+}
+
+TEST_F(TourOfTheWorkflow, TheWorkflowsQuestionsOfTheDemonstrationFirm)
+{
+  runTheTour(false, [this](QMainWindow& main) { tourTheWorkflowsQuestions(main); }, kWorkflowWindows);
+}
+
+TEST_F(TourOfTheWorkflow, TheWorkflowsQuestionsOfTheHostileFirm)
+{
+  runTheTour(true, [this](QMainWindow& main) { tourTheWorkflowsQuestions(main); }, kWorkflowWindows);
 }

@@ -21,12 +21,12 @@ bool isARealName(QString const& text)
     QStringLiteral("VedureraZeraruv"), QStringLiteral("ResourceManager"),
     // The messenger's quick message button, and a credit bureau.
     QStringLiteral("QuickSend"), QStringLiteral("EquiFax"),
-    // The project task list's caption and two of its filters, which its form writes so (a panel
-    // that no window of the program opens).
+    // The captions and texts that forms are given so, although they read as a form's names: the
+    // project task list's caption and two of its filters, the composer's selector, the text cell's
+    // editor and the time sheet's chooser of a project or task.
     QStringLiteral("ProjectTaskListPanelBase"), QStringLiteral("ShowSuspended"),
-    QStringLiteral("ShowWaitingOnDependency"),
-    // The captions that the composer's selector and the text cell's editor are given so.
-    QStringLiteral("Form1"), QStringLiteral("TextEditDialog"),
+    QStringLiteral("ShowWaitingOnDependency"), QStringLiteral("Form1"), QStringLiteral("TextEditDialog"),
+    QStringLiteral("ProjectTaskSelectDlgBase"),
   };
   return names.contains(text);
 }
