@@ -14,6 +14,11 @@ FileDialog::FileDialog(QWidget* parent, char const* name, bool modal) : QFileDia
   setModal(modal);
 }
 
+FileDialog::FileDialog(QWidget* parent, QString const& caption, QString const& start, QString const& filter)
+  : QFileDialog(parent, caption, start, filter)
+{
+}
+
 FileDialog::~FileDialog() = default;
 
 bool FileDialog::GetUseNativeFileDialog()
@@ -28,7 +33,7 @@ QStringList FileDialog::Run(QFileDialog::FileMode mode, QString const& start, QS
   bool const native = GetUseNativeFileDialog();
   // Without a folder of the member's own the dialog starts in his home folder, never in the
   // program's working folder.
-  QFileDialog dialog(parent, caption, start.isEmpty() ? QDir::homePath() : start, filter);
+  FileDialog dialog(parent, caption, start.isEmpty() ? QDir::homePath() : start, filter);
   if (name)
     dialog.setObjectName(QString::fromUtf8(name));
   dialog.setModal(true);

@@ -1,7 +1,7 @@
 #pragma once
 // The file dialogs of every window: the desktop's own dialog, or Qt's, as the member's option
-// "UseNativeFileDialog" says (true unless turned off). Each runs modally through the modal hook;
-// cancelling gives a null name or an empty list.
+// "UseNativeFileDialog" says (true unless turned off). Each is a dialog of this class, run modally
+// through the modal hook; cancelling gives a null name or an empty list.
 #include <QFileDialog>
 
 class FileDialog : public QFileDialog
@@ -33,6 +33,9 @@ public:
                                       bool resolveSymlinks = true);
 
 private:
+  // The dialog the static functions run: on start (a folder, or a file to select), with the filter.
+  FileDialog(QWidget* parent, QString const& caption, QString const& start, QString const& filter);
+
   // The chosen files; empty when the member cancels.
   static QStringList Run(QFileDialog::FileMode mode, QString const& start, QString const& filter, QWidget* parent,
                          char const* name, QString const& caption, QString* selectedFilter, bool resolveSymlinks);

@@ -1,5 +1,6 @@
 #include "documents/transfer/NowCheckedOutItem.h"
 
+#include "controls/OutsideText.h"
 #include "controls/QtErrorEvent.h"
 #include "controls/QtMIMEfactory.h"
 #include "documents/transfer/DigitalItemUpdateDlg.h"
@@ -57,7 +58,7 @@ NowCheckedOutItem::NowCheckedOutItem(NowCheckedOutDlg* window, QWidget* parent, 
   , mWindow(window)
 {
   QString const name = rowText(path.getItemName());
-  mItemName->setText(name);
+  OutsideText::Show(mItemName, name);
   mItemName->setIcon(QtMIMEfactory::GetFilePixmap(name));
   mProgress->hide();
 }

@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFileDialog>
 
+#include <string>
+#include <vector>
+
 namespace
 {
 class FileDialogTest : public MemberStateTest
@@ -87,6 +90,23 @@ TEST_F(FileDialogTest, TheOptionChoosesTheDesktopsDialogOrQts)
   EXPECT_EQ(FileDialog::GetSaveFileNameA(folder + "/new.imx", "Messages (*.imx)", nullptr, "save", "Export"),
             folder + "/new.imx");
   EXPECT_EQ(mode, QFileDialog::AnyFile);
+}
+
+TEST_F(FileDialogTest, EveryDialogShownIsTheProgramsOwn)
+{
+  for (bool on : {true, false}) {
+    useNative(on);
+    std::vector<std::string> shown;
+    ModalQuestion::SetDialogAnswerer([&](QDialog& dialog) {
+      shown.push_back(dynamic_cast<FileDialog*>(&dialog) ? "FileDialog" : dialog.metaObject()->className());
+      dialog.reject();
+    });
+    FileDialog::GetOpenFileNameA(folder);
+    FileDialog::GetOpenFileNames(QString(), folder);
+    FileDialog::GetSaveFileNameA(folder);
+    FileDialog::GetExistingDirectory(folder);
+    EXPECT_EQ(shown, std::vector<std::string>(4, "FileDialog")) << (on ? "the desktop's" : "Qt's");
+  }
 }
 
 TEST_F(FileDialogTest, CancellingGivesNothing)

@@ -5,6 +5,7 @@
 // printed with lp into the folder open, which the destination dialog offers, and opened in the
 // desktop's program, each with the bytes the service holds; the padlocks and sizes of the tree; a
 // padlock's name that names files, shown as written in its tool tip, reading nothing.
+#include "tests/journeys/support/DesktopOpener.h"
 #include "tests/journeys/support/Journey.h"
 
 #include "documents/window/DigitalFileTreeView.h"
@@ -19,7 +20,6 @@
 #include "tests/support/UntouchedFiles.h"
 #include "tests/support/WidgetTestSupport.h"
 #include "utility/PTime.h"
-#include "windows/DesktopEntry.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -151,20 +151,8 @@ protected:
     std::string const folder = TestFolder::make("opener");
     std::string const kept = TestFolder::make("opened");
     std::string const program = writeFakeProgram(folder, "opener", "cp \"$1\" '" + kept + "/'\n");
-    std::string const data = std::getenv("XDG_DATA_HOME");
-    std::string const config = std::getenv("XDG_CONFIG_HOME");
-    std::string const types[] = {"application/pdf", "application/msword", "application/vnd.ms-excel", "text/plain"};
-    std::string defaults = "[Default Applications]\n";
-    std::string listed;
-    for (std::string const& type : types) {
-      defaults += type + "=vesk-journey-opener.desktop\n";
-      listed += type + ";";
-    }
-    std::filesystem::create_directories(data + "/applications");
-    TestFolder::writeFile(data + "/applications/vesk-journey-opener.desktop",
-                          "[Desktop Entry]\nType=Application\nName=Journey Opener\nExec=" +
-                            DesktopEntry::ExecArgument(program) + " %f\nMimeType=" + listed + "\n");
-    TestFolder::writeFile(config + "/mimeapps.list", defaults);
+    makeTheDesktopsDefault(program, "vesk-journey-opener", "Journey Opener",
+                           {"application/pdf", "application/msword", "application/vnd.ms-excel", "text/plain"});
     return kept;
   }
 

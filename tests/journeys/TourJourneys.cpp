@@ -5,6 +5,7 @@
 // the program's own formatting as text (a tag, a character reference), no window shows a raw status
 // of the service as its content, and no file that an outside name names is opened. Every window
 // class of the program is one that the tour opens, so that a window made tomorrow is toured too.
+#include "tests/journeys/support/DesktopOpener.h"
 #include "tests/journeys/support/HostileFirm.h"
 
 #include "composer/ComposerDlg.h"
@@ -14,6 +15,8 @@
 #include "controls/LegacyWizard.h"
 #include "controls/QtDateEdit.h"
 #include "controls/QtTextTableItem.h"
+#include "demoservice/DemoWorkflowCentre.h"
+#include "documents/transfer/OpenFileManager.h"
 #include "documents/window/SelectFormsDlg.h"
 #include "guides/HelpDeskDlg.h"
 #include "guides/NotifyContactsDlg.h"
@@ -22,6 +25,7 @@
 #include "guides/StartSimpleProjectDlg.h"
 #include "marketplace/MarketplaceDlgBase.h"
 #include "messengerdata/Outbox.h"
+#include "network/tests/FakePrograms.h"
 #include "objects/model/SmartTransaction.h"
 #include "objectwidgets/LocalDatabaseConfig.h"
 #include "performance/PerformanceManagerDlg.h"
@@ -55,6 +59,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -249,16 +254,8 @@ std::set<std::string> const kRowWindows = {
 // The windows of the program that the tour does not open yet: each is behind a way of its own (a
 // button of another window, a row's menu, a state of the service or of the member's machine).
 std::set<std::string> const kNotToured = {
-  "ConfirmDeletionDlg",
-  "DigitalItemUpdateDlg",
-  "ExportDigitalItemsDlg",
-  "FileDialog",
+  "DigitalItemUpdateDlg", // never shown: a check-in's progress shows in its row of "Now Checked Out"
   "ManageFormsDlgBase", // a form kept for its meta-object: nothing makes it
-  "NewFolderDlg",
-  "NowCheckedOutDlg",
-  "PasteItemDlg",
-  "ProgramListDlg",
-  "QtConfirmBox",
 };
 
 // The menu items that open a window of their own (not run modally), which may come once the
@@ -480,6 +477,25 @@ std::set<std::string> const kWorkflowWindows = {
   "TransferTasksDlg",
 };
 
+// The windows of the document manager's and the contacts' states, and of the template designer's
+// editing; of those, the windows that show the firm's names.
+std::set<std::string> const kDocumentsWindows = {
+  "ConfirmDeletionDlg",
+  "ExportDigitalItemsDlg",
+  "FileDialog",
+  "NewFolderDlg",
+  "NowCheckedOutDlg",
+  "PasteItemDlg",
+  "ProgramListDlg",
+  "QtConfirmBox",
+};
+std::set<std::string> const kDocumentsWindowsWithNames = {
+  "ConfirmDeletionDlg",
+  "ExportDigitalItemsDlg",
+  "NowCheckedOutDlg",
+  "ProgramListDlg",
+};
+
 } // namespace
 
 class Tour : public HostileFirm
@@ -511,6 +527,13 @@ protected:
         ADD_FAILURE() << name << ": the label " << label->objectName().toStdString() << " shows \""
                       << format.captured().toStdString() << "\" as text: " << shown.left(200).toStdString();
     }
+    // An outside name on a button, its "&" taken for a mnemonic (the hostile firm's slashes are
+    // written "&#47;"; the program's own texts mark no "#").
+    static QRegularExpression const mnemonicOfAName(QStringLiteral("(^|[^&])(&&)*&#"));
+    for (QAbstractButton* const button : window.findChildren<QAbstractButton*>())
+      if (button->isVisible() && mnemonicOfAName.match(button->text()).hasMatch())
+        ADD_FAILURE() << name << ": the button " << button->objectName().toStdString()
+                      << " takes an \"&\" of its text for a mnemonic: " << button->text().toStdString();
     QString raw;
     for (QString const& text : contentOf(window))
       if (QRegularExpressionMatch const status = kRawStatus.match(text); status.hasMatch())
@@ -707,7 +730,7 @@ protected:
     // The toolkit's own dialogs (printing, files, colours) are not the program's to walk.
     std::string const made = classOf(window);
     if (&window == program || buttonDepth >= kButtonDepth + int(kWalkedDeeper.count(made)) ||
-        qobject_cast<QMessageBox*>(&window) ||
+        qobject_cast<QMessageBox*>(&window) || qobject_cast<QFileDialog*>(&window) ||
         (made.size() > 1 && made[0] == 'Q' && std::isupper(static_cast<unsigned char>(made[1]))))
       return;
     QList<QPointer<QAbstractButton>> buttons;
@@ -2541,6 +2564,239 @@ protected:
   }
 };
 
+// The document manager's and the contacts' states, each made as it comes about for the member: a
+// document asked about before it goes to the Trash, exported while the service is slow to answer,
+// files imported over names taken, a document checked out in the "Now Checked Out" window, and one
+// still open in its program when the member ends the program; and the template designer's new
+// folder and its paste of several kinds. Each question is answered without its work done: nothing
+// is deleted, exported, imported, checked in or pasted.
+class TourOfTheDocuments : public Tour
+{
+protected:
+  void tourTheDocumentsStates(QMainWindow& main)
+  {
+    QString const notes = hostile ? document : QStringLiteral("Meeting notes.txt");
+    opened = installAnOpener();
+    showTheDocuments(main);
+    QAbstractItemView& list = named<QAbstractItemView>(QStringLiteral("mDigitalFileListView"), &main);
+    askBeforeDeleting(list, notes);
+    exportWhileTheServiceWaits(main, list, notes);
+    if (!hostile)
+      importOverTakenNames(main);
+    checkOutAndCancel(list, notes);
+    endWithTheProgramStillOpen(main, list, notes);
+    if (!hostile)
+      tourTheTemplateDesignersEditing(main);
+  }
+
+  void showTheDocuments(QMainWindow& main)
+  {
+    chooseTab(named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main), QStringLiteral("DodiridoDerarar"));
+    row(named<QAbstractItemView>(QStringLiteral("mDigitalFileListView"), &main), QStringLiteral("Price list.pdf"));
+  }
+
+  // The row chosen as the user chooses it: another first, as a click on the row chosen already
+  // would begin its rename.
+  void choose(QAbstractItemView& list, QString const& text)
+  {
+    clickRow(list, QStringLiteral("Reports"));
+    clickRow(list, text);
+  }
+
+  // The Delete key on a document: the question, answered No; the document stays.
+  void askBeforeDeleting(QAbstractItemView& list, QString const& notes)
+  {
+    choose(list, notes);
+    expectDialog(QStringLiteral("Confirm File Delete"), [this](QDialog& box) {
+      look(box, "documents-delete-question");
+      clickTheFirstOf(*qobject_cast<QMessageBox*>(&box), {"No"});
+    });
+    press(QKeySequence(Qt::Key_Delete));
+    look(*list.window(), "documents-not-deleted");
+    EXPECT_TRUE(hasRow(list, notes));
+  }
+
+  // Export while the service does not answer: the export's window, left with Cancel; nothing is
+  // written.
+  void exportWhileTheServiceWaits(QMainWindow& main, QAbstractItemView& list, QString const& notes)
+  {
+    std::string const destination = TestFolder::make("exported");
+    choose(list, notes);
+    expectDialog(QStringLiteral("Choose export destination directory"), [&](QDialog& dialog) {
+      look(dialog, "documents-export-destination");
+      type(named<QLineEdit>(QStringLiteral("fileNameEdit"), &dialog), QString::fromStdString(destination));
+      press(QKeySequence(Qt::Key_Return), &dialog);
+    });
+    stopService();
+    QSet<QWidget*> const before = windowsShown(main);
+    click(QStringLiteral("Export"), &main);
+    QPointer<QWidget> const exporting = waitForWindowOf("ExportDigitalItemsDlg", before, "the export under way");
+    look(*exporting, "documents-exporting");
+    click(QStringLiteral("Cancel"), exporting);
+    waitFor([&] { return !exporting || !exporting->isVisible(); }, "the export stopped");
+    continueService();
+    EXPECT_TRUE(QDir(QString::fromStdString(destination)).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+  }
+
+  // The first new window of that class, waited for.
+  QWidget* waitForWindowOf(std::string const& made, QSet<QWidget*> const& before, std::string const& what)
+  {
+    QWidget* found = nullptr;
+    waitFor([&] {
+      for (QWidget* const each : windowsShown(*program))
+        if (!before.contains(each) && classOf(*each) == made)
+          found = each;
+      return found != nullptr;
+    }, what);
+    return found;
+  }
+
+  // Two files of the member's home imported over the names the folder has: the program's file
+  // dialog, and the question about the first name taken, answered Cancel; nothing is imported.
+  void importOverTakenNames(QMainWindow& main)
+  {
+    std::string const home = std::getenv("HOME");
+    for (char const* const name : {"Meeting notes.txt", "Price list.pdf"})
+      TestFolder::writeFile(home + "/" + name, "the member's own");
+    std::string const stored = askService(kItemsOfThePage);
+    expectDialog(QStringLiteral("Select one or more files to insert"), [this](QDialog& dialog) {
+      look(dialog, "documents-import-files");
+      type(named<QLineEdit>(QStringLiteral("fileNameEdit"), &dialog), QStringLiteral("\"Meeting notes.txt\" \"Price list.pdf\""));
+      press(QKeySequence(Qt::Key_Return), &dialog);
+    });
+    bool asked = false;
+    expectDialog(QStringLiteral("Problem during import"), [&](QDialog& box) {
+      look(box, "documents-import-name-taken");
+      click(QStringLiteral("Cancel"), &box);
+      asked = true;
+    });
+    QSet<QWidget*> const before = windowsShown(main);
+    click(QStringLiteral("Import"), &main);
+    waitFor([&] { return asked; }, "the question about a name taken");
+    waitFor([&] { return windowsShown(main) - before == QSet<QWidget*>(); }, "the import ended");
+    EXPECT_EQ(askService(kItemsOfThePage), stored);
+  }
+
+  // A document opened for editing: the "Now Checked Out" window with its row, whose check-out is
+  // cancelled (the lock released, the copy gone).
+  void checkOutAndCancel(QAbstractItemView& list, QString const& notes)
+  {
+    doubleClickRow(list, notes);
+    QWidget& checkedOut = window(QStringLiteral("Now Checked Out..."));
+    QWidget& item = named<QWidget>(notes, &checkedOut);
+    look(checkedOut, "documents-now-checked-out");
+    QPointer<QWidget> const row = &item;
+    click(button(QStringLiteral("Cancel Check-out"), &item));
+    waitFor([&] { return !row; }, "the check-out cancelled");
+    waitFor([&] { return !checkedOut.isVisible(); }, "the checked-out window gone");
+  }
+
+  // Without the "Now Checked Out" window, a document opened for editing stays with its program;
+  // the member ends the program while it runs: the list of the programs still running, answered
+  // Cancel, and the program goes on. The document's program ends, and the program can end.
+  void endWithTheProgramStillOpen(QMainWindow& main, QAbstractItemView& list, QString const& notes)
+  {
+    auto& skillSets = named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main);
+    chooseTab(skillSets, QStringLiteral("RuzizorEdezivu"));
+    chooseMenu(main, {QStringLiteral("RuzizorEdezivu"), QStringLiteral("Enable \"Now Checked Out\" Dialog")});
+    chooseTab(skillSets, QStringLiteral("DodiridoDerarar"));
+    std::filesystem::remove(opened + "/" + notes.toStdString());
+    doubleClickRow(list, notes);
+    waitFor([&] { return QFileInfo::exists(QString::fromStdString(opened) + "/" + notes); }, "the document open in its program");
+    bool asked = false;
+    expectDialog(QStringLiteral("Running Programs Launched By Vesk"), [&](QDialog& dialog) {
+      look(dialog, "contacts-programs-still-running");
+      click(QStringLiteral("Cancel"), &dialog);
+      asked = true;
+    });
+    endThroughFileExit(main);
+    EXPECT_TRUE(asked);
+    look(main, "contacts-exit-put-off");
+    ASSERT_TRUE(main.isVisible());
+    endTheOpeners();
+    waitFor([] { return OpenFileManager::Get().getFileString().isEmpty(); }, "the document's program ended");
+  }
+
+  // The template designer (Projects, Templates): a new folder asked for and cancelled; a
+  // template and one of its tasks copied, and a paste onto the template, which asks which kind to
+  // paste: cancelled.
+  void tourTheTemplateDesignersEditing(QMainWindow& main)
+  {
+    auto& skillSets = named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main);
+    chooseTab(skillSets, QStringLiteral("VedureraZeraruv"));
+    QTabWidget& workflow = tabsWith(QStringLiteral("Projects"), skillSets.currentWidget());
+    chooseTab(workflow, QStringLiteral("Projects"));
+    click(button(QStringLiteral("Templates"), workflow.currentWidget()));
+    QWidget& designer = window(QStringLiteral("Template Designer"));
+    look(designer, "templates-designer");
+    QWidget& edits = named<QWidget>(QStringLiteral("mEditToolbar"), &designer);
+    expectDialog(QStringLiteral("New Folder"), [this](QDialog& dialog) {
+      look(dialog, "templates-new-folder");
+      click(QStringLiteral("Cancel"), &dialog);
+    });
+    click(button(QStringLiteral("New Folder"), &edits));
+    // The department that holds the templates, chosen from the address's drop-down tree.
+    QString const initiatives = QString::fromUtf8(DemoWorkflowCentre::kInitiatives);
+    click(*named<QWidget>(QStringLiteral("mLocationComboBox"), &designer).findChild<QLineEdit*>());
+    QAbstractItemView* places = nullptr;
+    waitFor([&] { return (places = qobject_cast<QAbstractItemView*>(QApplication::activePopupWidget())) != nullptr; },
+            "the address's drop-down");
+    clickRow(*places, initiatives);
+    // Its first template comes with its tasks.
+    QString const bugFix = QString::fromUtf8(DemoWorkflowCentre::kBugTemplate);
+    auto& overview = named<QAbstractItemView>(QStringLiteral("mOverviewList"), &designer);
+    QString const task = QStringLiteral("02) reproduce and fix the bug");
+    clickRow(overview, task);
+    look(designer, "templates-bug-fix");
+    click(button(QStringLiteral("Copy"), &edits));
+    clickRow(overview, bugFix);
+    click(button(QStringLiteral("Copy"), &edits));
+    expectDialog(QStringLiteral("Mulitple Item Types in Clipboard"), [this](QDialog& dialog) {
+      look(dialog, "templates-paste-which");
+      click(QStringLiteral("Cancel"), &dialog);
+    });
+    click(button(QStringLiteral("Paste"), &edits));
+    look(designer, "templates-not-pasted");
+    // The copies asked the template to be kept first, which the demonstration does not keep: it
+    // is left without its changes.
+    expectBox(QStringLiteral("Project has been modified"), QString(), QStringLiteral("No"));
+    closeWithoutDoing(designer);
+    waitUntilClosed(designer, "the template designer");
+  }
+
+  // The desktop's program for the page's documents (PDF and text), registered in the test's own
+  // XDG folders: it keeps a copy of each file it is given in the folder it answers, and runs on
+  // until endTheOpeners.
+  std::string installAnOpener()
+  {
+    std::string const folder = TestFolder::make("opener");
+    std::string const kept = TestFolder::make("opened");
+    ending = folder + "/end";
+    // Bounded, should the tour stop before it ends them.
+    std::string const program = writeFakeProgram(
+      folder, "opener", "cp \"$1\" '" + kept + "/'\nfor i in $(seq 6000); do [ -e '" + ending + "' ] && exit 0; sleep 0.1; done\n");
+    makeTheDesktopsDefault(program, "vesk-tour-opener", "Tour Opener", {"application/pdf", "text/plain"});
+    return kept;
+  }
+
+  void endTheOpeners()
+  {
+    if (!ending.empty())
+      TestFolder::writeFile(ending, "");
+  }
+
+  void TearDown() override
+  {
+    endTheOpeners();
+    Tour::TearDown();
+  }
+
+  static inline std::string const kItemsOfThePage =
+    "/serverComm?expert=DigitalFile&function=summarizeDigitalFoldersItems&contactID=DefaultContact&path=Remote%20File%20Vorrelin~";
+  std::string opened;
+  std::string ending;
+};
+
 // Every window class of the program is one that the tour opens, or one it names as not yet toured.
 TEST(TourList, EveryWindowOfTheProgramIsToured)
 {
@@ -2559,6 +2815,7 @@ TEST(TourList, EveryWindowOfTheProgramIsToured)
          &kPlugInWindows,
          &kPerformanceWindows,
          &kWorkflowWindows,
+         &kDocumentsWindows,
        })
     listed.insert(toured->begin(), toured->end());
   for (std::string const& each : kNotToured)
@@ -2751,4 +3008,14 @@ TEST_F(TourOfTheWorkflow, TheWorkflowsQuestionsOfTheDemonstrationFirm)
 TEST_F(TourOfTheWorkflow, TheWorkflowsQuestionsOfTheHostileFirm)
 {
   runTheTour(true, [this](QMainWindow& main) { tourTheWorkflowsQuestions(main); }, kWorkflowWindows);
+}
+
+TEST_F(TourOfTheDocuments, TheDocumentsOfTheDemonstrationFirm)
+{
+  runTheTour(false, [this](QMainWindow& main) { tourTheDocumentsStates(main); }, kDocumentsWindows);
+}
+
+TEST_F(TourOfTheDocuments, TheDocumentsOfTheHostileFirm)
+{
+  runTheTour(true, [this](QMainWindow& main) { tourTheDocumentsStates(main); }, kDocumentsWindowsWithNames);
 }
