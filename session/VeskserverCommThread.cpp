@@ -1,5 +1,6 @@
 #include "session/VeskserverCommThread.h"
 
+#include "network/Log.h"
 #include "network/PConnection.h"
 #include "network/PSocket.h"
 #include "network/ServerComm.h"
@@ -86,8 +87,16 @@ bool VeskserverCommThread::changeConnectedStatus(ConnectStatus expected, Connect
 
 void VeskserverCommThread::reportStatusChange(ConnectStatus old, ConnectStatus now)
 {
-  if ((old == kConnected) != (now == kConnected))
+  if ((old == kConnected) == (now == kConnected))
+    return;
+  // A listener that fails (its transaction waits in vain for a lock that a request under way
+  // holds, say) is told in the log: the change stands, and the loop, or the end of the loop that
+  // reports it, goes on.
+  try {
     MconnectStatusChangedCBs.execute();
+  } catch (std::exception const& failure) {
+    Log() << "A listener of the connection's state failed: " << failure.what();
+  }
 }
 
 void VeskserverCommThread::setInternetConnection(bool connected)

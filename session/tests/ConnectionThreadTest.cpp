@@ -126,6 +126,21 @@ TEST_F(ConnectionThreadTest, TheChangeCallbacksRunOnlyOnEnteringOrLeavingConnect
   EXPECT_EQ(statusChanges, 2);
 }
 
+// The loop of a connected thread ends while a listener of the state cannot do its work (its
+// transaction timed out on a lock that the outbox's request under way holds, as at the end of a
+// program whose service stopped answering): the end is reported and terminate returns.
+TEST_F(ConnectionThreadTest, AListenerThatFailsAtTheLoopsEndLetsTheLoopEnd)
+{
+  auto const failing = [](void const*) { throw XException("Lock wait timed out"); };
+  probe.setConnectedStatus(VeskserverCommThread::kConnected);
+  probe.start();
+  VeskserverCommThread::MconnectStatusChangedCBs.add(failing, nullptr);
+  probe.terminate(true);
+  VeskserverCommThread::MconnectStatusChangedCBs.remove(failing);
+  EXPECT_FALSE(probe.running());
+  EXPECT_EQ(probe.getConnectedStatus(), VeskserverCommThread::kThreadEnded);
+}
+
 TEST_F(ConnectionThreadTest, ErrorsDecideBetweenInvalidLoginAndNoInternet)
 {
   static Status seenByCallBack;

@@ -137,6 +137,9 @@ protected:
     Dispatcher::MconnectionEstablishedCB.remove(&noteSession);
     Message::MdeliverInstantMessageFn.nullify();
     ServerSessionTest::TearDown();
+    // No request is answered once the test is over: the handlers that a derived fixture gave the
+    // post office use its own members, which go before the post office does.
+    postOffice.service().stop();
   }
 
   // The export of a message from jo to jo with that subject.

@@ -242,6 +242,8 @@ void Journey::runProgram(std::function<void(QMainWindow&)> const& steps, std::ve
       ADD_FAILURE() << "a step threw: " << error.what();
       step("stopped");
     }
+    // A service that a failed step left held answers the program's end.
+    continueService();
     KeepLoadedModulesLoaded();
     stoppedInADialog = false;
     try {
