@@ -236,14 +236,15 @@ void Journey::runProgram(std::function<void(QMainWindow&)> const& steps, std::ve
       steps(window);
       step("done");
     } catch (Stopped const&) {
-      // The failure is recorded with its picture; the program still ends as the member ends it.
+      // The failure is recorded with its picture; the program still ends as the member ends it,
+      // with a service that the failed step left held answering.
+      continueService();
     } catch (std::exception const& error) {
       // A step's own slip: the program's event handling would take it and run on without an end.
       ADD_FAILURE() << "a step threw: " << error.what();
       step("stopped");
+      continueService();
     }
-    // A service that a failed step left held answers the program's end.
-    continueService();
     KeepLoadedModulesLoaded();
     stoppedInADialog = false;
     try {
