@@ -297,7 +297,11 @@ protected:
     if (week.isEmpty())
       stop("no week of day " + std::to_string(day) + " to choose");
     click(weeks);
-    clickRow(listWith(week), week);
+    QAbstractItemView& list = listWith(week);
+    // The list just opened takes a click within the desktop's double-click time for the end of the
+    // one that opened it: the member's next click comes later.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    clickRow(list, week);
     waitFor([&] { return weeks.currentText() == week; }, "the week " + week.toStdString() + " chosen");
   }
 };
