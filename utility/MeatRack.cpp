@@ -17,6 +17,7 @@ MeatRack::~MeatRack()
 
 void MeatRack::addFirst(void* item)
 {
+  forgetPosition();
   auto hook = new MeatHook(item);
   hook->next = first;
   if (first)
@@ -29,6 +30,7 @@ void MeatRack::addFirst(void* item)
 
 void MeatRack::addLast(void* item)
 {
+  forgetPosition();
   auto hook = new MeatHook(item);
   hook->previous = last;
   if (last)
@@ -46,6 +48,7 @@ void MeatRack::insertBefore(void* item, MeatIter const& it)
     addFirst(item);
     return;
   }
+  forgetPosition();
   auto hook = new MeatHook(item);
   hook->next = it.hook;
   hook->previous = it.hook->previous;
@@ -61,6 +64,7 @@ void MeatRack::insertAfter(void* item, MeatIter const& it)
     addLast(item);
     return;
   }
+  forgetPosition();
   auto hook = new MeatHook(item);
   hook->previous = it.hook;
   hook->next = it.hook->next;
@@ -81,9 +85,34 @@ MeatIter MeatRack::getIter(uint32_t i) const
 {
   if (i >= count)
     return MeatIter();
+  bool const mine = takePosition();
+  // Start at the front, the back or the position asked last, whichever is nearest.
   MeatHook* hook = first;
-  while (i-- > 0)
+  uint32_t at = 0;
+  if (count - 1 - i < i)
+  {
+    hook = last;
+    at = count - 1;
+  }
+  if (mine && remembered)
+  {
+    uint32_t const fromRemembered = rememberedIndex > i ? rememberedIndex - i : i - rememberedIndex;
+    if (fromRemembered < (at > i ? at - i : i - at))
+    {
+      hook = remembered;
+      at = rememberedIndex;
+    }
+  }
+  for (; at < i; ++at)
     hook = hook->next;
+  for (; at > i; --at)
+    hook = hook->previous;
+  if (mine)
+  {
+    remembered = hook;
+    rememberedIndex = i;
+    leavePosition();
+  }
   return MeatIter(hook);
 }
 
@@ -102,6 +131,23 @@ MeatIter MeatRack::find(void* item) const
 
 int32_t MeatRack::findHook(MeatHook* hook) const
 {
+  // A walk by cursor asks for the position it stands at, or the one after it.
+  if (takePosition())
+  {
+    int32_t known = -1;
+    if (remembered == hook)
+      known = int32_t(rememberedIndex);
+    else if (remembered && remembered->next == hook)
+      known = int32_t(rememberedIndex + 1);
+    if (known >= 0)
+    {
+      remembered = hook;
+      rememberedIndex = uint32_t(known);
+    }
+    leavePosition();
+    if (known >= 0)
+      return known;
+  }
   int32_t index = 0;
   for (MeatHook* walk = first; walk; walk = walk->next, ++index)
     if (walk == hook)
@@ -134,6 +180,7 @@ void MeatRack::removeAt(MeatIter& it)
 
 void MeatRack::removeHook(MeatHook* hook)
 {
+  forgetPosition();
   if (hook == first)
     first = hook->next;
   if (hook == last)
@@ -151,6 +198,7 @@ void MeatRack::clear()
 
 void MeatRack::reverse()
 {
+  forgetPosition();
   for (MeatHook* hook = first; hook; hook = hook->previous)
     std::swap(hook->next, hook->previous);
   std::swap(first, last);
@@ -158,6 +206,8 @@ void MeatRack::reverse()
 
 void MeatRack::trade(MeatRack& other)
 {
+  forgetPosition();
+  other.forgetPosition();
   std::swap(first, other.first);
   std::swap(last, other.last);
   std::swap(count, other.count);

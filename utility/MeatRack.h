@@ -1,6 +1,7 @@
 #pragma once
 #include "utility/XObject.h"
 
+#include <atomic>
 #include <cstdint>
 
 class MeatRack;
@@ -46,7 +47,9 @@ private:
 };
 
 // A doubly linked list of untyped item pointers. It owns its hooks, never its items.
-// Positions are 0-based; positional operations walk from the front.
+// Positions are 0-based. A positional operation walks from the nearest of the front, the back and
+// the position asked last, so that a loop over positions (getIter(0), getIter(1), ...) costs one step
+// per position instead of a walk from the front each time.
 class MeatRack : public XDeletable
 {
 public:
@@ -109,7 +112,17 @@ protected:
   void removeHook(MeatHook* hook);
 
 private:
+  // Every change of the links forgets the position asked last.
+  void forgetPosition() { remembered = nullptr; }
+  // The position asked last; readers of one rack on several threads take turns at it, and a reader
+  // that finds it taken walks without it.
+  bool takePosition() const { return !positionBusy.test_and_set(std::memory_order_acquire); }
+  void leavePosition() const { positionBusy.clear(std::memory_order_release); }
+
   MeatHook* first = nullptr;
   MeatHook* last = nullptr;
   uint32_t count = 0;
+  mutable MeatHook* remembered = nullptr;
+  mutable uint32_t rememberedIndex = 0;
+  mutable std::atomic_flag positionBusy;
 };

@@ -108,3 +108,52 @@ TEST(MeatRack, ReverseTradeAndClear)
   // The items themselves are untouched.
   EXPECT_EQ(items[3], 3);
 }
+
+// Positions are answered from the position asked last: every change of the links must be seen.
+TEST(MeatRack, PositionsStayRightAcrossEveryChangeBetweenTwoLooks)
+{
+  struct Change
+  {
+    char const* what;
+    void (*apply)(MeatRack&);
+  };
+  static int extra[2] = {10, 11};
+  Change const changes[] = {
+    {"addFirst", [](MeatRack& r) { r.addFirst(&extra[0]); }},
+    {"addLast", [](MeatRack& r) { r.addLast(&extra[0]); }},
+    {"insertAt", [](MeatRack& r) { r.insertAt(&extra[0], 2); }},
+    {"insertBefore", [](MeatRack& r) { r.insertBefore(&extra[0], r.getIter(3)); }},
+    {"insertAfter", [](MeatRack& r) { r.insertAfter(&extra[0], r.getIter(1)); }},
+    {"remove", [](MeatRack& r) { r.remove(&items[2]); }},
+    {"removeAt", [](MeatRack& r) { r.removeAt(0u); }},
+    {"removeAt cursor", [](MeatRack& r) { MeatIter it = r.getIter(3); r.removeAt(it); }},
+    {"reverse", [](MeatRack& r) { r.reverse(); }},
+    {"trade", [](MeatRack& r) { MeatRack other; other.addLast(&extra[1]); r.trade(other); other.trade(r); r.trade(other); }},
+    {"clear", [](MeatRack& r) { r.clear(); r.addLast(&extra[1]); }},
+  };
+  for (Change const& change : changes)
+  {
+    MeatRack rack;
+    for (int& item : items)
+      rack.addLast(&item);
+    // Ask at every position, both ways, so that the remembered one is somewhere in the middle.
+    for (uint32_t i = 0; i < rack.getLength(); ++i)
+      rack.getIter(i);
+    rack.getIter(3);
+    change.apply(rack);
+    std::vector<int> byPosition;
+    for (uint32_t i = 0; i < rack.getLength(); ++i)
+      byPosition.push_back(*static_cast<int*>(rack.getAt(rack.getIter(i))));
+    EXPECT_EQ(byPosition, forward(rack)) << change.what;
+    std::vector<int> backwards;
+    for (uint32_t i = rack.getLength(); i-- > 0;)
+      backwards.push_back(*static_cast<int*>(rack.getAt(rack.getIter(i))));
+    EXPECT_EQ(backwards, backward(rack)) << change.what;
+    for (MeatIter it = rack.getFirstHook(); !it.isNull(); rack.getNext(it))
+    {
+      int32_t const index = rack.getIndex(it);
+      EXPECT_EQ(rack.getAt(rack.getIter(uint32_t(index))), rack.getAt(it)) << change.what;
+    }
+    EXPECT_TRUE(rack.getIter(rack.getLength()).isNull()) << change.what;
+  }
+}
