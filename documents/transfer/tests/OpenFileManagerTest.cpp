@@ -626,6 +626,7 @@ TEST_F(OpenFileManagerTest, WithTheCheckedOutWindowAProgramNotChosenOrNotStarted
   QString chosen;
   bool openingShown = false;
   bool checkOutShown = false;
+  int choices = 0;
   // Put back however the test ends: the chooser refers to this test's variables.
   struct Restored
   {
@@ -641,6 +642,7 @@ TEST_F(OpenFileManagerTest, WithTheCheckedOutWindowAProgramNotChosenOrNotStarted
     for (QWidget* const widget : QApplication::topLevelWidgets())
       openingShown = openingShown || (widget->inherits("DigitalItemAccessDlg") && widget->isVisible());
     checkOutShown = window.isVisible();
+    ++choices;
     return chosen;
   })};
   int answer = 1;
@@ -652,8 +654,13 @@ TEST_F(OpenFileManagerTest, WithTheCheckedOutWindowAProgramNotChosenOrNotStarted
   // No program for the type: the member is asked alone, and his Cancel leaves nothing behind.
   file("blob.vesknone", std::string("\x01\x02\x03\xff", 4));
   QString result;
-  ASSERT_TRUE(openThroughDialog(session, "blob.vesknone", result));
-  ASSERT_TRUE(runEventsUntil([&] { return store.lockOwner("c1", "blob.vesknone").empty(); }));
+  QPointer<DigitalItemAccessDlg> const opening = openThroughDialog(session, "blob.vesknone", result);
+  ASSERT_TRUE(opening);
+  // The lock is not taken yet while the fetch is under way: wait for the question and its end.
+  ASSERT_TRUE(runEventsUntil([&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return choices == 1 && (opening.isNull() || !opening->isVisible()) && store.lockOwner("c1", "blob.vesknone").empty();
+  }));
   EXPECT_FALSE(openingShown) << "\"Opening Item...\" is done once the question comes";
   EXPECT_FALSE(checkOutShown);
   EXPECT_EQ(window.getNumItems(), 0u);
