@@ -26,6 +26,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRect>
 #include <QShowEvent>
@@ -199,9 +200,11 @@ void ContactInfoDlg::updateStickyLabelAndColor(QColor color, bool colorChanged)
 
 void ContactInfoDlg::OnStickyLabelClicked()
 {
-  auto* const editor = new StickyLabelEditorDlg(mContact, this, nullptr, false, {});
+  // One editor a click, gone with its answer; the window may go while it runs.
+  QPointer<StickyLabelEditorDlg> const editor = new StickyLabelEditorDlg(mContact, this, nullptr, false, {});
   connect(editor, &StickyLabelEditorDlg::stickyLabelChanged, this, &ContactInfoDlg::updateStickyLabelAndColor);
-  editor->exec();
+  ModalQuestion::Run(editor);
+  delete editor;
 }
 
 CallBack::Method ContactInfoDlg::stickyLabelCallBack()

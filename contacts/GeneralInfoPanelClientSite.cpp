@@ -28,6 +28,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -187,9 +188,11 @@ void GeneralInfoPanel::OnStickyLabelClicked()
 {
   // The editor previews the label of the contact as typed so far.
   collectData();
-  auto* const editor = new StickyLabelEditorDlg(mContact, this, nullptr, false, {});
+  // One editor a click, gone with its answer; the panel may go while it runs.
+  QPointer<StickyLabelEditorDlg> const editor = new StickyLabelEditorDlg(mContact, this, nullptr, false, {});
   connect(editor, &StickyLabelEditorDlg::stickyLabelChanged, this, &GeneralInfoPanel::updateStickyLabelAndColor);
   ModalQuestion::Run(editor);
+  delete editor;
 }
 
 GeneralInfoPanel::CallBackMethod GeneralInfoPanel::stickyLabelCallBack()

@@ -560,3 +560,24 @@ TEST_F(ContactInfoDlgTest, TheStickyLabelsToolTipShowsTheNameAsWrittenAndNamesNo
   QToolTip::hideText();
   EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
 }
+
+// Each click of a sticky label's arrow makes an editor; it goes with its answer instead of staying
+// hidden in the window until the window closes.
+TEST_F(ContactInfoDlgTest, EveryStickyLabelEditorGoesWithItsAnswer)
+{
+  ContactInfoDlg* const window = open(storedContact("101"));
+  int shown = 0;
+  ModalQuestion::SetDialogAnswerer([&shown](QDialog& dialog) {
+    shown += dynamic_cast<StickyLabelEditorDlg*>(&dialog) != nullptr;
+    dialog.reject();
+  });
+  QPushButton* const arrows[] = {window->mEditStickyLabel, window->getGeneralInfoPanel().mEditStickyLabel};
+  for (QPushButton* const arrow : arrows)
+    for (int click = 0; click < 2; ++click) {
+      arrow->click();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_TRUE(window->findChildren<StickyLabelEditorDlg*>().isEmpty());
+    }
+  ModalQuestion::SetDialogAnswerer(nullptr);
+  EXPECT_EQ(shown, 4);
+}

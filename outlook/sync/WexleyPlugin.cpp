@@ -146,11 +146,7 @@ void WexleyPlugin::refreshMenu(QMenu* menu, int itemID, bool add)
   if (!add) {
     if (QAction* const item = itemID >= 0 && itemID < menu->actions().size() ? menu->actions().at(itemID) : nullptr)
       item->setChecked(false);
-    if (mSetupItem && menu->actions().contains(mSetupItem)) {
-      menu->removeAction(mSetupItem);
-      delete mSetupItem;
-    }
-    mSetupItem = nullptr;
+    delete mSetupItem;
     SmartTransaction switching(db);
     WexleyCentre::SetEnableOutlook(mCentre, mMemberName, WexleyCentre::kOutlookDisabled);
     return;
@@ -164,12 +160,16 @@ void WexleyPlugin::refreshMenu(QMenu* menu, int itemID, bool add)
   }
   if (QAction* const item = hostItem())
     item->setChecked(enabled == WexleyCentre::kOutlookEnabled);
+  // A menu refilled without being cleared keeps one set-up item.
+  delete mSetupItem;
   mSetupItem = new QAction(QString::fromLatin1(kSetupItem), menu);
   connect(mSetupItem, &QAction::triggered, this, &WexleyPlugin::onOutlookIntegrationSetup);
   QList<QAction*> const actions = menu->actions();
   menu->insertAction(itemID + 1 < actions.size() ? actions.at(itemID + 1) : nullptr, mSetupItem);
-  if (enabled == WexleyCentre::kOutlookUndecided)
+  if (enabled == WexleyCentre::kOutlookUndecided && !mSetupOffered) {
+    mSetupOffered = true;
     runSetup(mMemberName);
+  }
 }
 
 void WexleyPlugin::onOutlookIntegrationSetup()

@@ -9,6 +9,8 @@
 // watcher's task or from the GUI thread) runs once more after it.
 // Qt first: moc reads the library headers that the others bring otherwise.
 #include <QObject>
+#include <QAction>
+#include <QPointer>
 
 #include "contacts/CMimportPlugin.h"
 
@@ -21,7 +23,6 @@
 
 class ContactCentreAPI;
 class OutlookFolder;
-class QAction;
 class SmartManager;
 class SmartObject;
 
@@ -71,7 +72,10 @@ private:
   QMenu* mMenu = nullptr;
   int mItemID = 0;
   ContactCentreAPI* mContactCentre = nullptr;
-  QAction* mSetupItem = nullptr;
+  // The host's menu owns the item: a menu cleared by its host takes it along.
+  QPointer<QAction> mSetupItem;
+  // An undecided member is offered the set-up once a run, however often the host refills its menu.
+  bool mSetupOffered = false;
   xcptref<SmartObject> mCentre;
   std::mutex mPassGuard;
   std::atomic<bool> mPassWanted{false};

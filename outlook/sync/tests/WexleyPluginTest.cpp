@@ -102,6 +102,34 @@ TEST_F(WexleyPluginTest, AnUndecidedMemberIsOfferedTheSetupOnceAndCancellingSwit
   EXPECT_EQ(enabled("jo"), WexleyCentre::kOutlookDisabled);
 }
 
+// Closed with Escape the set-up leaves the member undecided; the host refills its menu at every
+// change of the resources, and the set-up must not come back at each.
+TEST_F(WexleyPluginTest, AMemberWhoClosesTheSetupIsNotAskedAgainAtEveryRefillOfTheMenu)
+{
+  WexleyPlugin plugin;
+  ModalQuestion::SetDialogAnswerer([this](QDialog& shown) {
+    ++setupShown;
+    shown.reject();
+  });
+  for (int refill = 0; refill < 3; ++refill) {
+    buildMenu();
+    plugin.refreshMenu(&menu, 1, true);
+  }
+  EXPECT_EQ(setupShown, 1);
+  EXPECT_EQ(enabled("jo"), WexleyCentre::kOutlookUndecided);
+  EXPECT_EQ(menuTexts().count("Outlook Integration &Setup"), 1);
+
+  // Refilled without being cleared, the menu still holds one set-up item.
+  plugin.refreshMenu(&menu, 1, true);
+  EXPECT_EQ(menuTexts().count("Outlook Integration &Setup"), 1);
+
+  // The host's clear takes the item along: the plug-in holds no pointer to it.
+  menu.clear();
+  EXPECT_EQ(plugin.getSetupItem(), nullptr);
+  plugin.refreshMenu(&menu, 1, false);
+  EXPECT_EQ(enabled("jo"), WexleyCentre::kOutlookDisabled);
+}
+
 TEST_F(WexleyPluginTest, TheFullImportSendsEveryContactWithAnAddressAndConnectsTheAddIn)
 {
   synchronise("jo", "Contacts\n");
