@@ -372,13 +372,22 @@ bool DemoStateFile::PasswordMatches(std::string const& password, std::string con
   return kept.size() == made.size() && CRYPTO_memcmp(kept.data(), made.data(), made.size()) == 0;
 }
 
-DemoStateFile::DemoStateFile(std::string const& path) : file(path)
+DemoStateFile::DemoStateFile(std::string const& path, bool afresh) : file(path)
 {
   std::filesystem::path const folder = std::filesystem::path(file).parent_path();
   std::error_code made;
   std::filesystem::create_directories(folder, made);
   if (made)
     throw std::runtime_error("cannot make the folder " + folder.string() + ": " + made.message());
+  std::string holder;
+  if (KeeperLock::Take(file + ".lock", std::string(), keeper, holder) == KeeperLock::Outcome::heldElsewhere)
+    throw std::runtime_error("another demonstration service (" + holder + ") keeps the state file " + file +
+                             "; this one does not start");
+  if (afresh) {
+    std::error_code ignored;
+    for (char const* companion : {"", "-journal", "-wal", "-shm"})
+      std::filesystem::remove(file + companion, ignored);
+  }
   if (!std::filesystem::exists(file))
     create();
   else if (!openReadable())

@@ -22,8 +22,10 @@
 //              post office's) until the second of its snapshots after them.
 // A file that is no SQLite database, is damaged or cut short, or is of another version is renamed
 // aside ("<file>.unreadable-<n>") and a new one is made, as is one whose content the service
-// cannot read (startAfresh); one of an earlier version is brought to this one.
+// cannot read (startAfresh); one of an earlier version is brought to this one. One service at a
+// time keeps a state file: it holds "<file>.lock" for its life, and a second one is refused.
 #include "services/digitalfile/DigitalFileServer.h"
+#include "utility/KeeperLock.h"
 
 #include <cstdint>
 #include <functional>
@@ -95,14 +97,21 @@ public:
   static std::string ChunkReference(std::string const& body);
   static bool IsChunkReference(std::string const& text);
 
-  // Opens the file, or makes it and the folders to it; throws std::runtime_error when no state
-  // file can be had there.
-  explicit DemoStateFile(std::string const& path);
+  // Opens the file, or makes it and the folders to it, once no other service keeps it; afresh
+  // forgets what it held first. Throws std::runtime_error when no state file can be had there, or
+  // when another service keeps it (naming that one).
+  explicit DemoStateFile(std::string const& path, bool afresh = false);
   ~DemoStateFile();
   DemoStateFile(DemoStateFile const&) = delete;
   DemoStateFile& operator=(DemoStateFile const&) = delete;
 
   std::string const& path() const { return file; }
+  // Says who keeps the file ("process <pid>, port <port>"), for a second service refused.
+  void describeKeeper(std::string const& who)
+  {
+    if (keeper)
+      keeper->describe(who);
+  }
   // Where an unreadable file was put aside; empty when none was.
   std::string const& setAside() const { return aside; }
   // A file put aside beside this one ("<file>.unreadable-<n>", the latest) that holds the state of
@@ -166,6 +175,8 @@ private:
   void insertChunk(std::string const& reference, std::string const& body);
 
   std::string file;
+  // Held for the life of this object, before the file is touched.
+  std::unique_ptr<KeeperLock> keeper;
   std::string aside;
   std::string newer;
   // The version the file had when it was opened.

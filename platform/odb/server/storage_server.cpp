@@ -130,6 +130,12 @@ bool storage_server::start(database_config const& config, std::string const& con
     return false;
   }
   make_folder_private(folder_of(config_path));
+  std::string holder;
+  if (KeeperLock::Take(config_path + ".lock", std::string(), keeper, holder) == KeeperLock::Outcome::heldElsewhere) {
+    error = "another server (" + holder + ") serves " + config_path + "; this one does not start";
+    return false;
+  }
+  std::string ports;
   for (database_config::storage const& s : config.storages) {
     if (!is_loopback_name(s.host)) {
       console::to_log("Marlobase2: storage %ld at %s is not served here\n", s.number,
@@ -158,11 +164,14 @@ bool storage_server::start(database_config const& config, std::string const& con
     for (int fd : sockets)
       listeners.push_back(listener{fd, file.get()});
     storages.push_back(std::move(file));
+    ports += (ports.empty() ? "" : ", ") + s.port;
   }
   if (storages.empty()) {
     error = "no storage of the configuration is on this machine";
     return false;
   }
+  if (keeper)
+    keeper->describe(KeeperLock::ThisProcess() + (storages.size() == 1 ? ", port " : ", ports ") + ports);
   serves_all = storages.size() == config.storages.size();
   settle_shares();
   return true;

@@ -10,6 +10,7 @@
 #include "platform/odb/database_config.h"
 #include "platform/odb/server/server_settings.h"
 #include "platform/odb/server/storage_file.h"
+#include "utility/KeeperLock.h"
 
 #include <atomic>
 #include <chrono>
@@ -39,7 +40,8 @@ public:
   // Opens the storage files (beside the configuration file, named after it; the files and their
   // folder private to this user), settles the transactions that an earlier run left half done,
   // and listens on the storages' ports. A file that exists but cannot be written is served
-  // read-only. False with the reason when a file or a port cannot be used.
+  // read-only. False with the reason when a file or a port cannot be used, or at once when
+  // another server serves the configuration (it holds "<configuration>.lock" for its life).
   bool start(database_config const& config, std::string const& config_path, std::string& error);
   // After a start that failed: whether a storage file holds no database (storage_file::is_damage).
   bool found_damaged_storage() const { return damaged_storage; }
@@ -143,6 +145,8 @@ private:
                     storage_file& storage, uint32_t class_id, std::string const& data);
 
   server_settings const settings;
+  // Held from before the storages open until after they close.
+  std::unique_ptr<KeeperLock> keeper;
   std::vector<std::unique_ptr<storage_file>> storages;
   std::vector<listener> listeners;
   bool serves_all = false;

@@ -55,6 +55,24 @@ TEST(ServerFilesTest, TheStoragesJournalsBackupsAndTokenAreTheUsersAlone)
   EXPECT_EQ(modeOf(folder) & 077, 0u);
 }
 
+// A second server of the configuration would open the storages that the first serves: it refuses
+// at once, naming the first, and the first goes on serving.
+TEST(ServerFilesTest, ASecondServerOfTheConfigurationRefusesAtOnceNamingTheOneThatServes)
+{
+  OdbServer server(2);
+  database db;
+  ASSERT_NE(db.open(server.configPath().c_str()), 0);
+  addItem(db, "before", 1);
+  std::string errors;
+  EXPECT_EQ(OdbServer::runServer({server.configPath()}, errors), 1);
+  EXPECT_EQ(errors, "Marlobase2: another server (process " + std::to_string(server.process()) + ", ports " +
+                      std::to_string(server.port(0)) + ", " + std::to_string(server.port(1)) + ") serves " +
+                      server.configPath() + "; this one does not start\n");
+  addItem(db, "after", 2);
+  EXPECT_EQ(findItem(db, "before")->number, 1);
+  EXPECT_EQ(findItem(db, "after")->number, 2);
+}
+
 // Under a file size limit of 0 nothing can be written, not even the token: the server starts all
 // the same, with the token of its last run, serves what is stored and refuses writes.
 TEST(ServerFilesTest, AServerThatCannotWriteServesItsDataReadOnly)
