@@ -392,8 +392,31 @@ DemoStateFile::DemoStateFile(std::string const& path, bool afresh) : file(path)
     create();
   else if (!openReadable())
     startAfresh();
-  else if (openedVersion < kVersion)
-    newer = newerAsideThan(openedVersion);
+  else if (int const made = madeVersion(); !holdsMembersWork())
+    newer = newerAsideThan(made);
+}
+
+int DemoStateFile::madeVersion()
+{
+  std::lock_guard<std::mutex> guard(db->lock);
+  {
+    Database::Statement made(db->handle, "SELECT value FROM meta WHERE key = 'made'");
+    if (made.row())
+      return std::atoi(made.text(0).c_str());
+  }
+  Database::Statement(db->handle, "INSERT INTO meta (key, value) VALUES ('made', ?)")
+    .bind(1, std::to_string(openedVersion))
+    .run(db->handle);
+  return openedVersion;
+}
+
+bool DemoStateFile::holdsMembersWork() const
+{
+  std::lock_guard<std::mutex> guard(db->lock);
+  Database::Statement work(db->handle, "SELECT EXISTS (SELECT 1 FROM requests WHERE part != ?1)"
+                                       " OR EXISTS (SELECT 1 FROM snapshots WHERE part != ?1)");
+  work.bind(1, std::string(kPostOffice));
+  return work.row() && work.number(0) != 0;
 }
 
 int DemoStateFile::VersionOf(std::string const& path)
@@ -473,7 +496,7 @@ bool DemoStateFile::openReadable()
         return false;
       found = version.text(0);
     }
-    if (found != "1" && found != "2" && found != "3" && found != "4" && found != std::to_string(kVersion))
+    if (found != "1" && found != "2" && found != "3" && found != "4" && found != "5" && found != std::to_string(kVersion))
       return false;
     openedVersion = std::stoi(found);
     configure();
@@ -483,8 +506,10 @@ bool DemoStateFile::openReadable()
       upgradeFromSecondVersion();
     if (found == "1" || found == "2" || found == "3")
       upgradeFromThirdVersion();
-    if (found != std::to_string(kVersion))
+    if (found == "1" || found == "2" || found == "3" || found == "4")
       upgradeFromFourthVersion();
+    if (found != std::to_string(kVersion))
+      upgradeFromFifthVersion();
     return true;
   } catch (std::runtime_error const&) {
     return false;
@@ -535,6 +560,13 @@ void DemoStateFile::upgradeFromFourthVersion()
 {
   db->inTransaction("BEGIN IMMEDIATE", [this] {
     db->execute(kFifthVersion);
+    Database::Statement(db->handle, "UPDATE meta SET value = '5' WHERE key = 'version'").run(db->handle);
+  });
+}
+
+void DemoStateFile::upgradeFromFifthVersion()
+{
+  db->inTransaction("BEGIN IMMEDIATE", [this] {
     Database::Statement(db->handle, "UPDATE meta SET value = ? WHERE key = 'version'")
       .bind(1, std::to_string(kVersion))
       .run(db->handle);
@@ -557,7 +589,7 @@ void DemoStateFile::create()
   configure();
   db->execute("BEGIN");
   db->execute(kSchema);
-  Database::Statement(db->handle, "INSERT INTO meta (key, value) VALUES ('version', ?)")
+  Database::Statement(db->handle, "INSERT INTO meta (key, value) VALUES ('version', ?1), ('made', ?1)")
     .bind(1, std::to_string(kVersion))
     .run(db->handle);
   db->execute("COMMIT");

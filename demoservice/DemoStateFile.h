@@ -38,7 +38,10 @@
 class DemoStateFile final : public DigitalFileServer::ChunkStore
 {
 public:
-  static constexpr int kVersion = 5;
+  // Raised with every change of what the file holds, so that an earlier version puts a file of
+  // this one aside rather than misreading it: 6 keeps chunks in the program's export form
+  // (Wrapped) and the workflow centre's time sheets and changed tasks in its store.
+  static constexpr int kVersion = 6;
   // The parts that keep snapshots; the first, the one whose snapshot a file of the first version
   // kept apart from its requests.
   static constexpr char const* kDigitalFiles = "digital files";
@@ -115,8 +118,10 @@ public:
   // Where an unreadable file was put aside; empty when none was.
   std::string const& setAside() const { return aside; }
   // A file put aside beside this one ("<file>.unreadable-<n>", the latest) that holds the state of
-  // a later version than this file had when it was opened: an earlier version of the service that
-  // could not read it put it aside and started afresh. Empty when there is none.
+  // a later version than the one that made this file: an earlier version of the service that could
+  // not read it put it aside and started afresh. Named at every start while this file holds none of
+  // the member's work (no request or snapshot but the post office's, which each session of the
+  // program rewrites); empty otherwise.
   std::string const& newerAside() const { return newer; }
 
   void forEachMember(std::function<void(Member const&)> const& take) const;
@@ -160,6 +165,11 @@ private:
   static int VersionOf(std::string const& path);
   // The latest file put aside beside this one of a version later than that one; empty when none.
   std::string newerAsideThan(int version) const;
+  // The version that made the file ("made" in its meta table; a file of a version before the key
+  // came: the version it had when first opened since, which is noted there).
+  int madeVersion();
+  // Whether the file holds a request or snapshot of another part than the post office.
+  bool holdsMembersWork() const;
   void create();
   // The write-ahead log, its commits not waiting for the disk.
   void configure();
@@ -169,8 +179,10 @@ private:
   void upgradeFromSecondVersion();
   // Brings a file of the third version to the fourth: chunks of base64 text kept as their bytes.
   void upgradeFromThirdVersion();
-  // Brings a file of the fourth version to this one: keyed answers that a part's snapshots end.
+  // Brings a file of the fourth version to the fifth: keyed answers that a part's snapshots end.
   void upgradeFromFourthVersion();
+  // Brings a file of the fifth version to this one: its forms are all read by this one.
+  void upgradeFromFifthVersion();
   // Keeps a chunk's body by its reference, once (the database's lock held).
   void insertChunk(std::string const& reference, std::string const& body);
 
