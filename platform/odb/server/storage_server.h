@@ -43,6 +43,8 @@ public:
   // read-only. False with the reason when a file or a port cannot be used, or at once when
   // another server serves the configuration (it holds "<configuration>.lock" for its life).
   bool start(database_config const& config, std::string const& config_path, std::string& error);
+  // How long a start waits for another server of the configuration that is itself starting.
+  static constexpr std::chrono::seconds starting_server_wait{10};
   // After a start that failed: whether a storage file holds no database (storage_file::is_damage).
   bool found_damaged_storage() const { return damaged_storage; }
   // After a start that failed: whether a storage file could not be opened, and not for damage.
@@ -134,6 +136,8 @@ private:
   bool left_alone();
   void reap(bool all);
   void settle_shares();
+  // Names this server's process and ports in its lock file, for a second server refused.
+  void tell_serving();
   storage_file* storage_numbered(uint32_t number) const;
   void collect(uint64_t number);
   bool wait_for_reports(uint64_t number, std::vector<std::shared_ptr<client_session>> const& asked);
@@ -145,8 +149,10 @@ private:
                     storage_file& storage, uint32_t class_id, std::string const& data);
 
   server_settings const settings;
-  // Held from before the storages open until after they close.
+  // Held from before the storages open until after they close; it names the ports once a client
+  // can connect (the token written).
   std::unique_ptr<KeeperLock> keeper;
+  std::string serving_description;
   std::vector<std::unique_ptr<storage_file>> storages;
   std::vector<listener> listeners;
   bool serves_all = false;

@@ -4,15 +4,19 @@
 #include "platform/odb/tests/OdbServer.h"
 #include "platform/odb/tests/OdbTestClasses.h"
 #include "tests/support/TestFolder.h"
+#include "utility/KeeperLock.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <random>
+#include <memory>
 #include <string>
+#include <thread>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,6 +75,28 @@ TEST(ServerFilesTest, ASecondServerOfTheConfigurationRefusesAtOnceNamingTheOneTh
   addItem(db, "after", 2);
   EXPECT_EQ(findItem(db, "before")->number, 1);
   EXPECT_EQ(findItem(db, "after")->number, 2);
+}
+
+// A server that still starts names no port yet: a second one waits for it rather than refusing,
+// and serves in its place once it has ended without serving.
+TEST(ServerFilesTest, ASecondServerWaitsForOneThatStillStartsAndFollowsItsEnd)
+{
+  OdbServer server;
+  server.stop();
+  std::unique_ptr<KeeperLock> starting;
+  std::string holder;
+  ASSERT_EQ(KeeperLock::Take(server.configPath() + ".lock", "process 1", starting, holder), KeeperLock::Outcome::taken);
+  // Let go while the server starts, or before: either way it serves.
+  std::thread ending([&starting] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    starting.reset();
+  });
+  server.start();
+  ending.join();
+  database db;
+  ASSERT_NE(db.open(server.configPath().c_str()), 0);
+  addItem(db, "served", 3);
+  EXPECT_EQ(findItem(db, "served")->number, 3);
 }
 
 // Under a file size limit of 0 nothing can be written, not even the token: the server starts all
