@@ -790,9 +790,10 @@ struct DemoService::State
   }
 };
 
-DemoService::DemoService(unsigned short port, std::string const& stateFile) : state(std::make_unique<State>())
+DemoService::DemoService(unsigned short port, std::string const& stateFile, bool afresh)
+  : state(std::make_unique<State>())
 {
-  state->stateFile = std::make_unique<DemoStateFile>(stateFile);
+  state->stateFile = std::make_unique<DemoStateFile>(stateFile, afresh);
   if (!MdemoPassword.empty())
     state->members[kDemoMember].password = MdemoPassword;
   ServiceServer::Options options;
@@ -801,6 +802,7 @@ DemoService::DemoService(unsigned short port, std::string const& stateFile) : st
   // centre is there and the kept state is back.
   options.servesAtOnce = false;
   state->service = std::make_unique<ServiceServer>(options);
+  state->stateFile->describeKeeper(KeeperLock::ThisProcess() + ", port " + std::to_string(state->service->port()));
   State* const served = state.get();
   state->postOffice = std::make_unique<DemoPostOffice>(
     *state->service, PrivateStorageServer::BesideThisProgram(), kDemoMember,

@@ -77,8 +77,10 @@ public:
 
   // Listens on 127.0.0.1, on port (0: a free one), and starts the post office's storage server
   // (the Marlobase2 beside the running program), with what the state file keeps; throws
-  // std::runtime_error when it cannot.
-  explicit DemoService(unsigned short port = 0, std::string const& stateFile = DemoStateFile::DefaultPath());
+  // std::runtime_error when it cannot, or when another service keeps the state file. afresh
+  // forgets what the state file held.
+  explicit DemoService(unsigned short port = 0, std::string const& stateFile = DemoStateFile::DefaultPath(),
+                       bool afresh = false);
   // Stops listening and closes every connection.
   ~DemoService();
   DemoService(DemoService const&) = delete;

@@ -372,19 +372,51 @@ bool DemoStateFile::PasswordMatches(std::string const& password, std::string con
   return kept.size() == made.size() && CRYPTO_memcmp(kept.data(), made.data(), made.size()) == 0;
 }
 
-DemoStateFile::DemoStateFile(std::string const& path) : file(path)
+DemoStateFile::DemoStateFile(std::string const& path, bool afresh) : file(path)
 {
   std::filesystem::path const folder = std::filesystem::path(file).parent_path();
   std::error_code made;
   std::filesystem::create_directories(folder, made);
   if (made)
     throw std::runtime_error("cannot make the folder " + folder.string() + ": " + made.message());
+  std::string holder;
+  if (KeeperLock::Take(file + ".lock", std::string(), keeper, holder) == KeeperLock::Outcome::heldElsewhere)
+    throw std::runtime_error("another demonstration service (" + holder + ") keeps the state file " + file +
+                             "; this one does not start");
+  if (afresh) {
+    std::error_code ignored;
+    for (char const* companion : {"", "-journal", "-wal", "-shm"})
+      std::filesystem::remove(file + companion, ignored);
+  }
   if (!std::filesystem::exists(file))
     create();
   else if (!openReadable())
     startAfresh();
-  else if (openedVersion < kVersion)
-    newer = newerAsideThan(openedVersion);
+  else if (int const made = madeVersion(); !holdsMembersWork())
+    newer = newerAsideThan(made);
+}
+
+int DemoStateFile::madeVersion()
+{
+  std::lock_guard<std::mutex> guard(db->lock);
+  {
+    Database::Statement made(db->handle, "SELECT value FROM meta WHERE key = 'made'");
+    if (made.row())
+      return std::atoi(made.text(0).c_str());
+  }
+  Database::Statement(db->handle, "INSERT INTO meta (key, value) VALUES ('made', ?)")
+    .bind(1, std::to_string(openedVersion))
+    .run(db->handle);
+  return openedVersion;
+}
+
+bool DemoStateFile::holdsMembersWork() const
+{
+  std::lock_guard<std::mutex> guard(db->lock);
+  Database::Statement work(db->handle, "SELECT EXISTS (SELECT 1 FROM requests WHERE part != ?1)"
+                                       " OR EXISTS (SELECT 1 FROM snapshots WHERE part != ?1)");
+  work.bind(1, std::string(kPostOffice));
+  return work.row() && work.number(0) != 0;
 }
 
 int DemoStateFile::VersionOf(std::string const& path)
@@ -464,7 +496,7 @@ bool DemoStateFile::openReadable()
         return false;
       found = version.text(0);
     }
-    if (found != "1" && found != "2" && found != "3" && found != "4" && found != std::to_string(kVersion))
+    if (found != "1" && found != "2" && found != "3" && found != "4" && found != "5" && found != std::to_string(kVersion))
       return false;
     openedVersion = std::stoi(found);
     configure();
@@ -474,8 +506,10 @@ bool DemoStateFile::openReadable()
       upgradeFromSecondVersion();
     if (found == "1" || found == "2" || found == "3")
       upgradeFromThirdVersion();
-    if (found != std::to_string(kVersion))
+    if (found == "1" || found == "2" || found == "3" || found == "4")
       upgradeFromFourthVersion();
+    if (found != std::to_string(kVersion))
+      upgradeFromFifthVersion();
     return true;
   } catch (std::runtime_error const&) {
     return false;
@@ -526,6 +560,13 @@ void DemoStateFile::upgradeFromFourthVersion()
 {
   db->inTransaction("BEGIN IMMEDIATE", [this] {
     db->execute(kFifthVersion);
+    Database::Statement(db->handle, "UPDATE meta SET value = '5' WHERE key = 'version'").run(db->handle);
+  });
+}
+
+void DemoStateFile::upgradeFromFifthVersion()
+{
+  db->inTransaction("BEGIN IMMEDIATE", [this] {
     Database::Statement(db->handle, "UPDATE meta SET value = ? WHERE key = 'version'")
       .bind(1, std::to_string(kVersion))
       .run(db->handle);
@@ -548,7 +589,7 @@ void DemoStateFile::create()
   configure();
   db->execute("BEGIN");
   db->execute(kSchema);
-  Database::Statement(db->handle, "INSERT INTO meta (key, value) VALUES ('version', ?)")
+  Database::Statement(db->handle, "INSERT INTO meta (key, value) VALUES ('version', ?1), ('made', ?1)")
     .bind(1, std::to_string(kVersion))
     .run(db->handle);
   db->execute("COMMIT");

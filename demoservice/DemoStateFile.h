@@ -22,8 +22,10 @@
 //              post office's) until the second of its snapshots after them.
 // A file that is no SQLite database, is damaged or cut short, or is of another version is renamed
 // aside ("<file>.unreadable-<n>") and a new one is made, as is one whose content the service
-// cannot read (startAfresh); one of an earlier version is brought to this one.
+// cannot read (startAfresh); one of an earlier version is brought to this one. One service at a
+// time keeps a state file: it holds "<file>.lock" for its life, and a second one is refused.
 #include "services/digitalfile/DigitalFileServer.h"
+#include "utility/KeeperLock.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,7 +38,10 @@
 class DemoStateFile final : public DigitalFileServer::ChunkStore
 {
 public:
-  static constexpr int kVersion = 5;
+  // Raised with every change of what the file holds, so that an earlier version puts a file of
+  // this one aside rather than misreading it: 6 keeps chunks in the program's export form
+  // (Wrapped) and the workflow centre's time sheets and changed tasks in its store.
+  static constexpr int kVersion = 6;
   // The parts that keep snapshots; the first, the one whose snapshot a file of the first version
   // kept apart from its requests.
   static constexpr char const* kDigitalFiles = "digital files";
@@ -95,19 +100,28 @@ public:
   static std::string ChunkReference(std::string const& body);
   static bool IsChunkReference(std::string const& text);
 
-  // Opens the file, or makes it and the folders to it; throws std::runtime_error when no state
-  // file can be had there.
-  explicit DemoStateFile(std::string const& path);
+  // Opens the file, or makes it and the folders to it, once no other service keeps it; afresh
+  // forgets what it held first. Throws std::runtime_error when no state file can be had there, or
+  // when another service keeps it (naming that one).
+  explicit DemoStateFile(std::string const& path, bool afresh = false);
   ~DemoStateFile();
   DemoStateFile(DemoStateFile const&) = delete;
   DemoStateFile& operator=(DemoStateFile const&) = delete;
 
   std::string const& path() const { return file; }
+  // Says who keeps the file ("process <pid>, port <port>"), for a second service refused.
+  void describeKeeper(std::string const& who)
+  {
+    if (keeper)
+      keeper->describe(who);
+  }
   // Where an unreadable file was put aside; empty when none was.
   std::string const& setAside() const { return aside; }
   // A file put aside beside this one ("<file>.unreadable-<n>", the latest) that holds the state of
-  // a later version than this file had when it was opened: an earlier version of the service that
-  // could not read it put it aside and started afresh. Empty when there is none.
+  // a later version than the one that made this file: an earlier version of the service that could
+  // not read it put it aside and started afresh. Named at every start while this file holds none of
+  // the member's work (no request or snapshot but the post office's, which each session of the
+  // program rewrites); empty otherwise.
   std::string const& newerAside() const { return newer; }
 
   void forEachMember(std::function<void(Member const&)> const& take) const;
@@ -151,6 +165,11 @@ private:
   static int VersionOf(std::string const& path);
   // The latest file put aside beside this one of a version later than that one; empty when none.
   std::string newerAsideThan(int version) const;
+  // The version that made the file ("made" in its meta table; a file of a version before the key
+  // came: the version it had when first opened since, which is noted there).
+  int madeVersion();
+  // Whether the file holds a request or snapshot of another part than the post office.
+  bool holdsMembersWork() const;
   void create();
   // The write-ahead log, its commits not waiting for the disk.
   void configure();
@@ -160,12 +179,16 @@ private:
   void upgradeFromSecondVersion();
   // Brings a file of the third version to the fourth: chunks of base64 text kept as their bytes.
   void upgradeFromThirdVersion();
-  // Brings a file of the fourth version to this one: keyed answers that a part's snapshots end.
+  // Brings a file of the fourth version to the fifth: keyed answers that a part's snapshots end.
   void upgradeFromFourthVersion();
+  // Brings a file of the fifth version to this one: its forms are all read by this one.
+  void upgradeFromFifthVersion();
   // Keeps a chunk's body by its reference, once (the database's lock held).
   void insertChunk(std::string const& reference, std::string const& body);
 
   std::string file;
+  // Held for the life of this object, before the file is touched.
+  std::unique_ptr<KeeperLock> keeper;
   std::string aside;
   std::string newer;
   // The version the file had when it was opened.

@@ -17,9 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 namespace
 {
@@ -52,12 +50,6 @@ int main(int argc, char** argv)
   // first line of output is its port).
   std::string notMoved;
   DesktopFolders::adoptEarlierDataFolder(notMoved);
-  if (afresh) {
-    std::string const state = DemoStateFile::DefaultPath();
-    std::error_code ignored;
-    for (char const* companion : {"", "-journal", "-wal", "-shm"})
-      std::filesystem::remove(state + companion, ignored);
-  }
   // Blocked before any thread starts, so that every thread inherits it and only sigwait takes them.
   // A SIGINT ignored at start stays ignored, as for any program started in the background: the
   // terminal's Ctrl+C then reaches the script that started the service, which ends the program
@@ -79,7 +71,7 @@ int main(int argc, char** argv)
   try {
     // The member's password is made at random for each new state file, and printed once.
     DemoService::MdemoPassword.clear();
-    DemoService service(port);
+    DemoService service(port, DemoStateFile::DefaultPath(), afresh);
     service.onCannotGoOn([] { kill(getpid(), SIGTERM); });
     std::string const passwordFile = DemoService::PasswordFile(DemoStateFile::DefaultPath());
     std::printf("%u\nVesk demo service on http://127.0.0.1:%u: member \"%s\", password in %s; Ctrl+C ends it.\n",

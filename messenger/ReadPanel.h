@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class Buffer;
+#include "utility/BufferName.h"
 class LegacyListViewItem;
 class Message;
 class MessagesPanel;

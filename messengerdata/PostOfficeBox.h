@@ -15,7 +15,7 @@
 
 #include <atomic>
 
-class Buffer;
+#include "utility/BufferName.h"
 
 class PostOfficeBox : public VeskserverComm
 {

@@ -16,7 +16,7 @@
 
 #include <cstdint>
 
-class Buffer;
+#include "utility/BufferName.h"
 
 class Veskmail : public PMail
 {

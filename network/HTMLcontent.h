@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-class Buffer;
+#include "utility/BufferName.h"
 class XString2XStringMap;
 
 // A string that holds HTML, and the HTML helpers of the system: telling HTML from other data,

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-class Buffer;
+#include "utility/BufferName.h"
 
 // Decodes the content of received MIME parts into their bytes, and encodes text for sending.
 class MIMEFilter

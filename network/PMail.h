@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-class Buffer;
+#include "utility/BufferName.h"
 class PSocket;
 class XStringList;
 class socket_t;

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-class Buffer;
+#include "utility/BufferName.h"
 class PSocket;
 class socket_t;
 class DirectRequestKey;

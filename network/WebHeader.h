@@ -2,7 +2,7 @@
 #include "utility/XString.h"
 #include "utility/XStringList.h"
 
-class Buffer;
+#include "utility/BufferName.h"
 
 // An HTTP request or response header taken apart: the request line's method, address and
 // protocol, and the other lines as received. Also takes servers, files and domains out of

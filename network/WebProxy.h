@@ -5,7 +5,7 @@
 
 #include <mutex>
 
-class Buffer;
+#include "utility/BufferName.h"
 class WebHeader;
 
 // A small HTTP proxy for a browser: it listens on a loopback address, forwards each request to the

@@ -39,7 +39,7 @@
 #include <optional>
 #include <string>
 
-class Buffer;
+#include "utility/BufferName.h"
 class Message;
 class SmartManager;
 class SmartObject;

@@ -66,6 +66,9 @@ struct Base64Places
 constexpr Base64Places kBase64Places;
 }
 
+namespace tobrine
+{
+
 Buffer::Buffer() = default;
 
 Buffer::Buffer(Buffer const& other) : XDeletable(other)
@@ -681,3 +684,5 @@ void Buffer::uncompress()
     throw XException(kUncompressError);
   trade(plain);
 }
+
+} // namespace tobrine

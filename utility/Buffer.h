@@ -11,6 +11,8 @@ template <typename T>
 concept BufferWideInteger = std::integral<T> && sizeof(T) == 8 && !std::same_as<T, int64_t> &&
                             !std::same_as<T, uint64_t>;
 
+namespace tobrine
+{
 // The growable byte array under every text and binary value. Its size is 32-bit; the allocation
 // grows in whole pages and never shrinks until the size becomes 0. Used as text, it holds a
 // NUL-terminated string and its size counts the terminator.
@@ -154,3 +156,8 @@ private:
   uint32_t pageSize = 1;
   uint32_t allocated = 0;
 };
+} // namespace tobrine
+
+// In the library's own namespace, so that no other library's class of the name (qpdf's Buffer)
+// binds to this one's members in a process that loads both; callers use the plain name.
+using tobrine::Buffer;

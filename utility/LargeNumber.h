@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-class Buffer;
+#include "utility/BufferName.h"
 
 // A signed whole number of any size, kept as sign and magnitude with one byte per bit (least
 // significant first). It carries the base-94, base-95 and hexadecimal number texts; every

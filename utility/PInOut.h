@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-class Buffer;
+#include "utility/BufferName.h"
 class LargeNumber;
 class PTime;
 class XProgressReporter;

@@ -1,6 +1,6 @@
 #pragma once
 
-class Buffer;
+#include "utility/BufferName.h"
 
 // A single file compressed into a companion file named with ".siz" added. The companion holds
 // one compressed buffer (Buffer::compress) whose content is the file's access time and

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-class Buffer;
+#include "utility/BufferName.h"
 class XString;
 class XString2XStringMap;
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-class Buffer;
+#include "utility/BufferName.h"
 struct RegistryKeyInfo;
 class XString;
 class XStringList;

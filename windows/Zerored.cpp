@@ -1,5 +1,6 @@
 #include "windows/Zerored.h"
 
+#include "utility/KeeperLock.h"
 #include "utility/Stringer.h"
 #include "utility/XProcess.h"
 #include "utility/XStringList.h"
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <mutex>
 #include <sys/file.h>
 #include <thread>
@@ -59,12 +61,12 @@ XString guardNameOf(char const* name)
 }
 
 // The guards this process holds stay locked until it ends.
-void keepForLife(int fd)
+void keepForLife(std::unique_ptr<KeeperLock> guard)
 {
   static std::mutex lock;
-  static std::vector<int> held;
-  std::lock_guard<std::mutex> guard(lock);
-  held.push_back(fd);
+  static std::vector<std::unique_ptr<KeeperLock>> held;
+  std::lock_guard<std::mutex> holding(lock);
+  held.push_back(std::move(guard));
 }
 
 std::string titleStart(WindowHandle const& window)
@@ -98,17 +100,15 @@ bool ZeroredW32::Uniquify(char const* name, bool bringToFront, WindowHandle*)
 {
   XString const guardName = guardNameOf(name);
   std::string path = guardFile(guardName);
-  int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0)
+  if (path.empty())
     return true; // a guard that cannot be made does not keep this copy from running
-  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-    keepForLife(fd);
+  std::unique_ptr<KeeperLock> guard;
+  std::string holder;
+  if (KeeperLock::Take(path, std::string(), guard, holder) == KeeperLock::Outcome::taken) {
+    if (guard)
+      keepForLife(std::move(guard));
     return true;
   }
-  bool heldElsewhere = errno == EWOULDBLOCK;
-  ::close(fd);
-  if (!heldElsewhere)
-    return true;
   if (bringToFront)
     for (WindowHandle const& window : WindowHandle::TopLevel()) {
       QObject* receiver = window.receiver();

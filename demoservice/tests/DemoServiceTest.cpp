@@ -1011,6 +1011,39 @@ TEST_F(DemoServiceProgramTest, TheMembersPasswordIsMadeForEachStateFilePrintedOn
   }
 }
 
+// Two services on one state file would both answer and hand out the same identifiers, and the
+// one that stopped first would lose its changes: a second one, also one asked to start afresh,
+// refuses at once with one line naming the one that runs, which goes on as it was.
+TEST_F(DemoServiceProgramTest, ASecondServiceOnTheSameStateFileRefusesAtOnceNamingTheOneThatRuns)
+{
+  Run first = start({"--afresh"});
+  int const port = std::atoi(first.firstLine.c_str());
+  ASSERT_GT(port, 0) << first.firstLine;
+  std::string const password = keptPassword();
+  std::string const told = "VeskDemoService: another demonstration service (process " + std::to_string(first.pid) +
+                           ", port " + std::to_string(port) + ") keeps the state file " +
+                           DemoStateFile::DefaultPath() + "; this one does not start\n";
+  for (std::vector<std::string> const& arguments : {std::vector<std::string>{}, {"--afresh"}}) {
+    Run second = start(arguments);
+    EXPECT_EQ(second.firstLine, told);
+    EXPECT_EQ(stopAndRead(second), "");
+    EXPECT_EQ(finish(second), 1);
+  }
+  EXPECT_TRUE(std::filesystem::exists(DemoStateFile::DefaultPath()));
+  EXPECT_EQ(keptPassword(), password);
+  plainconnection::pointAt(static_cast<unsigned short>(port));
+  EXPECT_FALSE(sessionFor("demo", password.c_str()).empty());
+  stopAndRead(first);
+  EXPECT_EQ(finish(first), 0);
+
+  // Once it has ended, the next one starts on its state.
+  Run next = start({});
+  EXPECT_GT(std::atoi(next.firstLine.c_str()), 0) << next.firstLine;
+  EXPECT_EQ(keptPassword(), password);
+  stopAndRead(next);
+  EXPECT_EQ(finish(next), 0);
+}
+
 TEST_F(DemoServiceProgramTest, ATakenPortOrABadArgumentIsToldAndEndsTheProgram)
 {
   Run taken = start({std::to_string(service.port())});

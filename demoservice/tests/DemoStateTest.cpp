@@ -40,6 +40,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -399,7 +400,8 @@ void asTheFirstVersionKeptIt(std::string const& file)
                          "INSERT INTO vals (name, text) SELECT part, text FROM snapshots WHERE CAST(part AS TEXT) = 'digital files';"
                          "DROP TABLE snapshots; DELETE FROM requests WHERE CAST(part AS TEXT) = 'digital files';"
                          "ALTER TABLE requests DROP COLUMN part; ALTER TABLE requests DROP COLUMN chunk;"
-                         "DROP TABLE chunks; DROP TABLE keys; UPDATE meta SET value = '1' WHERE key = 'version'",
+                         "DROP TABLE chunks; DROP TABLE keys; UPDATE meta SET value = '1' WHERE key = 'version';"
+                         "DELETE FROM meta WHERE key = 'made'",
                          nullptr, nullptr, nullptr),
             SQLITE_OK)
     << sqlite3_errmsg(db);
@@ -451,20 +453,82 @@ TEST_F(DemoStateTest, ALaterVersionsStateFilePutAsideByAnEarlierVersionIsToldAnd
   service.reset();
   asTheFirstVersionKeptIt(file);
 
-  start();
-  std::string const notice = service->stateNotice();
-  EXPECT_EQ(notice.rfind("The state file " + aside + " holds the member's work of a later version", 0), 0u) << notice;
-  EXPECT_NE(notice.find("move " + aside + " to " + file + " and remove " + DemoService::PasswordFile(file)), std::string::npos)
-    << notice;
-  EXPECT_EQ(notice.find('\n'), std::string::npos);
-  EXPECT_EQ(ask("ContactCentre", "&function=searchContacts&query=Later").find("Ida"), std::string::npos);
-  plainconnection::close();
-  service.reset();
+  // Said at every start while the file served holds none of the member's work.
+  for (int run = 0; run < 2; ++run) {
+    start();
+    std::string const notice = service->stateNotice();
+    EXPECT_EQ(notice.rfind("The state file " + aside + " holds the member's work of a later version", 0), 0u)
+      << run << ": " << notice;
+    EXPECT_NE(notice.find("move " + aside + " to " + file + " and remove " + DemoService::PasswordFile(file)),
+              std::string::npos)
+      << notice;
+    EXPECT_EQ(notice.find('\n'), std::string::npos);
+    EXPECT_EQ(ask("ContactCentre", "&function=searchContacts&query=Later").find("Ida"), std::string::npos);
+    plainconnection::close();
+    service.reset();
+  }
   std::filesystem::rename(aside, file);
   std::filesystem::remove(DemoService::PasswordFile(file));
   start();
   EXPECT_EQ(service->stateNotice(), "");
   EXPECT_NE(ask("ContactCentre", "&function=searchContacts&query=Later").find("Ida"), std::string::npos);
+}
+
+// Once the file served holds work of the member's own, moving the other in its place would lose it:
+// the notice is no longer said.
+TEST_F(DemoStateTest, TheNoticeOfALaterVersionsFileEndsOnceTheFileServedHoldsTheMembersWork)
+{
+  start();
+  plainconnection::close();
+  service.reset();
+  std::string const aside = file + ".unreadable-1";
+  std::filesystem::rename(file, aside);
+  start();
+  plainconnection::close();
+  service.reset();
+  asTheFirstVersionKeptIt(file);
+  start();
+  EXPECT_NE(service->stateNotice(), "");
+  xcptref<Contact> const contact(new Contact());
+  modify(contact)->setFirstName("Ida");
+  modify(contact)->setLastName("Meanwhile");
+  ASSERT_EQ(put("ContactCentre", "&function=addContact", xcptref<SmartObject>(contact)).rfind("200 OK~~", 0), 0u);
+  plainconnection::close();
+  service.reset();
+  start();
+  EXPECT_EQ(service->stateNotice(), "");
+}
+
+// The versions of the state file that the service before this version (its version 5) read, as
+// its own or brought to its own; it put any other aside as unreadable and started afresh. It read
+// chunks of the forms 0 and 1 alone, and knew nothing of the workflow centre's time sheets.
+std::set<std::string> const kVersionsTheEarlierServiceRead = {"1", "2", "3", "4", "5"};
+
+// A file of this version, which holds a chunk in the form that version did not know, is one that
+// the earlier version puts aside rather than serving the packed bytes as the chunk.
+TEST_F(DemoStateTest, TheEarlierVersionPutsAsideAFileWithAChunkOfTheProgramsOwnForm)
+{
+  start();
+  ASSERT_EQ(largedocument::file(nullptr, 1), "200 OK");
+  plainconnection::close();
+  service.reset();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  auto const single = [db](char const* query) {
+    sqlite3_stmt* statement = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, query, -1, &statement, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    std::string value;
+    if (sqlite3_step(statement) == SQLITE_ROW)
+      value = reinterpret_cast<char const*>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    return value;
+  };
+  EXPECT_EQ(single("SELECT MAX(packed) FROM chunks"), "2");
+  // The earlier version's own check.
+  std::string const version = single("SELECT value FROM meta WHERE key = 'version'");
+  sqlite3_close(db);
+  EXPECT_EQ(kVersionsTheEarlierServiceRead.count(version), 0u) << version;
+  EXPECT_EQ(version, std::to_string(DemoStateFile::kVersion));
 }
 
 // A member's task for the workflow centre, in an estate's project: the list of his tasks names it once.

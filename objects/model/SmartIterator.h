@@ -13,7 +13,7 @@
 #include "platform/odb/ref.h"
 #include "platform/odb/set.h"
 
-class Buffer;
+#include "utility/BufferName.h"
 class SmartObject;
 class XString;
 

@@ -23,7 +23,7 @@
 #include <span>
 #include <vector>
 
-class Buffer;
+#include "utility/BufferName.h"
 class GOODSinOut;
 class SmartData;
 class SmartFieldDescriptor;

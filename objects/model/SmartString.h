@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-class Buffer;
+#include "utility/BufferName.h"
 class SmartData;
 
 // The text member of persistent classes: a handle to a persistent String that lives in the

@@ -350,3 +350,65 @@ TEST(ScriptsRunJourney, ARunStartedAfterTheServiceEndedHandsNothingOverAndEndsWi
   EXPECT_EQ(second.waitForExit(kLimit), 1);
   EXPECT_EQ(run.stop(kLimit), 1);
 }
+
+// A hang-up of the script alone (its terminal closed, or SIGHUP sent to it by hand) is an end as
+// Ctrl+C is: the program ends first, then the service, and a later run starts both anew rather
+// than handing its line to a program left without its service.
+TEST(ScriptsRunJourney, AHangUpOfTheScriptAloneEndsTheProgramAndThenTheServiceAndALaterRunStartsAnew)
+{
+  std::vector<std::string> const environment = runEnvironment();
+  ChildProcess run;
+  ASSERT_TRUE(run.start({"/bin/bash", kScript, "-m", "demo", "--setDefaultLogin"}, environment, false, true));
+  EXPECT_TRUE(comes(mainWindowShown)) << windowNames();
+  std::vector<pid_t> const programs = childrenNamed(run.id(), "Veskoffice");
+  std::vector<pid_t> const services = childrenNamed(run.id(), "VeskDemoService");
+  ASSERT_EQ(programs.size(), 1u);
+  ASSERT_EQ(services.size(), 1u);
+  ::kill(run.id(), SIGHUP);
+  EXPECT_EQ(run.waitForExit(kLimit), 0);
+  EXPECT_TRUE(ended(programs[0])) << "the program runs on without its service";
+  EXPECT_TRUE(ended(services[0]));
+  std::string const serviceLog = TestFolder::readFile(std::filesystem::path(VESK_RUN_BIN).parent_path().string() + "/demoservice.log");
+  EXPECT_EQ(serviceLog.find("VeskDemoService:"), std::string::npos) << "the service ended cleanly: " << serviceLog;
+  EXPECT_FALSE(std::filesystem::exists(serviceStateFile() + "-wal")) << "the state file is folded";
+
+  ChildProcess second;
+  ASSERT_TRUE(second.start({"/bin/bash", kScript, "-m", "demo"}, environment));
+  EXPECT_TRUE(comes([&second] {
+    return childrenNamed(second.id(), "VeskDemoService").size() == 1 && childrenNamed(second.id(), "Veskoffice").size() == 1 &&
+           mainWindowShown();
+  })) << windowNames();
+  EXPECT_EQ(second.stop(kLimit), 0);
+}
+
+// A run killed outright can end nothing: its program and service run on. A later run hands
+// nothing to that program, which nothing would end with its service, says so and ends with
+// status 1.
+TEST(ScriptsRunJourney, ARunStartedAfterTheLastRunWasKilledHandsNothingToItsProgramAndEndsWithStatusOne)
+{
+  std::vector<std::string> const environment = runEnvironment();
+  ChildProcess run;
+  ASSERT_TRUE(run.start({"/bin/bash", kScript, "-m", "demo", "--setDefaultLogin"}, environment));
+  EXPECT_TRUE(comes(mainWindowShown)) << windowNames();
+  std::vector<pid_t> const programs = childrenNamed(run.id(), "Veskoffice");
+  std::vector<pid_t> const services = childrenNamed(run.id(), "VeskDemoService");
+  ASSERT_EQ(programs.size(), 1u);
+  ASSERT_EQ(services.size(), 1u);
+  pid_t const script = run.id();
+  ASSERT_TRUE(run.kill());
+
+  std::string const terminal = TestFolder::make("terminal-killed") + "/errors";
+  ChildProcess second;
+  ASSERT_TRUE(second.start({"/bin/bash", "-c", "exec /bin/bash \"$0\" 2>\"$1\"", kScript, terminal}, environment));
+  EXPECT_EQ(second.waitForExit(kLimit), 1);
+  EXPECT_NE(TestFolder::readFile(terminal).find("Veskoffice runs (process " + std::to_string(programs[0]) +
+                                                ") without the scripts/run that started it (process " +
+                                                std::to_string(script) + ")"),
+            std::string::npos)
+    << TestFolder::readFile(terminal);
+  EXPECT_FALSE(ended(programs[0]));
+  for (pid_t const left : {programs[0], services[0]}) {
+    ::kill(left, SIGTERM);
+    EXPECT_TRUE(comes([left] { return ended(left); }));
+  }
+}

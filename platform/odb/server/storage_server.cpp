@@ -130,6 +130,18 @@ bool storage_server::start(database_config const& config, std::string const& con
     return false;
   }
   make_folder_private(folder_of(config_path));
+  // One that still starts (it names no port yet) is waited for, as its clients are: refused once it
+  // serves, followed once it has ended without serving.
+  auto const deadline = std::chrono::steady_clock::now() + starting_server_wait;
+  std::string holder;
+  while (KeeperLock::Take(config_path + ".lock", std::string(), keeper, holder) == KeeperLock::Outcome::heldElsewhere) {
+    if (holder.find(", port") != std::string::npos || std::chrono::steady_clock::now() > deadline) {
+      error = "another server (" + holder + ") serves " + config_path + "; this one does not start";
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  std::string ports;
   for (database_config::storage const& s : config.storages) {
     if (!is_loopback_name(s.host)) {
       console::to_log("Marlobase2: storage %ld at %s is not served here\n", s.number,
@@ -158,11 +170,13 @@ bool storage_server::start(database_config const& config, std::string const& con
     for (int fd : sockets)
       listeners.push_back(listener{fd, file.get()});
     storages.push_back(std::move(file));
+    ports += (ports.empty() ? "" : ", ") + s.port;
   }
   if (storages.empty()) {
     error = "no storage of the configuration is on this machine";
     return false;
   }
+  serving_description = KeeperLock::ThisProcess() + (storages.size() == 1 ? ", port " : ", ports ") + ports;
   serves_all = storages.size() == config.storages.size();
   settle_shares();
   return true;
@@ -175,6 +189,7 @@ bool storage_server::publish_token(std::string const& config_path, std::string& 
   std::string write_error;
   if (access_token::write(path, fresh, write_error)) {
     token_text = fresh;
+    tell_serving();
     return true;
   }
   // Without a new token the files cannot be trusted to take writes either; the data stays
@@ -192,7 +207,14 @@ bool storage_server::publish_token(std::string const& config_path, std::string& 
   console::to_log("Marlobase2: %s; every storage is served read-only, with the token of the "
                   "last run, until the server starts again\n",
                   why.c_str());
+  tell_serving();
   return true;
+}
+
+void storage_server::tell_serving()
+{
+  if (keeper)
+    keeper->describe(serving_description);
 }
 
 storage_file* storage_server::storage_numbered(uint32_t number) const

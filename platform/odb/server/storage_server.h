@@ -10,6 +10,7 @@
 #include "platform/odb/database_config.h"
 #include "platform/odb/server/server_settings.h"
 #include "platform/odb/server/storage_file.h"
+#include "utility/KeeperLock.h"
 
 #include <atomic>
 #include <chrono>
@@ -39,8 +40,11 @@ public:
   // Opens the storage files (beside the configuration file, named after it; the files and their
   // folder private to this user), settles the transactions that an earlier run left half done,
   // and listens on the storages' ports. A file that exists but cannot be written is served
-  // read-only. False with the reason when a file or a port cannot be used.
+  // read-only. False with the reason when a file or a port cannot be used, or at once when
+  // another server serves the configuration (it holds "<configuration>.lock" for its life).
   bool start(database_config const& config, std::string const& config_path, std::string& error);
+  // How long a start waits for another server of the configuration that is itself starting.
+  static constexpr std::chrono::seconds starting_server_wait{10};
   // After a start that failed: whether a storage file holds no database (storage_file::is_damage).
   bool found_damaged_storage() const { return damaged_storage; }
   // After a start that failed: whether a storage file could not be opened, and not for damage.
@@ -132,6 +136,8 @@ private:
   bool left_alone();
   void reap(bool all);
   void settle_shares();
+  // Names this server's process and ports in its lock file, for a second server refused.
+  void tell_serving();
   storage_file* storage_numbered(uint32_t number) const;
   void collect(uint64_t number);
   bool wait_for_reports(uint64_t number, std::vector<std::shared_ptr<client_session>> const& asked);
@@ -143,6 +149,10 @@ private:
                     storage_file& storage, uint32_t class_id, std::string const& data);
 
   server_settings const settings;
+  // Held from before the storages open until after they close; it names the ports once a client
+  // can connect (the token written).
+  std::unique_ptr<KeeperLock> keeper;
+  std::string serving_description;
   std::vector<std::unique_ptr<storage_file>> storages;
   std::vector<listener> listeners;
   bool serves_all = false;

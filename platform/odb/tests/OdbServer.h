@@ -31,6 +31,7 @@ public:
   void pause();
   void resume();
   bool isRunning() const { return pid > 0; }
+  pid_t process() const { return pid; }
 
   std::string const& configPath() const { return config; }
   std::string const& folder() const { return directory; }

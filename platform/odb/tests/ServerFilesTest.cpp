@@ -4,15 +4,19 @@
 #include "platform/odb/tests/OdbServer.h"
 #include "platform/odb/tests/OdbTestClasses.h"
 #include "tests/support/TestFolder.h"
+#include "utility/KeeperLock.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <random>
+#include <memory>
 #include <string>
+#include <thread>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,6 +57,46 @@ TEST(ServerFilesTest, TheStoragesJournalsBackupsAndTokenAreTheUsersAlone)
                            "Marlobase2.0.odb.bak", "Marlobase2.token"})
     EXPECT_EQ(modeOf(folder + "/" + name) & 077, 0u) << name;
   EXPECT_EQ(modeOf(folder) & 077, 0u);
+}
+
+// A second server of the configuration would open the storages that the first serves: it refuses
+// at once, naming the first, and the first goes on serving.
+TEST(ServerFilesTest, ASecondServerOfTheConfigurationRefusesAtOnceNamingTheOneThatServes)
+{
+  OdbServer server(2);
+  database db;
+  ASSERT_NE(db.open(server.configPath().c_str()), 0);
+  addItem(db, "before", 1);
+  std::string errors;
+  EXPECT_EQ(OdbServer::runServer({server.configPath()}, errors), 1);
+  EXPECT_EQ(errors, "Marlobase2: another server (process " + std::to_string(server.process()) + ", ports " +
+                      std::to_string(server.port(0)) + ", " + std::to_string(server.port(1)) + ") serves " +
+                      server.configPath() + "; this one does not start\n");
+  addItem(db, "after", 2);
+  EXPECT_EQ(findItem(db, "before")->number, 1);
+  EXPECT_EQ(findItem(db, "after")->number, 2);
+}
+
+// A server that still starts names no port yet: a second one waits for it rather than refusing,
+// and serves in its place once it has ended without serving.
+TEST(ServerFilesTest, ASecondServerWaitsForOneThatStillStartsAndFollowsItsEnd)
+{
+  OdbServer server;
+  server.stop();
+  std::unique_ptr<KeeperLock> starting;
+  std::string holder;
+  ASSERT_EQ(KeeperLock::Take(server.configPath() + ".lock", "process 1", starting, holder), KeeperLock::Outcome::taken);
+  // Let go while the server starts, or before: either way it serves.
+  std::thread ending([&starting] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    starting.reset();
+  });
+  server.start();
+  ending.join();
+  database db;
+  ASSERT_NE(db.open(server.configPath().c_str()), 0);
+  addItem(db, "served", 3);
+  EXPECT_EQ(findItem(db, "served")->number, 3);
 }
 
 // Under a file size limit of 0 nothing can be written, not even the token: the server starts all
