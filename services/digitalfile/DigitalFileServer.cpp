@@ -673,7 +673,15 @@ Answer DigitalFileServer::State::copyFolder(Request const& request, Contact& sou
     if (!dest.items.count(copied))
       copies.emplace_back(copied, item);
   }
+  // The folders below go too, those without documents included; listed first, as a copy into the
+  // folder's own subfolder adds to the set it walks.
+  std::vector<std::string> subfolders;
+  for (std::string const& path : source.folders)
+    if (path.rfind(prefix, 0) == 0)
+      subfolders.push_back(target + "~" + path.substr(prefix.size()));
   makeFolders(dest, target);
+  for (std::string const& path : subfolders)
+    makeFolders(dest, path);
   std::string const from = request.param("srcContactID") + ":" + folder + "~";
   for (auto& [path, item] : copies) {
     makeFolders(dest, dfsSplit(path).first);
