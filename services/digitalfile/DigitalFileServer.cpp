@@ -456,6 +456,10 @@ Answer DigitalFileServer::State::properties(Request const& request)
       if (named && modify(summary)->deleteChild(person))
         modify(summary)->addChild(person, named);
     }
+    // A document checked out or opened for editing is being edited by the member holding its lock.
+    if (!item->lockOwner.empty() && summary->getChildWithName(DigitalItem::kEditor).isNull())
+      if (xcptref<SmartObject> const editor = importText(memberNames(item->lockOwner)))
+        modify(summary)->addChild(DigitalItem::kEditor, editor);
     std::string const text = exportText(summary);
     modify(summary)->shatter();
     return Answer::text(text);
