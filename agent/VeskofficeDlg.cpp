@@ -210,6 +210,13 @@ void VeskofficeDlg::reportLoadFailure(char const* text)
 
 void VeskofficeDlg::renameExitItem()
 {
+  // The exit item and the about box name the skill set in front, as the title bar does; before a
+  // tab is shown they keep the name the branding gave.
+  if (!currentTabName.isEmpty()) {
+    QString const front = QString::fromUtf8(currentTabName.getConst());
+    SkillSet::MappName = XString((front + QStringLiteral(" (powered by Vesk Office)")).toUtf8().constData());
+    SkillSet::MappNameAsHTML = XString(("<b>" + front.toHtmlEscaped() + "</b>").toUtf8().constData());
+  }
   for (QAction* const item : fileMenu->actions()) {
     if (item->text().startsWith(QLatin1String("E&xit"))) {
       item->setText(QStringLiteral("E&xit ") + QString::fromUtf8(SkillSet::MappName.getConst()));
@@ -513,6 +520,7 @@ void VeskofficeDlg::tabSelected(QString const& label)
     manager->updateTitleBar(newName);
   // Without a tab's name the item reads "&Help...", not " &Help..." with a blank that shifts its text.
   helpContentsAction->setText(label.isEmpty() ? QStringLiteral("&Help...") : label + QStringLiteral(" &Help..."));
+  renameExitItem();
 }
 
 void VeskofficeDlg::editUndo()

@@ -18,11 +18,7 @@
 
 #include <memory>
 
-namespace
-{
-// A document saved by a rich-text editor: its head holds Qt's rich-text marker. A message that merely
-// quotes the marker somewhere else stays plain text.
-bool isSavedRichText(QString const& text)
+bool QtRichTextEditorPanel::IsSavedRichText(QString const& text)
 {
   static QString const kMarker = QStringLiteral("<meta name=\"qrichtext\"");
   static QRegularExpression const kDocumentHead(QStringLiteral("^\\s*(<!DOCTYPE[^>]*>\\s*)?<html[^>]*>\\s*<head[\\s>]"),
@@ -35,6 +31,8 @@ bool isSavedRichText(QString const& text)
   return marker >= 0 && (headEnd < 0 || marker < headEnd);
 }
 
+namespace
+{
 // The rich form of a plain text: its lines, line endings of any system, as lines of one paragraph,
 // every character shown as it is.
 QString richFormOfPlainText(QString text)
@@ -304,7 +302,7 @@ void QtRichTextEditorPanel::SetText(QtTextEditControl* control, char const* text
   if (!control)
     return;
   QString const stored = QString::fromUtf8(text);
-  if (isSavedRichText(stored))
+  if (IsSavedRichText(stored))
     control->setText(stored);
   else
     control->setText(richFormOfPlainText(stored));

@@ -33,6 +33,9 @@ public:
   // Tab goes from `before` to the font box, the size box and on to `after`; the window plays no part.
   void setTabOrderForToolbarFields(QWidget* window, QWidget* before, QWidget* after);
 
+  // A document saved by a rich-text editor: its head holds Qt's rich-text marker. A message that
+  // merely quotes the marker somewhere else stays plain text.
+  static bool IsSavedRichText(QString const& text);
   // Puts a stored text into a control: a rich-text document as it is, read in the control's format; any
   // other text literally, each line ended by a line break.
   static void SetText(QtTextEditControl* control, char const* text);

@@ -10,8 +10,11 @@
 #include <algorithm>
 
 PDFprogressPopup::PDFprogressPopup(QWidget* parent, char const* name)
-  : PDFprogressPopupBase(parent, name, Qt::Popup)
+  : PDFprogressPopupBase(parent, name, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
 {
+  // A card over the preview that takes no click or key: the member goes on working while the
+  // binder binds (a popup window would take every click and key of the program).
+  setAttribute(Qt::WA_ShowWithoutActivating);
   QRect placed = rect();
   if (parent) {
     QRect const area = parent->geometry();

@@ -19,6 +19,7 @@
 #include "workflowdata/client/CreateTaskMessage.h"
 #include "workflowdata/client/VedureraZeraruvInbox.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,7 +46,19 @@ long long leadingNumber(QString const& text)
 QWidget* EventDetailsDlg::OpenEventDetails(QWidget* parent, char const* calendarName, xcptref<SmartObject> event,
                                            bool isNew, QDate* date, QTime* time, char const* projectID)
 {
+  XString eventID;
+  if (!isNew && event)
+    event->getName(eventID);
+  // An event has one window: each release of a double click asks for it, and two windows of one
+  // event would each save over the other's change.
+  if (EventDetailsDlg* const open = FindOpen(eventID)) {
+    open->show();
+    open->raise();
+    open->activateWindow();
+    return open;
+  }
   auto* const dialog = new EventDetailsDlg(parent, std::move(event), isNew, projectID);
+  dialog->mEventID = eventID;
   dialog->setCalendarName(calendarName);
   if (time) {
     if (date)
@@ -54,6 +67,19 @@ QWidget* EventDetailsDlg::OpenEventDetails(QWidget* parent, char const* calendar
   }
   dialog->show();
   return dialog;
+}
+
+EventDetailsDlg* EventDetailsDlg::FindOpen(XString const& eventID)
+{
+  if (eventID.isEmpty())
+    return nullptr;
+  for (QWidget* const window : QApplication::topLevelWidgets()) {
+    auto* const open = qobject_cast<EventDetailsDlg*>(window);
+    // A window closed waits for its deletion hidden.
+    if (open && open->mEventID == eventID && !open->isHidden())
+      return open;
+  }
+  return nullptr;
 }
 
 EventDetailsDlg::EventDetailsDlg(QWidget*, xcptref<SmartObject> event, bool isNew, char const* projectID)

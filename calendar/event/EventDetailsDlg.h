@@ -26,7 +26,8 @@ public:
   // The longest duration an event may have.
   static constexpr unsigned long kMaxDurationHours = 9999;
 
-  // Makes and shows the window; date and time, when time is given, fill the start.
+  // Makes and shows the window; date and time, when time is given, fill the start. An existing
+  // event's window already open is brought to the front instead.
   static QWidget* OpenEventDetails(QWidget* parent, char const* calendarName, xcptref<SmartObject> event, bool isNew,
                                    QDate* date, QTime* time, char const* projectID);
 
@@ -46,6 +47,8 @@ public slots:
   void enableViews() override;
 
 private:
+  // The open window of the existing event of that identifier; null for none or an empty one.
+  static EventDetailsDlg* FindOpen(XString const& eventID);
   void initialize();
   bool saveData();
   bool saveDetails();
@@ -58,6 +61,8 @@ private:
 
   XString mCalendarName;
   xcptref<SmartObject> mEvent;
+  // The existing event's identifier; empty for a new one.
+  XString mEventID;
   bool mIsNew;
   XString mProjectID;
   EventDetailsPanel* mDetailsPanel = nullptr;

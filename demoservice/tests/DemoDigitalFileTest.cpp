@@ -254,6 +254,43 @@ TEST_F(DemoDigitalFileTest, ADocumentsPropertiesAndAccessLogNameTheMemberAndTheT
 
 // Scanned pages, stored as items, are filed as a new PDF document into a folder, or appended to a
 // PDF document, as the hosted service does; what it cannot read it refuses and says why.
+// A document checked out (fetched with its lock) is being edited by the member who holds the lock,
+// as its Properties say, until the lock is given back.
+TEST_F(DemoDigitalFileTest, ACheckedOutDocumentsPropertiesNameItsEditor)
+{
+  std::string const path = "Remote File Vorrelin~Letters~Checked.txt";
+  ASSERT_EQ(plainconnection::putBody("DigitalFile",
+                                     "&function=addDigitalItem&contactID=DefaultContact&unlock=1&login=demo&path=" +
+                                       urlSafe(path),
+                                     DigitalFileServer::ItemExport("checked")),
+            "200 OK\n" + path);
+  // The import ends by giving back the lock its add took.
+  ask("&function=unlockDigitalItem&contactID=DefaultContact&login=demo&path=" + urlSafe(path));
+  auto const editor = [&] {
+    xcptref<SmartObject> const properties =
+      services::importText(ask("&function=getProperties&path=" + urlSafe("DefaultContact:" + path)));
+    EXPECT_TRUE(properties);
+    std::string name;
+    if (xcptref<SmartObject> const named = properties ? properties->getChildWithName(DigitalItem::kEditor)
+                                                      : xcptref<SmartObject>()) {
+      XString shown("#LastName#, #FirstName#");
+      named->replaceTokens(shown);
+      name = shown.getConst();
+    }
+    if (properties)
+      modify(properties)->shatter();
+    return name;
+  };
+  EXPECT_EQ(editor(), "");
+  xcptref<SmartObject> const fetched = services::importText(
+    ask("&function=getDigitalItem&contactID=DefaultContact&login=demo&lock=TRUE&path=" + urlSafe(path)));
+  ASSERT_TRUE(fetched);
+  modify(fetched)->shatter();
+  EXPECT_EQ(editor(), "Member, Demo");
+  ask("&function=unlockDigitalItem&contactID=DefaultContact&login=demo&path=" + urlSafe(path));
+  EXPECT_EQ(editor(), "");
+}
+
 TEST_F(DemoDigitalFileTest, ScannedPagesBecomeANewPdfInAFolderOrPagesOfAPdfDocument)
 {
   std::string const pages = "DigitalFilePrints~demo~";

@@ -28,6 +28,11 @@ int DigitalFileCommand::type() const
   return 0;
 }
 
+QString DigitalFileCommand::ItemName(QString const& name)
+{
+  return name.trimmed();
+}
+
 QString DigitalFileCommand::GetName(QString path, QString separator)
 {
   if (path.isEmpty())
@@ -49,7 +54,7 @@ bool DigitalFileCommand::IsTrashItem(QString path)
 
 QString DigitalFileCommand::ConstructPathForMove(QString source, QString destinationFolder, QString separator)
 {
-  QString const name = GetName(source, separator);
+  QString const name = ItemName(GetName(source, separator));
   if (source.isEmpty() || name.isEmpty())
     return destinationFolder;
   if (destinationFolder.isEmpty())

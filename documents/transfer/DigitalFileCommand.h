@@ -48,6 +48,10 @@ public:
   // 0 here; 1 delete, 2 rename, 3 move, 4 copy, 5 share.
   int type() const override;
 
+  // The name an item is stored under, whichever road names it (a rename, a new folder, an import,
+  // a paste): blanks at its ends dropped, as the desktop's file manager drops them; a name of
+  // blanks alone is none (empty).
+  static QString ItemName(QString const& name);
   // The part after the last separator (the whole path without one); empty for an empty path.
   static QString GetName(QString path, QString separator);
   // The part before the last separator; empty without one.

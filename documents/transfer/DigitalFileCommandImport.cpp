@@ -44,14 +44,17 @@ QFileInfoList fcListing(QString const& folder)
   return entries;
 }
 
-// "~" separates the folders of a digital-file path, so no name may hold it.
+// "~" separates the folders of a digital-file path, so no name may hold it; a name of blanks alone
+// names nothing.
 bool fcIsDigitalName(QString const& name)
 {
-  return !name.isEmpty() && !name.contains('~');
+  return !DigitalFileCommand::ItemName(name).isEmpty() && !name.contains('~');
 }
 
 QString fcNameNotAllowed(QString const& name)
 {
+  if (DigitalFileCommand::ItemName(name).isEmpty())
+    return "The name \"" + name + "\" cannot be used in a digital file: it holds blanks alone.";
   return "The name \"" + name + "\" cannot be used in a digital file: \"~\" separates its folders.";
 }
 
@@ -70,7 +73,7 @@ void fcUploadFile(QFileInfo const& file, QString const& contactID, QString const
     if (file.size() > 0)
       modify(item)->readDataFromFile(local.constData(), path.isEncryptedFolder());
     modify(item)->setValue(DigitalItem::kSize, uint64_t(file.size()));
-    QString const name = file.fileName();
+    QString const name = DigitalFileCommand::ItemName(file.fileName());
     qsizetype const dot = name.indexOf('.');
     XString mime;
     PReg::GetMimeTypeForExt(dot < 0 ? "" : name.mid(dot + 1).toUtf8().constData(), mime);
@@ -157,7 +160,7 @@ void DigitalFileCommand::ImportFiles(QString const& localPath, QString const& co
   }
   QString const separator = localPath.contains('\\') ? QStringLiteral("\\") : QStringLiteral("/");
   QString const name = GetName(localPath, separator);
-  if (name.contains('~'))
+  if (!fcIsDigitalName(name))
     throw XException(fcNameNotAllowed(name).toUtf8().constData());
   QString const target = ConstructPathForMove(localPath, folder, separator);
   QFileInfo const entry(localPath);
@@ -246,7 +249,7 @@ QStringList DigitalFileCommand::NewPathsOfDrop(QStringList const& dropEntries, Q
   std::set<QString> const taken = fcNamesIn(session, destContactID.toUtf8(), destinationFolder.toUtf8());
   QStringList made;
   for (QString const& path : paths) {
-    QString const name = QFileInfo(path).fileName();
+    QString const name = ItemName(QFileInfo(path).fileName());
     QString const target = ConstructPathForMove(name, destinationFolder, "/");
     if (!taken.count(name) && !made.contains(target))
       made << target;

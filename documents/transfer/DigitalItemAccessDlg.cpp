@@ -49,6 +49,7 @@
 #include <QTextDocumentFragment>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <optional>
@@ -73,8 +74,9 @@ QString qs(XString const& text)
   return QString::fromUtf8(text.getConst());
 }
 
-// The member stopped a transfer to exit (TransfersVetoExit); the exit may still be vetoed elsewhere.
-bool transfersStoppedForExit = false;
+// The member stopped a transfer to exit, or left his imports for the next start (TransfersVetoExit);
+// the exit may still be vetoed elsewhere.
+bool transfersLeftForExit = false;
 // How long an exit waits for the exchanges under way to end before it abandons them.
 constexpr std::chrono::seconds kExchangeGraceOnExit{3};
 
@@ -762,10 +764,16 @@ bool DigitalItemAccessDlg::TransfersVetoExit()
   if (running.isEmpty())
     return false;
   QString const caption = tr("Transfer under way");
-  auto const textOf = [](QStringList const& transfers) {
+  // An import may also be left for the next start, which goes on with it, as when the program is
+  // ended from outside: the way out while the service does not answer.
+  bool const anImport = std::any_of(running.cbegin(), running.cend(),
+                                    [](QPointer<DigitalItemAccessDlg> const& dialog) { return !dialog->mRecordID.isEmpty(); });
+  QString const leaving = anImport ? tr(" Or exit now and let the next start finish the import.") : QString();
+  auto const textOf = [leaving](QStringList const& transfers) {
     return tr("A transfer with the digital file is still under way:\n%1\n\nWait for it to finish, or stop it and "
               "exit? What was sent of a stopped import is removed.")
-      .arg("\n    " + transfers.join("\n    "));
+             .arg("\n    " + transfers.join("\n    ")) +
+           leaving;
   };
   // A transfer that ends while the member is asked is told so in the question, not left at its
   // last progress.
@@ -779,15 +787,21 @@ bool DigitalItemAccessDlg::TransfersVetoExit()
         box->setText(textOf(lines));
     });
   }
-  if (ModalQuestion::Box(QMessageBox::Question, running.first(), caption, textOf(lines), tr("&Wait"),
-                         tr("&Stop and Exit"), QString(), 0, 0) != 1)
+  int const answer = ModalQuestion::Box(QMessageBox::Question, running.first(), caption, textOf(lines), tr("&Wait"),
+                                        tr("&Stop and Exit"), anImport ? tr("&Exit, Resume at Next Start") : QString(), 0, 0);
+  if (anImport && answer == 2) {
+    KeepImportsForNextStart();
+    transfersLeftForExit = true;
+    return false;
+  }
+  if (answer != 1)
     return true;
   for (QPointer<DigitalItemAccessDlg> const& dialog : running) {
     if (!dialog || !dialog->isTransferring())
       continue;
     dialog->stopTransfer();
     dialog->reject();
-    transfersStoppedForExit = true;
+    transfersLeftForExit = true;
   }
   return false;
 }
@@ -795,7 +809,7 @@ bool DigitalItemAccessDlg::TransfersVetoExit()
 void DigitalItemAccessDlg::AbandonTransfersStoppedForExit()
 {
   // A service that answers ends what it was asked within moments: its answer tells what it stored.
-  if (transfersStoppedForExit)
+  if (transfersLeftForExit)
     ServerComm::AbandonExchanges(kExchangeGraceOnExit);
 }
 

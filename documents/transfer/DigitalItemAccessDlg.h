@@ -102,10 +102,11 @@ public:
   // it removed, and the member told.
   static void ResumeImportsUnderWay();
   // Asked before the program ends: the transfers under way are told to the member, who waits for
-  // them (true: the program goes on) or stops them, an import's half-sent item being removed.
+  // them (true: the program goes on) or stops them, an import's half-sent item being removed, or,
+  // when an import is among them, leaves the imports for the next start to finish.
   static bool TransfersVetoExit();
-  // The program ends: a request of a transfer stopped for the exit is not waited for, should the
-  // service not answer it (what may have reached the service is removed at the next start).
+  // The program ends: a request of a transfer stopped or left for the exit is not waited for, should
+  // the service not answer it (what may have reached the service is removed at the next start).
   static void AbandonTransfersStoppedForExit();
   // The program ends without the member having stopped the imports under way (he waited, or it
   // was ended from outside): their records stay for the next start, which takes them up, however

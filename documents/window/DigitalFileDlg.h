@@ -525,6 +525,8 @@ private:
   // A name taken beside the row, empty, or holding a character no name may hold: the member is
   // told, the row gets its old name back, and true.
   bool refuseName(DigitalFileListViewItem* row, int column, QString const& text, QString const& oldName, bool taken);
+  // The typed name as an item is stored under (DigitalFileCommand::ItemName), which the row then shows.
+  static QString StoredName(DigitalFileListViewItem* row, int column, QString const& typed);
   // ---- Export to disk ----
 public slots:
   // Exports the tree's selected folder, or else the list's selected rows, into a directory the

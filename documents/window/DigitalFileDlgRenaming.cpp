@@ -89,13 +89,22 @@ bool DigitalFileDlg::refuseName(DigitalFileListViewItem* row, int column, QStrin
   return true;
 }
 
+QString DigitalFileDlg::StoredName(DigitalFileListViewItem* row, int column, QString const& typed)
+{
+  // The row shows the name as it is stored.
+  QString const name = DigitalFileCommand::ItemName(typed);
+  if (name != typed && !name.isEmpty())
+    row->setText(column, name);
+  return name;
+}
+
 void DigitalFileDlg::onRename()
 {
   if (auto* const row = dynamic_cast<DigitalFileListViewItem*>(mContextItem))
     row->startRenameIfNotDisabled(0);
 }
 
-void DigitalFileDlg::onListViewItemRenamed(LegacyListViewItem* edited, int column, QString const& text)
+void DigitalFileDlg::onListViewItemRenamed(LegacyListViewItem* edited, int column, QString const& typed)
 {
   if (!isVisible() || !mEditable || !edited)
     return;
@@ -103,6 +112,7 @@ void DigitalFileDlg::onListViewItemRenamed(LegacyListViewItem* edited, int colum
   auto* const row = dynamic_cast<DigitalFileListViewItem*>(edited);
   if (!row)
     return;
+  QString const text = StoredName(row, column, typed);
   auto* const current = dynamic_cast<DigitalFileListViewItem*>(list->currentItem());
   QString const oldName = (current ? current : row)->getPreviousName();
   if (refuseName(row, column, text, oldName, list->getNumItemsWithText(text, column) >= 2))
@@ -126,13 +136,14 @@ void DigitalFileDlg::onListViewItemRenamed(LegacyListViewItem* edited, int colum
     renameDigitalFile(oldPath, newPath, row);
 }
 
-void DigitalFileDlg::onTreeViewItemRenamed(LegacyListViewItem* edited, int column, QString const& text)
+void DigitalFileDlg::onTreeViewItemRenamed(LegacyListViewItem* edited, int column, QString const& typed)
 {
   if (!isVisible() || !mEditable || !edited)
     return;
   auto* const current = dynamic_cast<DigitalFileListViewItem*>(mDigitalFileTreeView->currentItem());
   if (!current)
     return;
+  QString const text = StoredName(current, column, typed);
   // A folder named as one beside it would be moved into that one.
   bool taken = false;
   for (LegacyListViewItem* sibling = current->parent() ? current->parent()->firstChild() : mDigitalFileTreeView->firstChild();

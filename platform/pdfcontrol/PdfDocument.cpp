@@ -14,6 +14,10 @@
 
 #include <exception>
 #include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 // The bytes read, and the document parsed from them, which reads its streams from the bytes.
 struct PdfDocument::Loaded
@@ -45,6 +49,41 @@ QByteArray written(QPDFWriter& writer)
   writer.write();
   std::shared_ptr<Buffer> const buffer = writer.getBufferSharedPointer();
   return QByteArray(reinterpret_cast<char const*>(buffer->getBuffer()), qsizetype(buffer->getSize()));
+}
+
+// Throws when a page refers to an object the file lacks: such a page would be bound blank, as a
+// scanner's file still being written, or one cut short, has its pages before their objects. What
+// the file holds is every object of its cross-reference table; one that reads as nothing is lacking
+// too (qpdf makes a null of an object it cannot find).
+void requireEveryObjectOfThePages(QPDF& pdf)
+{
+  std::map<QPDFObjGen, QPDFXRefEntry> const held = pdf.getXRefTable();
+  std::set<QPDFObjGen> seen;
+  std::vector<QPDFObjectHandle> pending = pdf.getAllPages();
+  while (!pending.empty()) {
+    QPDFObjectHandle object = pending.back();
+    pending.pop_back();
+    if (object.isIndirect()) {
+      QPDFObjGen const number = object.getObjGen();
+      if (!seen.insert(number).second)
+        continue;
+      if (!held.count(number) || object.isNull())
+        throw std::runtime_error("a page refers to object " + std::to_string(number.getObj()) +
+                                 ", which the file lacks (the file may still be being written)");
+    }
+    if (object.isStream())
+      object = object.getDict();
+    if (object.isArray()) {
+      for (QPDFObjectHandle const& item : object.aitems())
+        pending.push_back(item);
+    } else if (object.isDictionary()) {
+      // The map keeps the entries whose object is missing, which the items leave out as null.
+      for (auto const& [key, value] : object.getDictAsMap())
+        // The page tree above a page is the document's, not the page's.
+        if (key != "/Parent")
+          pending.push_back(value);
+    }
+  }
 }
 
 } // namespace
@@ -79,7 +118,7 @@ void PdfDocument::openBytes(QByteArray const& bytes, QString const& password)
                                   password.toUtf8().constData());
     // Inherited page attributes go to the pages, so that each page can be moved or copied alone.
     loaded->pdf.pushInheritedAttributesToPage();
-    loaded->pdf.getAllPages();
+    requireEveryObjectOfThePages(loaded->pdf);
   } catch (QPDFExc const& failure) {
     if (failure.getErrorCode() == qpdf_e_password)
       PdfControlError::Throw(PdfControlError::kEncrypted,

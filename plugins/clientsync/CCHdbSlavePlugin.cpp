@@ -32,6 +32,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -302,21 +303,27 @@ void CCHdbSlavePlugin::scheduleImport()
   mTimerHost->startTimer(period);
 }
 
-void CCHdbSlavePlugin::log(QString const& line) const
+void CCHdbSlavePlugin::inSetupDlg(std::function<void(CCHsyncSetupDlg&)> change) const
 {
   QMetaObject::invokeMethod(
     mTimerHost ? static_cast<QObject*>(mTimerHost) : QCoreApplication::instance(),
-    [this, line] {
-      if (!mSetupDlg)
-        return;
-      // As plain text: a line may quote a driver's message or a name, which are not markup.
-      QTextCursor end(mSetupDlg->textEdit2->document());
-      end.movePosition(QTextCursor::End);
-      if (!mSetupDlg->textEdit2->document()->isEmpty())
-        end.insertBlock();
-      end.insertText(line);
+    [this, change] {
+      if (mSetupDlg)
+        change(*mSetupDlg);
     },
     Qt::QueuedConnection);
+}
+
+void CCHdbSlavePlugin::log(QString const& line) const
+{
+  inSetupDlg([line](CCHsyncSetupDlg& dialog) {
+    // As plain text: a line may quote a driver's message or a name, which are not markup.
+    QTextCursor end(dialog.textEdit2->document());
+    end.movePosition(QTextCursor::End);
+    if (!dialog.textEdit2->document()->isEmpty())
+      end.insertBlock();
+    end.insertText(line);
+  });
 }
 
 void CCHdbSlavePlugin::exportData()
@@ -361,6 +368,8 @@ void CCHdbSlavePlugin::exportData()
                : QStringLiteral("Synchronization ended: nothing was changed, see above."));
   mConnectionName.empty();
   setSyncInProgress(false);
+  // Whatever the run came to, the member may start another.
+  inSetupDlg([](CCHsyncSetupDlg& dialog) { dialog.mSynchronizeNow->setEnabled(true); });
 }
 
 void CCHdbSlavePlugin::exportRows(char const* sync, char const* list)

@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 class CCHdbTimerHost;
 class QString;
@@ -115,6 +116,8 @@ public:
   CCHdbTimerHost* getTimerHost() const { return mTimerHost; }
 
 private:
+  // Changes the set-up dialog on the GUI thread while it is open; from the worker too.
+  void inSetupDlg(std::function<void(CCHsyncSetupDlg&)> change) const;
   // Appends the line to the set-up dialog's "Log" page while the dialog is open; from the worker
   // too, through the GUI thread.
   void log(QString const& line) const;

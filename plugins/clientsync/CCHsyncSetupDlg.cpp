@@ -17,4 +17,8 @@ void CCHsyncSetupDlg::synchronizeNowClicked()
   mSynchronizeNow->setEnabled(false);
   mPlugin->commitSettings(true, "Synchronization has begun.\n\n You can track the sychronization process from the "
                                 "'Log' tab.\n\nClosing the Setup dialog will not interrupt the synchronization.");
+  // Greyed only while a run goes on: its end enables the button again, and settings refused or
+  // without a schedule start none.
+  if (!mPlugin->isSyncInProgress())
+    mSynchronizeNow->setEnabled(true);
 }

@@ -58,8 +58,9 @@ void VornInfoCoPanel::loseFocus(QWidget* previous, QWidget* current)
 
 void VornInfoCoPanel::startSave()
 {
-  // Typed on the General tab and never brought here: the group holds the newer values.
-  if (mContactInfoDlg->isGeneralInfoPanelActive())
+  // Leaving this tab gives its fields to the group, which the member may have changed since on the
+  // General tab, whichever tab is in front now: only this tab in front holds newer values.
+  if (mContactInfoDlg->mTabWidget->currentWidget() != this)
     mGeneralPanel->copyToInfoPanel(this);
   VornInfoPanel::startSave();
 }

@@ -456,6 +456,10 @@ Answer DigitalFileServer::State::properties(Request const& request)
       if (named && modify(summary)->deleteChild(person))
         modify(summary)->addChild(person, named);
     }
+    // A document checked out or opened for editing is being edited by the member holding its lock.
+    if (!item->lockOwner.empty() && summary->getChildWithName(DigitalItem::kEditor).isNull())
+      if (xcptref<SmartObject> const editor = importText(memberNames(item->lockOwner)))
+        modify(summary)->addChild(DigitalItem::kEditor, editor);
     std::string const text = exportText(summary);
     modify(summary)->shatter();
     return Answer::text(text);
@@ -673,7 +677,15 @@ Answer DigitalFileServer::State::copyFolder(Request const& request, Contact& sou
     if (!dest.items.count(copied))
       copies.emplace_back(copied, item);
   }
+  // The folders below go too, those without documents included; listed first, as a copy into the
+  // folder's own subfolder adds to the set it walks.
+  std::vector<std::string> subfolders;
+  for (std::string const& path : source.folders)
+    if (path.rfind(prefix, 0) == 0)
+      subfolders.push_back(target + "~" + path.substr(prefix.size()));
   makeFolders(dest, target);
+  for (std::string const& path : subfolders)
+    makeFolders(dest, path);
   std::string const from = request.param("srcContactID") + ":" + folder + "~";
   for (auto& [path, item] : copies) {
     makeFolders(dest, dfsSplit(path).first);

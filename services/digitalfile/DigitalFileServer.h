@@ -18,11 +18,13 @@
 //   moves       "renameDigitalItem" of a folder moves it with everything below it (its padlocks,
 //               share and project go along); a taken place answers "409 Conflict".
 //   copies      "copyDigitalItem" of an item puts it under the destination; of a folder, every
-//               item below it goes below the destination path (folders made): one taken there is
+//               folder and item below it goes below the destination path, empty folders too, as
+//               the tree was before the copy (into its own subfolder as well): an item taken there is
 //               kept with "noUpdate=1" and answers "409 Conflict" otherwise. A copy asked for at
 //               its own place (the same contact and path) is named as "makeUnique" names it.
-//   properties  "getProperties" (the path with its contact) answers an item's summary, or for a
-//               folder an object "Properties" with "Folder" and "Shared".
+//   properties  "getProperties" (the path with its contact) answers an item's summary (with an
+//               "Editor", the member holding its lock, while one does), or for a folder an
+//               object "Properties" with "Folder" and "Shared".
 //   PDF pages   "appendPNGsToPDF" appends the page images (the body as for
 //               "unlockDigitalItems"; each must be a stored item) as pages of the PDF document
 //               "targetPDF" names (PagesPdf), or, when it names a folder, files a new one of them

@@ -111,6 +111,10 @@ bool DodiridoDerararSkill::processAction(Action action, void const*)
 {
   if (action == kQueryExit)
     return DigitalItemAccessDlg::TransfersVetoExit();
+  if (action == kGettingStarted) {
+    DisplayHelpTopic(getVendor(), kName, "gettingStarted.html");
+    return true;
+  }
   if (action != kBrandApplication || contactManagerLoaded())
     return false;
   MappName = "DodiridoDerarar (powered by Vesk Office)";

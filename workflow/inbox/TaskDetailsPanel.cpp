@@ -19,6 +19,7 @@
 #include "officedata/contacts/Contact.h"
 #include "officedata/documents/DigitalItem.h"
 #include "platform/modal/ModalQuestion.h"
+#include "platform/modal/RichTextGuard.h"
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/Vesksplitter.h"
 #include "utility/XException.h"
@@ -231,7 +232,8 @@ void TaskDetailsPanel::loadData(xcptref<SmartObject> object)
     return;
   xcptref<WorkflowTask> const loaded(object);
   mTaskName->setText(QString::fromUtf8(loaded->getTaskName().getConst()));
-  mDescriptionEditor->setText(loaded->getDescription().getConst());
+  mLoadedDescription = loaded->getDescription();
+  showDescription(QString::fromUtf8(mLoadedDescription.getConst()));
   XString hours;
   hours.fromFloat(loaded->getTimeInHours(), 2);
   mEstimatedTimeInHours->setText(QString::fromUtf8(hours.getConst()));
@@ -269,6 +271,16 @@ void TaskDetailsPanel::loadData(xcptref<SmartObject> object)
   enableAssignmentWidgets();
 }
 
+void TaskDetailsPanel::showDescription(QString const& description)
+{
+  // A colleague's HTML of another shape is shown formatted, as the Inbox's pane shows it, reading none
+  // of the files it names; the editor's own documents and plain text take the editor's rule.
+  if (Qt::mightBeRichText(description) && !QtRichTextEditorPanel::IsSavedRichText(description))
+    mDescriptionEditor->getTextField()->setText(RichTextGuard::WithoutFiles(description));
+  else
+    mDescriptionEditor->setText(description.toUtf8().constData());
+}
+
 bool TaskDetailsPanel::saveData(xcptref<SmartObject> object)
 {
   if (!object || !object->isDerivedFrom(WorkflowTask::GetType()) || !validateEntries())
@@ -294,7 +306,11 @@ bool TaskDetailsPanel::saveData(xcptref<SmartObject> object)
 void TaskDetailsPanel::storeEntries(xcptref<WorkflowTask> saved, PTime const& now, bool& invalid)
 {
   modify(saved)->setTaskName(mTaskName->text().toUtf8().constData());
-  modify(saved)->setDescription(mDescriptionEditor->text().toUtf8().constData());
+  // A description the member left alone goes back as it came, whatever form the editor shows it in.
+  if (mDescriptionEditor->isModified())
+    modify(saved)->setDescription(mDescriptionEditor->text().toUtf8().constData());
+  else
+    modify(saved)->setDescription(mLoadedDescription.getConst());
   bool isNumber = false;
   double const hours = mEstimatedTimeInHours->text().trimmed().toDouble(&isNumber);
   modify(saved)->setTimeInHours(isNumber ? hours : 0.0);

@@ -123,6 +123,7 @@ public:
 
   // ---- Description and related items ----
   void createRichTextEditorPanel();
+  void showDescription(QString const& description);
   void getProjectDigitalFileInfo(XString* primary, XString* path, XString* projectName);
   // Fills the related-items page once; a failure is a box and the next showing tries again.
   void loadRelatedItems();
@@ -217,6 +218,7 @@ private:
 
   bool mDueDateEdited = false;
   PTime mLoadedDue;
+  XString mLoadedDescription;
   long mLoadedDueDays = 0;
   PTime mChangeProjectDateTo;
   long mChangeProjectDaysTo = -1;

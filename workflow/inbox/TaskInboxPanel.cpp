@@ -289,12 +289,20 @@ void TaskInboxPanel::updateListItems(XStringList& taskIDs)
   // the member before his program started. Until the list holds every summary, it takes them all.
   if (!mFilledWhole) {
     updateList();
-    return;
+  } else {
+    unsigned long const previous = unsigned(mYourTasksList->childCount());
+    mYourTasksList->updateItems(taskIDs, session().getAssignedTaskSummaries(), session());
+    handleInitialSelection(previous);
+    enableActions();
   }
-  unsigned long const previous = unsigned(mYourTasksList->childCount());
-  mYourTasksList->updateItems(taskIDs, session().getAssignedTaskSummaries(), session());
-  handleInitialSelection(previous);
-  enableActions();
+  // A change of the task the lower pane shows (a progress note, a new description) shows there.
+  LegacyListViewItem* const shown = mYourTasksList->getFirstSelectedItem();
+  for (uint32_t i = 0; shown && i < taskIDs.getLength(); ++i) {
+    if (mYourTasksList->getItemWithID(taskIDs.getAtIndex(i)) == shown) {
+      mTaskDetailsPane->newTaskSelected(shown);
+      break;
+    }
+  }
 }
 
 void TaskInboxPanel::updateToolbar()

@@ -200,6 +200,8 @@ LegacyListViewItem* TaskListView::addTask(VedureraZeraruvInbox& inbox, xcptref<S
     // its viewed mark are read now, under one access.
     xcptref<TaskSummary>::ReadAccess const reading{xcptref<TaskSummary>(task)};
     row->makeLater(sortColumn(), columns() == 8, mNameFormat, mRowTexts, *reading);
+    // The column's total is the total of the hours its rows show, summaries' as full tasks'.
+    mHoursTotal += double(reading->getEstimatedTimeInHours());
     hiliteViewedStatus(row, name, false, reading->getViewedStatus());
     return row;
   }

@@ -1,5 +1,6 @@
 #include "agent/tests/window/VeskofficeWindowTestSupport.h"
 
+#include "agent/AboutDlg.h"
 #include "agent/MainWindowPlace.h"
 
 #include "controls/QtMetalStyle.h"
@@ -212,12 +213,21 @@ TEST_F(VeskofficeWindowTest, TheWindowAndItsMenusUnderTheRichLook)
   QApplication::setStyle(QStyleFactory::create(savedStyle));
 }
 
-TEST_F(VeskofficeWindowTest, BrandingRenamesTheExitItem)
+TEST_F(VeskofficeWindowTest, TheExitItemAndTheAboutBoxNameTheSkillSetInFrontAsTheTitleDoes)
 {
+  // Whichever skill set branded the program, as the last one does here.
   orders({"brand:Calendar"});
   TestWindow& shown = makeWindow();
   ASSERT_TRUE(shown.loadSkillSets());
-  EXPECT_EQ(shown.exitAction->text(), "E&xit Probe Office");
+  for (int tab : {0, 1, 0}) {
+    shown.mSkillSetTabs->setCurrentIndex(tab);
+    QString const front = shown.mSkillSetTabs->tabText(tab);
+    SCOPED_TRACE(front.toStdString());
+    EXPECT_TRUE(shown.windowTitle().startsWith(front + " (powered by Vesk Office)"));
+    EXPECT_EQ(shown.exitAction->text(), "E&xit " + front + " (powered by Vesk Office)");
+    AboutDlg about(nullptr, nullptr, true, AboutDlg::kWindowFlags);
+    EXPECT_EQ(about.windowTitle(), "About " + front + " (powered by Vesk Office)");
+  }
 }
 
 // Reported in a box and on standard error, which a start that nobody sees still shows.

@@ -58,6 +58,7 @@ protected:
     SkillSet::MprogramFolder = root.c_str();
     orders({});
     savedAppName = SkillSet::MappName;
+    savedAppNameAsHTML = SkillSet::MappNameAsHTML;
     savedOpener = HTMLcontent::MbrowserOpener;
     savedPollInterval = ZeroredW32::MpollIntervalMs;
   }
@@ -77,6 +78,7 @@ protected:
     SkillSet::McommandArgs.clear();
     SkillSet::MprogramFolder = "";
     SkillSet::MappName = savedAppName;
+    SkillSet::MappNameAsHTML = savedAppNameAsHTML;
     HTMLcontent::MbrowserOpener = savedOpener;
     ZeroredW32::MpollIntervalMs = savedPollInterval;
     SkillSetManager::MagentDlg = nullptr;
@@ -195,4 +197,5 @@ protected:
   std::unique_ptr<SkillSetManager> manager;
   std::unique_ptr<TestWindow> window;
   XString savedAppName;
+  XString savedAppNameAsHTML;
 };

@@ -192,7 +192,10 @@ TEST_F(BinderFormsTest, PopupShowsTheFormAndIsCentredOnItsParent)
   EXPECT_EQ(unnamed.objectName(), "PDFprogressPopupBase");
   SteppedPopup popup(&host);
   EXPECT_EQ(popup.objectName(), "Progress");
-  EXPECT_TRUE(popup.windowFlags() & Qt::Popup);
+  // A card of its own over the parent's window, which takes neither the focus nor the input.
+  EXPECT_EQ(popup.windowType(), Qt::Tool);
+  EXPECT_TRUE(popup.windowFlags() & Qt::WindowDoesNotAcceptFocus);
+  EXPECT_TRUE(popup.testAttribute(Qt::WA_ShowWithoutActivating));
   EXPECT_EQ(popup.size(), QSize(360, 180));
   EXPECT_EQ(popup.minimumSize(), QSize(360, 180));
   EXPECT_EQ(popup.maximumSize(), QSize(360, 180));

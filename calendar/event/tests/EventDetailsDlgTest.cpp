@@ -203,6 +203,29 @@ TEST_F(EventDetailsDlgTest, ANewEventOpensWithTheDefaultsAndAllDayGreysTheTimeBu
   EXPECT_EQ(p->mDurationMinutes->text(), "0");
 }
 
+TEST_F(EventDetailsDlgTest, AnExistingEventHasOneWindowBroughtToTheFrontWhenOpenedAgain)
+{
+  // Each release of a double click asks for the event: each answer is a fresh copy of it.
+  QPointer<EventDetailsDlg> const first = open(loadedEvent({}), false);
+  QPointer<EventDetailsDlg> const again = open(loadedEvent({}), false);
+  EXPECT_EQ(again, first);
+  EXPECT_TRUE(first->isVisible());
+  QPointer<EventDetailsDlg> const other = open(loadedEvent({}, "000000602"), false);
+  EXPECT_NE(other, first);
+  // New events share no window, nor does a new one with a window of an existing one.
+  QPointer<EventDetailsDlg> const made = open(newTask(), true);
+  QPointer<EventDetailsDlg> const madeAgain = open(newTask(), true);
+  EXPECT_NE(made, madeAgain);
+  EXPECT_NE(made, first);
+  // Closed, the event opens a window of its own again.
+  first->close();
+  QPointer<EventDetailsDlg> const reopened = open(loadedEvent({}), false);
+  EXPECT_NE(reopened.data(), nullptr);
+  EXPECT_TRUE(reopened->isVisible());
+  EXPECT_TRUE(closed(first));
+  EXPECT_FALSE(reopened.isNull());
+}
+
 TEST_F(EventDetailsDlgTest, AnExistingEventShowsItsStartDurationLocationAndNotes)
 {
   struct Case

@@ -33,6 +33,7 @@ struct CommandStatics : DeleteCommand
   using DigitalFileCommand::CountEntries;
   using DigitalFileCommand::DeleteDigitalFile;
   using DigitalFileCommand::MoveDigitalFile;
+  using DigitalFileCommand::NewPathsOfDrop;
   using DigitalFileCommand::ShareDigitalFile;
   using DigitalFileCommand::UndoCopyDigitalFile;
   using DigitalFileCommand::UndoMoveDigitalFile;
@@ -717,6 +718,36 @@ TEST_F(DigitalFileCommandTest, ImportFilesMakesUniqueOnlyAtTheTopAndRefusesNames
                  XException);
   }
   EXPECT_TRUE(storeFunctions().empty());
+}
+
+TEST_F(DigitalFileCommandTest, AnImportedNameLosesTheBlanksAtItsEndsAndANameOfBlanksAloneIsRefused)
+{
+  start();
+  QDir().mkpath(QString::fromStdString(files) + "/ tree /Sub  ");
+  writeFile(" tree /Sub  /trail.txt   ", "t");
+  DigitalFileCommand::ImportFiles(QString::fromStdString(files) + "/ tree ", "c1", "Clients", api.get(), false, false);
+  EXPECT_EQ(contentAt("c1", "Clients~tree~Sub~trail.txt"), "t");
+  {
+    SmartTransaction reading(session);
+    xcptref<DigitalItem> const text(api->getDigitalItem("c1", "Clients~tree~Sub~trail.txt", false, false));
+    EXPECT_EQ(text->getMIMEtype(), "text/plain") << "the type is read from \"txt\", not \"txt   \"";
+  }
+  // A drop's undo deletes the path the import makes.
+  QStringList const dropped = {QUrl::fromLocalFile(QString::fromStdString(writeFile("drop.txt  ", "d")))
+                                 .toString(QUrl::FullyEncoded)};
+  EXPECT_EQ(CommandStatics::NewPathsOfDrop(dropped, "c1", "Clients", *api), QStringList{"Clients~drop.txt"});
+
+  service.clearRequests();
+  std::string const blank = writeFile("   ", "b");
+  try {
+    DigitalFileCommand::ImportFiles(QString::fromStdString(blank), "c1", "Clients", api.get(), false, false);
+    ADD_FAILURE() << "a name of blanks alone was imported";
+  } catch (XException const& refusal) {
+    EXPECT_EQ(std::string(refusal.what()),
+              "The name \"   \" cannot be used in a digital file: it holds blanks alone.");
+  }
+  EXPECT_TRUE(storeFunctions().empty());
+  EXPECT_EQ(CommandStatics::ConstructPathForMove("Old~ kept name ", "Archive", "~"), "Archive~kept name");
 }
 
 TEST_F(DigitalFileCommandTest, ADropIsConfirmedThenUploadedAndItsUndoDeletesWhatItMade)

@@ -655,39 +655,64 @@ TEST_F(InterruptedUploadTest, AnUploadCutShortIsFinishedAtTheNextStart)
 }
 
 // The service ends while an import waits for it, then the program ends without the member having
-// stopped the import: the next start goes on with it, and the file is stored whole, once.
+// stopped the import, ended from outside or left for the next start at the exit question: the
+// next start goes on with it, and the file is stored whole, once.
 TEST_F(InterruptedUploadTest, AnImportWaitingForAServiceThatEndedGoesOnAtTheNextStart)
 {
-  start();
-  std::string const content = bytesOf(750001);
-  std::string const file = writeFile("waiting.bin", content);
-  service.dropAnswersWhen([](Request const& request) { return request.param("function") == "addDigitalItem"; });
-  std::vector<std::string> texts;
-  QPointer<RecordingDlg> dialog = upload(DigitalFilePath("c1", "Audit", nullptr), {QString::fromStdString(file)});
-  dialog->statusTexts = &texts;
-  ASSERT_TRUE(runEventsUntil([&] {
-    return std::any_of(texts.begin(), texts.end(), [](std::string const& text) {
-      return text.find(ImportItemsMessage::kNotAnsweredText) != std::string::npos;
-    });
-  }));
-  // The program ends as its exit ends it: its windows closed and deleted.
-  DigitalItemAccessDlg::KeepImportsForNextStart();
-  delete dialog.data();
-  EXPECT_EQ(ImportsUnderWay::All().size(), 1) << "kept for the next start";
-  Outbox::Destroy();
-  service.dropAnswersWhen(nullptr);
-  start();
-  DigitalItemAccessDlg::ResumeImportsUnderWay();
-  ASSERT_EQ(openDialogs().size(), 1u);
-  ASSERT_TRUE(runEventsUntil([&] { return openDialogs().empty(); }));
-  EXPECT_TRUE(waitForEmptyOutbox());
-  EXPECT_TRUE(asked.empty()) << asked.front().text;
-  EXPECT_TRUE(ImportsUnderWay::All().isEmpty());
-  EXPECT_TRUE(store.item("c1", "Audit~waiting (2).bin").empty()) << "stored once";
-  ChainWindow fetching(session);
-  ASSERT_TRUE(runChain(fetching, fetchRequest(&fetching, DigitalFilePath("c1", "Audit", "waiting.bin"))));
-  ASSERT_TRUE(fetching.events.back().error.empty()) << fetching.events.back().error;
-  EXPECT_EQ(contentOf(fetching.events.back().object), content);
+  struct Case
+  {
+    char const* name;
+    bool asked;
+  };
+  for (Case const& c : {Case{"outside", false}, Case{"asked", true}}) {
+    SCOPED_TRACE(c.name);
+    start();
+    std::string const content = bytesOf(750001);
+    std::string const name = std::string(c.name) + ".bin";
+    std::string const file = writeFile(name, content);
+    service.dropAnswersWhen([](Request const& request) { return request.param("function") == "addDigitalItem"; });
+    std::vector<std::string> texts;
+    QPointer<RecordingDlg> dialog = upload(DigitalFilePath("c1", "Audit", nullptr), {QString::fromStdString(file)});
+    dialog->statusTexts = &texts;
+    ASSERT_TRUE(runEventsUntil([&] {
+      return std::any_of(texts.begin(), texts.end(), [](std::string const& text) {
+        return text.find(ImportItemsMessage::kNotAnsweredText) != std::string::npos;
+      });
+    }));
+    if (c.asked) {
+      // Waiting would never end, and a stop would lose what was sent: the member leaves the import.
+      QStringList buttons;
+      std::string question;
+      ModalQuestion::SetAnswerer([&](ModalQuestion const& shown) {
+        buttons = shown.buttonTexts;
+        question = shown.text.toStdString();
+        return ModalQuestion::Answer{QMessageBox::NoButton, 2, {}};
+      });
+      EXPECT_FALSE(DigitalItemAccessDlg::TransfersVetoExit());
+      ModalQuestion::SetAnswerer(nullptr);
+      EXPECT_EQ(buttons, (QStringList{"&Wait", "&Stop and Exit", "&Exit, Resume at Next Start"}));
+      EXPECT_THAT(question, testing::EndsWith(" Or exit now and let the next start finish the import."));
+    }
+    // The program ends as its exit ends it: its windows closed and deleted.
+    DigitalItemAccessDlg::KeepImportsForNextStart();
+    delete dialog.data();
+    EXPECT_EQ(ImportsUnderWay::All().size(), 1) << "kept for the next start";
+    Outbox::Destroy();
+    service.dropAnswersWhen(nullptr);
+    start();
+    DigitalItemAccessDlg::ResumeImportsUnderWay();
+    ASSERT_EQ(openDialogs().size(), 1u);
+    ASSERT_TRUE(runEventsUntil([&] { return openDialogs().empty(); }));
+    EXPECT_TRUE(waitForEmptyOutbox());
+    EXPECT_TRUE(asked.empty()) << asked.front().text;
+    EXPECT_TRUE(ImportsUnderWay::All().isEmpty());
+    EXPECT_TRUE(store.item("c1", "Audit~" + std::string(c.name) + " (2).bin").empty()) << "stored once";
+    ChainWindow fetching(session);
+    ASSERT_TRUE(runChain(fetching, fetchRequest(&fetching, DigitalFilePath("c1", "Audit", name.c_str()))));
+    ASSERT_TRUE(fetching.events.back().error.empty()) << fetching.events.back().error;
+    EXPECT_EQ(contentOf(fetching.events.back().object), content);
+    Outbox::Destroy();
+  }
 }
 
 // The chosen file gone before the next start, or another in its place (whoever can write in the

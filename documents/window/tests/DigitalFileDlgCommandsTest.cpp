@@ -15,7 +15,24 @@
 
 namespace {
 
-using DigitalFileDlgCommandsTest = DigitalFileDlgWindowTest;
+class DigitalFileDlgCommandsTest : public DigitalFileDlgWindowTest
+{
+protected:
+  // The folder Clients holding the document shown; each rename the store is asked for is kept in
+  // renames (old path, new path) and answered done.
+  void showClientsRecordingRenames(char const* document)
+  {
+    put(document);
+    open();
+    showFolder("Clients");
+    store.answer("renameDigitalItem", [this](ServiceStandIn::Request const& request) {
+      renames.emplace_back(request.param("oldPath"), request.param("newPath"));
+      return ServiceStandIn::Answer::text("200 OK");
+    });
+  }
+
+  std::vector<std::pair<std::string, std::string>> renames;
+};
 
 TEST_F(DigitalFileDlgCommandsTest, CommandsFollowTheFocusAndTheFolderKind)
 {
@@ -519,14 +536,7 @@ TEST_F(DigitalFileDlgCommandsTest, ARenameTheStoreRefusesIsShownAndLeavesTheHist
 
 TEST_F(DigitalFileDlgCommandsTest, AFolderRenamedInTheTreeIsRenamedOnTheStoreAndListedAgain)
 {
-  put("Clients~a.doc");
-  open();
-  showFolder("Clients");
-  std::vector<std::pair<std::string, std::string>> renames;
-  store.answer("renameDigitalItem", [&](ServiceStandIn::Request const& request) {
-    renames.emplace_back(request.param("oldPath"), request.param("newPath"));
-    return ServiceStandIn::Answer::text("200 OK");
-  });
+  showClientsRecordingRenames("Clients~a.doc");
   DigitalFileTreeView* const tree = window->getFileTreeView();
   LegacyListViewItem* const folder = tree->currentItem();
   ASSERT_NE(folder, nullptr);
@@ -542,6 +552,27 @@ TEST_F(DigitalFileDlgCommandsTest, AFolderRenamedInTheTreeIsRenamedOnTheStoreAnd
   window->onUndoClicked();
   ASSERT_EQ(renames.size(), 2u);
   EXPECT_EQ(renames[1], std::make_pair(std::string("Customers"), std::string("Clients")));
+}
+
+TEST_F(DigitalFileDlgCommandsTest, BlanksAtTheEndsOfATypedNameAreDroppedInTheListAndTheTree)
+{
+  showClientsRecordingRenames("Clients~a.txt");
+  DigitalFileTreeView* const list = window->getFileListView();
+  typeName(list, list->findItem(QStringLiteral("a.txt"), 0), QStringLiteral("  trail.txt   "));
+  EXPECT_TRUE(asked.empty()) << asked.front().text;
+  ASSERT_EQ(renames.size(), 1u);
+  EXPECT_EQ(renames[0], std::make_pair(std::string("Clients~a.txt"), std::string("Clients~trail.txt")));
+  EXPECT_NE(list->findItem(QStringLiteral("trail.txt"), 0), nullptr);
+
+  DigitalFileTreeView* const tree = window->getFileTreeView();
+  LegacyListViewItem* const folder = tree->currentItem();
+  ASSERT_NE(folder, nullptr);
+  tree->setFocus();
+  typeName(tree, folder, QStringLiteral("Customers \t "));
+  EXPECT_TRUE(asked.empty()) << asked.front().text;
+  ASSERT_EQ(renames.size(), 2u);
+  EXPECT_EQ(renames[1], std::make_pair(std::string("Clients"), std::string("Customers")));
+  EXPECT_EQ(utf8(folder->text(0)), "Customers");
 }
 
 TEST_F(DigitalFileDlgCommandsTest, AFolderCannotBeRenamedInTheTreeToANameItsStoreWouldReadOtherwise)

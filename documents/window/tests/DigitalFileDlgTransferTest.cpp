@@ -250,6 +250,34 @@ TEST_F(DigitalFileDlgTransferTest, CutCopyAndShareGoThroughTheClipboardAndUndoAn
   EXPECT_EQ(transferJoined(clipboardList()), "c1~2|Archive~keep.doc");
 }
 
+TEST_F(DigitalFileDlgTransferTest, AFolderCopiedKeepsItsEmptySubfoldersInPlaceElsewhereAndIntoItsOwnSubfolder)
+{
+  put("c1", "Clients~memo.txt");
+  put("c1", "Archive~keep.doc");
+  open();
+  for (char const* empty : {"Clients~Sub", "Clients~Sub (2)", "Clients~Sub empty", "Clients~Sub~Deep"})
+    window->getServer()->createDigitalFileFolder("c1", empty, 0);
+  auto const copiedTree = [this](std::string const& copy) {
+    for (char const* below : {"", "~Sub", "~Sub (2)", "~Sub empty", "~Sub~Deep"})
+      EXPECT_TRUE(store.hasFolder("c1", copy + below)) << copy + below;
+    EXPECT_TRUE(has("c1", (copy + "~memo.txt").c_str())) << copy;
+  };
+  showFolder("");
+  selectRows({"Clients"});
+  window->onCopyClicked();
+  window->onPasteClicked();
+  copiedTree("Clients (2)");
+  for (QString target : {QStringLiteral("Archive"), QStringLiteral("Clients~Sub")}) {
+    QStringList copying{"c1~1", "Clients"};
+    window->dragDrop(copying, target);
+    copiedTree(target.toStdString() + "~Clients");
+  }
+  // The copy into its own subfolder took the tree as it was: nothing of the copy inside the copy.
+  EXPECT_FALSE(store.hasFolder("c1", "Clients~Sub~Clients~Sub~Clients"));
+  copiedTree("Clients");
+  EXPECT_TRUE(errors().empty()) << errors().front();
+}
+
 TEST_F(DigitalFileDlgTransferTest, PastesTakeTheHeadersContactAndTheTrashAlwaysMoves)
 {
   put("c7", "Docs~x.doc");

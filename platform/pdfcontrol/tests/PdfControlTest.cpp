@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QProcess>
 
+#include <regex>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,6 +50,14 @@ TEST_F(PdfControlTest, FilesThatAreNoReadablePdfAreRefusedAndTheDocumentHeldStay
   // No object can be found any more, not even by rebuilding the cross-reference table.
   for (size_t at = damaged.find(" obj"); at != std::string::npos; at = damaged.find(" obj", at + 1))
     damaged.replace(at, 4, " xxx");
+  // The first page's contents gone, as from a file whose pages were written before their objects:
+  // every other object is there, so the page alone would be bound blank.
+  std::string lacking = bytes;
+  std::smatch contents;
+  ASSERT_TRUE(std::regex_search(bytes, contents, std::regex("/Contents ([0-9]+) 0 R")));
+  size_t const object = lacking.find("\n" + contents[1].str() + " 0 obj");
+  ASSERT_NE(object, std::string::npos);
+  lacking.replace(object, contents[1].length() + 7, "\n" + contents[1].str() + " 0 xxx");
   std::string const encrypted = folder + "/encrypted.pdf";
   ASSERT_EQ(QProcess::execute(QStringLiteral("qpdf"), {"--encrypt", "secret", "owner", "256", "--", QString::fromStdString(good),
                                                      QString::fromStdString(encrypted)}),
@@ -60,6 +70,7 @@ TEST_F(PdfControlTest, FilesThatAreNoReadablePdfAreRefusedAndTheDocumentHeldStay
   };
   std::vector<Case> const cases{{"truncated.pdf", bytes.substr(0, 40), 2},
                                 {"damaged.pdf", damaged, 2},
+                                {"lacking.pdf", lacking, 2},
                                 {"empty.pdf", "", 2},
                                 {"text.pdf", "Dear member,\nthis is no PDF.\n", 2},
                                 {"encrypted.pdf", TestFolder::readFile(encrypted), 3}};

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 
@@ -246,6 +247,24 @@ TEST_F(SyncSettingsTest, SynchronizeNowThenOKCommitsTwiceAndExportsOnceMore)
   EXPECT_EQ(asked[0], "Database synchronization: Synchronization has begun.\n\n You can track the sychronization "
                       "process from the 'Log' tab.\n\nClosing the Setup dialog will not interrupt the synchronization.");
   EXPECT_EQ(asked[1], "Database synchronization: Your database synchronization has been scheduled.");
+}
+
+TEST_F(SyncSettingsTest, SynchronizeNowIsGreyedWhileARunGoesOnAndEnabledOnceItEndsFailedOrNot)
+{
+  addClient({{"ClientID", "1001"}, {"Name1", "Acme"}});
+  runDialog([&](CCHsyncSetupDlg& dialog) {
+    for (char const* database : {"NoSuchSource", "Practice"}) {
+      SCOPED_TRACE(database);
+      dialog.mDBname->setText(QString::fromLatin1(database));
+      dialog.mSynchronizeNow->click();
+      ASSERT_TRUE(eventually([&] { return !plugin->isSyncInProgress() && dialog.mSynchronizeNow->isEnabled(); }));
+    }
+    dialog.mOK->click();
+  });
+  ASSERT_TRUE(eventually([this] { return !plugin->isSyncInProgress() && outboxIsEmpty(); }));
+  EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), [](std::string const& box) {
+    return box.rfind("CCH database connection failed: ", 0) == 0;
+  })) << "the first run failed";
 }
 
 TEST_F(SyncSettingsTest, NoExportOrAnswerReachesTheHostAfterThePluginIsGone)

@@ -132,6 +132,28 @@ TEST_F(InfoPluginsTest, OKSavesTheApplicantThenTheCoApplicantWhoseNameWasTypedOn
   }
 }
 
+TEST_F(InfoPluginsTest, ACoApplicantTypedOnTheGeneralTabIsSavedWhicheverTabIsInFrontAtOK)
+{
+  // Each round a name of its own: the round before saved its name in the record.
+  for (auto const& [front, name] : {std::pair{"VornInfoPanel", "Cyrus"}, std::pair{"MirefoldInfoPanel", "Cyril"},
+                                    std::pair{"VornInfoCoPanel", "Cybil"}})
+  {
+    SCOPED_TRACE(front);
+    openClient();
+    coApplicant->getGeneralPanel()->mFirstName->setText(QString::fromLatin1(name));
+    window->mTabWidget->setCurrentWidget(CMinfoPlugin::FindInfoPanel(window, front));
+    window->mOKPushButton->click();
+    ASSERT_TRUE(eventually([&] { return (!window || !window->isVisible()) && outboxIsEmpty(); }));
+    std::vector<ServiceStandIn::Request> const updates = centre.service().requestsFor("updateCustomData");
+    auto const coApplicantSave = std::find_if(updates.rbegin(), updates.rend(), [](ServiceStandIn::Request const& request) {
+      return request.param("path").ends_with("~CoApplicant");
+    });
+    ASSERT_NE(coApplicantSave, updates.rend());
+    EXPECT_NE(coApplicantSave->body.find(name), std::string::npos);
+    delete window;
+  }
+}
+
 TEST_F(InfoPluginsTest, AnUnsavedCoApplicantHoldsTheWindowOpenUntilItsSaveIsAnswered)
 {
   openClient();

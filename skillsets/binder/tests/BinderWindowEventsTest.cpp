@@ -21,6 +21,7 @@
 #include <QPrintDialog>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTimerEvent>
 
 #include <unistd.h>
@@ -159,6 +160,15 @@ TEST_F(BinderWindowEventsTest, ProgressNotesShowThePopupOverThePreviewAndOnlyThe
   EXPECT_EQ(window->mPDFcreator->getCurrentPage(), 3);
   saveScreenshot(*window, "VAZerazavDlg-progress");
   saveScreenshot(*popup, "PDFprogressPopup-over-preview");
+  // The member goes on working in another window while the popup shows: it takes no key or click.
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  QLineEdit elsewhere;
+  elsewhere.show();
+  QApplication::setActiveWindow(&elsewhere);
+  elsewhere.setFocus();
+  QTest::keyClicks(QApplication::focusWidget(), "typed");
+  EXPECT_EQ(elsewhere.text(), "typed");
+  EXPECT_TRUE(popup->isVisible());
 
   sendObject(VAZerazavDlg::kProgressEvent, progressNote(99, "Invoice", 40));
   EXPECT_EQ(window->mProgressPopup, popup) << "the popup is reused";

@@ -1,6 +1,6 @@
 // The skill set with its page over jo's office: the tab among its neighbours with the embedded
 // window, its large images and hidden search button; event 3 with and without the contact manager
-// and "--startminimized", the branding, event 19, and the command lines it hands on.
+// and "--startminimized", the branding, Getting Started, event 19, and the command lines it hands on.
 #include "skillsets/documents/DodiridoDerararDlg.h"
 #include "skillsets/documents/DodiridoDerararSkill.h"
 
@@ -9,6 +9,7 @@
 
 #include "controls/QtMIMEfactory.h"
 #include "documents/window/DigitalFileDlg.h"
+#include "network/tests/RecordingBrowser.h"
 #include "platform/gavrish/TwainDataSourceManager.h"
 #include "platform/modal/ModalQuestion.h"
 #include "session/MemberProfile.h"
@@ -18,6 +19,8 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <gmock/gmock.h>
 
 namespace
 {
@@ -167,6 +170,12 @@ TEST_F(DodiridoDerararSkillTest, AloneItComesToTheFrontAndBrandsTheProgramUnless
   EXPECT_EQ(SkillSet::MappNameAsHTML, "<b>DodiridoDerarar</b>");
   EXPECT_TRUE(window.windowTitle().startsWith("DodiridoDerarar (powered by Vesk Office)"));
   EXPECT_FALSE(skill->processAction(SkillSet::kFastFind, nullptr));
+  {
+    // Help, Getting Started... on this tab opens the skill set's own page.
+    RecordingBrowser browser;
+    EXPECT_TRUE(skill->processAction(SkillSet::kGettingStarted, nullptr));
+    EXPECT_THAT(browser.readAll(), testing::EndsWith("/Vesk/help/DodiridoDerarar/gettingStarted.html"));
+  }
   // The scanner search found the test backend, the default scanner from now on.
   TwainDataSourceManager::Destroy();
   EXPECT_TRUE(TwainDataSourceManager::GetDeviceName().startsWith("test:"));

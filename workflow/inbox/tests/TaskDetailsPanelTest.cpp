@@ -34,6 +34,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -138,6 +140,38 @@ TEST_F(TaskDetailsPanelTest, EveryValueIsShownAndStoredBackAsUtf8)
   EXPECT_EQ(task->getSint8(WorkflowTask::kPriorityChanged, -1), WorkflowTask::kLow);
   EXPECT_TRUE(task->hasBeenModified());
   EXPECT_THAT(asked, IsEmpty());
+}
+
+TEST_F(TaskDetailsPanelTest, AColleaguesHtmlDescriptionIsShownFormattedAndGoesBackAsItCameUnlessEdited)
+{
+  std::string const html = "<html><body><p><b>Bold</b> words</p><ul><li>one</li></ul></body></html>";
+  for (std::string const& stored : {html, std::string("Line one\nLine <two>")}) {
+    SCOPED_TRACE(stored);
+    xcptref<WorkflowTask> const task = loadedTask({.description = stored.c_str(), .hours = 1.0});
+    TaskDetailsPanel* const p = editor(task, {});
+    QtTextEditControl* const field = p->getRichTextEditorPanel()->getTextField();
+    EXPECT_EQ(field->toPlainText().contains(QStringLiteral("<html>")), false);
+    p->mEstimatedTimeInHours->setText("16.5");
+    ASSERT_TRUE(p->saveData(xcptref<SmartObject>(task)));
+    EXPECT_EQ(std::string(task->getDescription().getConst()), stored);
+    EXPECT_EQ(task->getTimeInHours(), 16.5);
+  }
+  xcptref<WorkflowTask> const task = loadedTask({.description = html.c_str()});
+  TaskDetailsPanel* const p = editor(task, {});
+  QtTextEditControl* const field = p->getRichTextEditorPanel()->getTextField();
+  EXPECT_EQ(field->toPlainText().toStdString(), "Bold words\none");
+  QTextCursor cursor(field->document());
+  cursor.movePosition(QTextCursor::NextCharacter);
+  EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
+  // An edit sends the editor's document, formatting kept.
+  cursor.movePosition(QTextCursor::End);
+  field->setTextCursor(cursor);
+  QTest::keyClicks(field, "two");
+  ASSERT_TRUE(p->saveData(xcptref<SmartObject>(task)));
+  std::string const saved = task->getDescription().getConst();
+  EXPECT_THAT(saved, HasSubstr("qrichtext"));
+  EXPECT_THAT(saved, HasSubstr("font-weight"));
+  EXPECT_EQ(QtRichTextEditorPanel::GetPlainTextFrom(saved.c_str()).toStdString(), "Bold words\nonetwo");
 }
 
 TEST_F(TaskDetailsPanelTest, HoursAreTypedWithAFullStopInAnyLocale)

@@ -100,6 +100,19 @@ protected:
   }
 
   // The panel with the summaries in its list, none selected.
+  // jo's assigned tasks 601 and 602 as the centre keeps them, fetched into the session as the
+  // workflow window has them fetched; the key of their bundle.
+  std::string serveTwoAssignedTasks(BundleMasters& masters)
+  {
+    centre.service().on(WorkflowCentreStandIn::kExpert, "getAssignedTaskSummaries",
+                        [&masters](Request const& request) { return masters.answer(request); });
+    std::string const assigned = BundleMasters::keyOf("getAssignedTaskSummaries", "", "", "");
+    masters.putTask(assigned, 601, "Sign the forms");
+    masters.putTask(assigned, 602, "Post the letters");
+    inbox().updateAssignedTaskBundle(nullptr);
+    return assigned;
+  }
+
   std::unique_ptr<ProbedInboxPanel> makePanel()
   {
     auto panel = std::make_unique<ProbedInboxPanel>();
@@ -453,12 +466,7 @@ TEST_F(TaskInboxPanelTest, TheFirstUpdateListsEveryTaskAlsoWhenItNamesOnlyTheLat
 {
   start(false);
   BundleMasters masters(session);
-  centre.service().on(WorkflowCentreStandIn::kExpert, "getAssignedTaskSummaries",
-                      [&](Request const& request) { return masters.answer(request); });
-  std::string const assigned = BundleMasters::keyOf("getAssignedTaskSummaries", "", "", "");
-  masters.putTask(assigned, 601, "Sign the forms");
-  masters.putTask(assigned, 602, "Post the letters");
-  inbox().updateAssignedTaskBundle(nullptr);
+  std::string const assigned = serveTwoAssignedTasks(masters);
   auto panel = std::make_unique<ProbedInboxPanel>();
   TaskListView* const list = panel->getTaskList();
   masters.putTask(assigned, 603, "File the returns");
@@ -478,6 +486,29 @@ TEST_F(TaskInboxPanelTest, TheFirstUpdateListsEveryTaskAlsoWhenItNamesOnlyTheLat
   panel->updateListItems(changed);
   EXPECT_EQ(list->getItemWithID("000000601")->text(1), "Sign the forms twice");
   EXPECT_EQ(list->getItemWithID("000000602")->text(1), "untouched");
+}
+
+TEST_F(TaskInboxPanelTest, TheLowerPaneShowsTheTaskAgainWhenTheTaskItShowsChanges)
+{
+  start(false);
+  BundleMasters masters(session);
+  std::string const assigned = serveTwoAssignedTasks(masters);
+  auto panel = std::make_unique<ProbedInboxPanel>();
+  TaskListView* const list = panel->getTaskList();
+  auto* const pane = panel->findChild<TaskDetailsPane*>("TaskDetailsPane");
+  panel->updateList();
+  list->clearSelection();
+  list->setSelected(list->getItemWithID("000000601"), true);
+  // The notes as the pane showed them before a progress was recorded on the task.
+  pane->setPlainText(QStringLiteral("The notes before"));
+  for (auto const& [id, number, stays] : {std::tuple{"000000602", 602u, true}, std::tuple{"000000601", 601u, false}}) {
+    SCOPED_TRACE(id);
+    masters.putTask(assigned, number, "Changed");
+    inbox().updateAssignedTaskBundle(nullptr);
+    XStringList changed = listOf({id});
+    panel->updateListItems(changed);
+    EXPECT_EQ(pane->toPlainText() == "The notes before", stays);
+  }
 }
 
 TEST_F(TaskInboxPanelTest, AQuickTaskIsQueuedWithItsHoursAndOnlyItsNameIsCleared)

@@ -130,8 +130,8 @@ TEST_F(TaskListViewTest, SummaryRowsFollowTheInboxLayoutAndSortByValue)
   PTime due;
   due.setDateTime(20260320170000ull);
   EXPECT_EQ(file->text(3).toStdString(), due.toString().getConst());
-  // Summaries add nothing to the total.
-  EXPECT_EQ(summaries.columnText(5), "Hours (0.00 Total)");
+  // The total is the rows' total.
+  EXPECT_EQ(summaries.columnText(5), "Hours (22.00 Total)");
 
   struct Sort
   {
