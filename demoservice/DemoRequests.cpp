@@ -54,7 +54,7 @@ constexpr Entry kEntries[] = {
   {"changeTasksPriority", kResources, T::Refused, "priorities of tasks"},
   {"checkForDigFileChange", kWorkflow, T::Reads, ""},
   {"checkRequests", kPostOffice, T::Reads, "the buddy requests waiting"},
-  {"claimAvailableTask", kWorkflow, T::Kept, "read by getAssignedTaskSummaries and getAvailableTaskSummaries"},
+  {"claimAvailableTask", kWorkflow, T::Kept, "any task of the group's inbox (the sample's, one made for the group or given to it), read by getAssignedTaskSummaries, getAvailableTaskSummaries, getTask and getProject"},
   {"closeTasks", kWorkflow, T::Kept, "read by getAssignedTaskSummaries and getProject"},
   {"contactEditor", kPostOffice, T::Reads, "the messenger's contact page"},
   {"copyDigitalItem", kFiles, T::Kept, "read by summarizeDigitalFoldersItems"},

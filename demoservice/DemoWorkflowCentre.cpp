@@ -750,6 +750,7 @@ struct DemoWorkflowCentre::State
   {
     bool const newProject = request.param("addToType") != "1";
     uint32_t const projectID = uint32_t(std::strtoul(request.param("projectID").c_str(), nullptr, 10));
+    bool forGroup = false;
     {
       std::lock_guard<std::mutex> guard(dbLock);
       db.attach();
@@ -766,6 +767,7 @@ struct DemoWorkflowCentre::State
         modify(sent)->shatter();
         return DemoRequests::Refused("tasks for people or groups without work in the demonstration");
       }
+      forGroup = holder.find('|') != std::string::npos;
       if (newProject && holder == member) {
         xcptref<WorkflowProject> const project(new WorkflowProject());
         modify(project)->setProjectName(task->getTaskName().getConst());
@@ -802,6 +804,8 @@ struct DemoWorkflowCentre::State
     DemoStateFile::NoteChanged(DemoStateFile::kWorkflowCentre);
     tellDepartmentChanged(DemoWorkflowCentre::kDepartment);
     tell(new UpdateAssignedTasksMessage());
+    if (forGroup)
+      tell(new UpdateAvailableTasksMessage());
     return Answer::text("200 OK");
   }
 
@@ -1763,7 +1767,8 @@ struct DemoWorkflowCentre::State
     return row ? xcptref<TaskSummary>(row)->getTaskName().getConst() : std::string();
   }
 
-  // The group's task moves into the member's inbox; the member hears of both lists.
+  // A task of the group's inbox (the sample's, one made for the group or given to it) becomes the
+  // member's and moves into his inbox; the member hears of both lists.
   Answer claim(Request const& request)
   {
     uint32_t const id = uint32_t(std::strtoul(request.param("taskID").c_str(), nullptr, 10));
@@ -1771,10 +1776,18 @@ struct DemoWorkflowCentre::State
       std::lock_guard<std::mutex> guard(dbLock);
       db.attach();
       SmartTransaction moving(db);
-      if (!isAvailable(id))
+      if (!available->getBundledChildWithName(WorkflowTask::GetTaskID(id).getConst()))
         return Answer::text("400 This task has already been claimed.");
-      modify(available)->deleteBundledChild(WorkflowTask::GetTaskID(id).getConst());
-      putTask(assigned, kAvailable, member.c_str());
+      xcptref<WorkflowTask> const task = answeredTask(id, kDefaultNameFormat);
+      SmartHammer const removal{xcptref<SmartObject>(task)};
+      if (!task)
+        return Answer::text("400 No such task");
+      modify(task)->assignToIndividual(member.c_str(), nullptr, nullptr);
+      modify(task)->setStatus(WorkflowTask::kAssigned);
+      TaskChange change;
+      if (std::optional<Answer> refusal = checkChange(id, task, change))
+        return *refusal;
+      carryOut(change);
     }
     DemoStateFile::NoteChanged(DemoStateFile::kWorkflowCentre);
     tell(new UpdateAssignedTasksMessage());

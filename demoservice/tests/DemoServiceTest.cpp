@@ -176,7 +176,41 @@ protected:
 
   static std::string page(std::string const& path) { return plainconnection::get(path); }
 
+  // The announcements waiting for the member, taken off his queue, each as its class and the
+  // values it names of "Group", "OldGroupName", "Calendar" and "Owner"
+  // ("UpdateCalGroupMessage Group=Clients OldGroupName=Firm").
+  std::vector<std::string> takeAnnouncements()
+  {
+    if (messages.empty()) {
+      std::string const begun = page("/cgistub?page=beginSession&function=forceMessagesHere&expert=PostOffice");
+      EXPECT_EQ(begun.rfind("200 OK SessionID=", 0), 0u) << begun;
+      messages = begun.substr(sizeof "200 OK SessionID=" - 1);
+    }
+    std::vector<std::string> found;
+    xcptref<SmartObject> const queue = services::importText(
+      page("/dispatcher?page=session&function=retrieveMessages&expert=PostOffice&sessionID=" + messages));
+    if (!queue)
+      return found;
+    XStringList names;
+    queue->getChildNames(names);
+    for (uint32_t i = 0; i < names.getLength(); ++i) {
+      xcptref<SmartObject> const message = queue->getChildWithName(names.getAtIndex(i));
+      std::string told = message->getType();
+      for (char const* value : {"Group", "OldGroupName", "Calendar", "Owner"})
+        if (!message->getXString(value, "").isEmpty())
+          told += std::string(" ") + value + "=" + message->getXString(value, "").getConst();
+      found.push_back(told);
+    }
+    modify(queue)->shatter();
+    if (names.getLength() > 0)
+      page("/cgistub?page=session&function=deleteMessages&sessionID=" + messages +
+           "&lastRetrieved=" + names.getAtIndex(names.getLength() - 1));
+    return found;
+  }
+
   DemoService service{0, freshStateFile()};
+  // The member's session at the post office, once takeAnnouncements began it.
+  std::string messages;
 };
 
 TEST_F(DemoServiceTest, TheDemoMemberGetsASessionAndOthersAreRefused)
@@ -1649,6 +1683,40 @@ TEST_F(DemoServiceTest, TheProjectsTasksNameTheirPeopleInTheFormatAskedForAndThe
   EXPECT_EQ(people(ask("&function=getProject&id=1201&nameFormat=" + urlSafe("#FirstName# #LastName#")),
                    "File the probate petition"),
             "Ann Archer / Demo Member / Assigned");
+}
+
+// A task the member gives his group joins the group's inbox, which his Group Inbox is told to
+// fetch again; he claims it as he claims the sample's, and it moves into his inbox. A task
+// claimed once cannot be claimed again.
+TEST_F(DemoServiceTest, AGroupsNewTaskIsAnnouncedToItsInboxAndTheMemberClaimsIt)
+{
+  auto const groupsTold = [this] {
+    std::vector<std::string> const told = takeAnnouncements();
+    return std::count(told.begin(), told.end(), "UpdateAvailableTasksMessage");
+  };
+  groupsTold();
+  xcptref<WorkflowTask> const made(new WorkflowTask());
+  modify(made)->setTaskName("Appraise the Lowell paintings");
+  modify(made)->assignToGroup("Probate", "Estates");
+  EXPECT_EQ(send("&function=createTask&addToType=1&projectID=1202", xcptref<SmartObject>(made)).rfind("200 OK", 0), 0u);
+  EXPECT_EQ(groupsTold(), 1);
+
+  std::string const group = ask("&function=getAvailableTaskSummaries&department=Estates&group=Probate");
+  size_t const named = group.find("TaskName Appraise the Lowell paintings");
+  ASSERT_NE(named, std::string::npos) << group;
+  size_t const idAt = group.rfind("TaskID ", named);
+  ASSERT_NE(idAt, std::string::npos) << group;
+  std::string const id = group.substr(idAt + 7, group.find('\n', idAt) - idAt - 7);
+  EXPECT_EQ(ask("&function=claimAvailableTask&taskID=" + id), "200 OK");
+  EXPECT_EQ(ask("&function=claimAvailableTask&taskID=" + id), "400 This task has already been claimed.");
+  EXPECT_EQ(ask("&function=getAvailableTaskSummaries&department=Estates&group=Probate").find("Appraise the Lowell paintings"),
+            std::string::npos);
+  EXPECT_NE(ask("&function=getAssignedTaskSummaries").find("TaskName Appraise the Lowell paintings"), std::string::npos);
+  xcptref<SmartObject> const claimed = services::importText(ask("&function=getTask&taskID=" + id));
+  ASSERT_TRUE(claimed && claimed->isDerivedFrom(WorkflowTask::GetType()));
+  EXPECT_TRUE(xcptref<WorkflowTask>(claimed)->isAssignedToIndividual("demo"));
+  EXPECT_EQ(xcptref<WorkflowTask>(claimed)->getStatus(), WorkflowTask::kAssigned);
+  modify(claimed)->shatter();
 }
 
 // The details dialog asks for the whole project of a summary.
