@@ -41,6 +41,9 @@ char const* const kLocation = "Location";
 // The snapshot's format.
 char const* const kCalendarFormat = "demonstration calendar centre 1";
 constexpr uint32_t kFirstEventID = 7001;
+// The changes of the calendars' groups, each announced to the member.
+char const* const kGroupChanges[] = {"createCalendarGroup", "renameCalendarGroup", "addCalendarToGroup",
+                                     "moveCalendarToGroup", "removeCalendarFromGroup"};
 
 struct DemoEvent
 {
@@ -318,6 +321,43 @@ struct DemoCalendarCentre::State
     return answer;
   }
 
+  // A group made, renamed, or a calendar added to one, moved between two or removed from one: the
+  // member is told to fetch each group it changed (a renamed one under its new name, with the
+  // old), as the tree learns of every change of them.
+  Answer changeGroup(Request const& request)
+  {
+    Answer answer = centre.handler()(request);
+    if (answer.body != "200 OK" || postOffice.replaying())
+      return answer;
+    std::string const function = request.param("function");
+    std::string const newGroup = request.param("newGroup");
+    std::string const oldGroup = request.param("oldGroup");
+    std::vector<std::pair<std::string, std::string>> changed;
+    if (function == "renameCalendarGroup")
+      changed.emplace_back(newGroup, oldGroup);
+    if (function == "removeCalendarFromGroup" || function == "moveCalendarToGroup")
+      changed.emplace_back(oldGroup, std::string());
+    if (function == "createCalendarGroup" || function == "addCalendarToGroup" || function == "moveCalendarToGroup")
+      changed.emplace_back(newGroup, std::string());
+    std::vector<std::string> announcements;
+    {
+      std::lock_guard<std::mutex> guard(dbLock);
+      db.attach();
+      SmartTransaction making(db);
+      for (auto const& [group, oldName] : changed) {
+        xcptref<UpdateCalGroupMessage> const message(new UpdateCalGroupMessage());
+        modify(message)->setValue(UpdateCalGroupMessage::kGroup, group.c_str());
+        if (!oldName.empty())
+          modify(message)->setValue(UpdateCalGroupMessage::kOldGroupName, oldName.c_str());
+        announcements.push_back(services::exportText(xcptref<SmartObject>(message)));
+        modify(message)->shatter();
+      }
+    }
+    for (std::string const& announcement : announcements)
+      tell(announcement);
+    return answer;
+  }
+
   void tell(std::string const& announcement)
   {
     if (!announcement.empty())
@@ -511,6 +551,9 @@ DemoCalendarCentre::DemoCalendarCentre(ServiceServer& service, DemoPostOffice& p
   served->centre.answer("changeEvent", [served](Request const& request) { return served->changeEvent(request); });
   service.on(CalendarCentreServer::kExpert, "createCalendar",
              [served](Request const& request) { return served->createCalendar(request); });
+  for (char const* function : kGroupChanges)
+    service.on(CalendarCentreServer::kExpert, function,
+               [served](Request const& request) { return served->changeGroup(request); });
   // The dispatcher asks the lists and the events on its session at the post office.
   for (char const* function : CalendarCentreServer::kDispatched)
     postOffice.on(function, served->centre.handler());
@@ -538,6 +581,8 @@ DemoCalendarCentre::~DemoCalendarCentre()
   service.on(WorkflowCentreServer::kExpert, "updateTaskStatus", state->otherStatuses);
   service.on(CalendarCentreServer::kExpert, "", gone);
   service.on(CalendarCentreServer::kExpert, "createCalendar", gone);
+  for (char const* function : kGroupChanges)
+    service.on(CalendarCentreServer::kExpert, function, gone);
   for (char const* function : CalendarCentreServer::kDispatched)
     postOffice.on(function, gone);
 }

@@ -1382,6 +1382,43 @@ TEST_F(DemoServiceTest, TheCalendarCentreHoldsTheMembersTwoCalendarsAnnsSharedOn
   EXPECT_EQ(ask("&function=getEvents&calendar=Work&owner=demo&lastRevision=&step=0"), moved);
 }
 
+// Each change of the calendars' groups is announced with the groups it changed, so that the
+// calendar tree shows it: a calendar added to a group names that group, one removed from a group
+// names the group it left, a move names both, a rename the new name with the old.
+TEST_F(DemoServiceTest, EachChangeOfTheCalendarsGroupsIsAnnouncedWithTheGroupsItChanged)
+{
+  struct Case
+  {
+    char const* query;
+    std::vector<std::string> told;
+  };
+  Case const cases[] = {
+    {"&function=createCalendarGroup&newGroup=Clients", {"UpdateCalGroupMessage Group=Clients"}},
+    {"&function=addCalendarToGroup&name=Team&newGroup=Clients&owner=ann", {"UpdateCalGroupMessage Group=Clients"}},
+    {"&function=moveCalendarToGroup&name=Family&newGroup=Clients&oldGroup=My%20Calendars",
+     {"UpdateCalGroupMessage Group=My Calendars", "UpdateCalGroupMessage Group=Clients"}},
+    {"&function=renameCalendarGroup&newGroup=Firm&oldGroup=Clients", {"UpdateCalGroupMessage Group=Firm OldGroupName=Clients"}},
+    {"&function=removeCalendarFromGroup&name=Team&oldGroup=Firm&owner=ann", {"UpdateCalGroupMessage Group=Firm"}},
+    // Refused: nothing changed, nothing told.
+    {"&function=removeCalendarFromGroup&name=Team&oldGroup=Firm&owner=ann", {}},
+    {"&function=createCalendarGroup&newGroup=Firm", {}},
+  };
+  takeAnnouncements();
+  for (Case const& each : cases) {
+    std::string answer;
+    try {
+      answer = plainconnection::ask("QuenbyCentre", each.query);
+    } catch (HTTPexception const& error) {
+      answer = error.what();
+    }
+    EXPECT_EQ(answer == "200 OK", !each.told.empty()) << each.query << ": " << answer;
+    EXPECT_EQ(takeAnnouncements(), each.told) << each.query;
+  }
+  std::string const groups = plainconnection::ask("QuenbyCentre", "&function=getCalendarGroup&name=Firm");
+  EXPECT_NE(groups.find("Family"), std::string::npos) << groups;
+  EXPECT_EQ(groups.find("Team"), std::string::npos) << groups;
+}
+
 // An event is loaded, changed and deleted through the workflow centre's functions, as the event
 // details window and Delete Event ask it; a task that is no event stays the workflow centre's.
 TEST_F(DemoServiceTest, TheCalendarCentresEventsAreLoadedChangedAndDeletedAsTasks)
