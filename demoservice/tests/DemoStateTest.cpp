@@ -253,6 +253,45 @@ TEST_F(DemoStateTest, ANewEventJoinsItsCalendarAndIsThereAfterARestart)
   EXPECT_EQ(eventsOf("Team", "ann"), team);
 }
 
+// A folder's properties hold its times, its size and the member's annotations, which a change
+// replaces and a restart keeps.
+TEST_F(DemoStateTest, AFoldersPropertiesAndTheAnnotationsChangedThereAreKept)
+{
+  start();
+  std::string const letters = "&path=" + urlSafe("DefaultContact:Remote File Vorrelin~Letters");
+  auto const properties = [&letters] {
+    xcptref<SmartObject> const answered = services::importText(ask("DigitalFile", "&function=getProperties" + letters));
+    std::map<std::string, std::string> found;
+    if (!answered)
+      return found;
+    for (char const* value : {"Created", "Modified", "Size"})
+      found[value] = answered->hasChild(value) ? "given" : "missing";
+    xcptref<SmartObject> const custom = answered->getChildWithName(DigitalItem::kCustomData);
+    for (char const* note : {"Summary", "Author", "Keywords", "Notes"})
+      found[note] = custom ? custom->getXString(note, "").getConst() : "";
+    modify(answered)->shatter();
+    return found;
+  };
+  std::map<std::string, std::string> const before = properties();
+  for (char const* value : {"Created", "Modified", "Size"})
+    EXPECT_EQ(before.at(value), "given") << value;
+  EXPECT_EQ(before.at("Summary"), "");
+  xcptref<SmartObject> const annotations(new SmartObject());
+  modify(annotations)->setValue("Summary", "The firm's letters");
+  modify(annotations)->setValue("Author", "Demo Member");
+  modify(annotations)->setValue("Keywords", "letters");
+  modify(annotations)->setValue("Notes", "Kept for the clients.");
+  EXPECT_EQ(put("Vevoruv", "&function=updateCustomData&digitalFilePath=" +
+                             urlSafe("DefaultContact:Remote File Vorrelin~Letters") + "&revision=0",
+                annotations),
+            "200 OK");
+  std::map<std::string, std::string> const changed = properties();
+  EXPECT_EQ(changed.at("Summary"), "The firm's letters");
+  EXPECT_EQ(changed.at("Notes"), "Kept for the clients.");
+  restart();
+  EXPECT_EQ(properties(), changed);
+}
+
 // The messages waiting for the member wait again after a restart; those his messenger took do
 // not come again, nor does the welcome.
 TEST_F(DemoStateTest, MessagesWaitingForTheMemberWaitAgainAfterARestart)

@@ -164,6 +164,9 @@ struct DigitalFileServer::State
     std::map<std::string, std::set<uint32_t>> folderPadlocks;
     // The "ProjectID" of project folders.
     std::map<std::string, std::string> projectIDs;
+    // What the service keeps of each folder as its properties, by folder: the export of its
+    // "Created", "Modified", "Filer" and "Modifier", and its "CustomData" with their revision.
+    std::map<std::string, std::string> folderRecords;
   };
 
   explicit State(ServiceServer& service) : service(service) {}
@@ -281,18 +284,42 @@ struct DigitalFileServer::State
   }
   Answer dispatch(Request const& request, std::string const& function);
 
-  void makeFolders(Contact& contact, std::string const& folder)
+  // The folder and those above it; each new one is filed by member now.
+  void makeFolders(Contact& contact, std::string const& folder, std::string const& member = std::string())
   {
     std::string path;
     size_t start = 0;
     while (start <= folder.size() && !folder.empty()) {
       size_t const end = folder.find('~', start);
       path = folder.substr(0, end);
-      contact.folders.insert(path);
+      if (contact.folders.insert(path).second) {
+        // A new folder, whatever a folder of its name kept before.
+        contact.folderRecords.erase(path);
+        folderRecord(contact, path, member);
+      }
       if (end == std::string::npos)
         break;
       start = end + 1;
     }
+  }
+  // The record of a folder of the contact's, made filed by member now when it has none (a
+  // folder of a state kept before folders had records).
+  std::string& folderRecord(Contact& contact, std::string const& folder, std::string const& member = std::string()) const
+  {
+    std::string& record = contact.folderRecords[folder];
+    if (!record.empty())
+      return record;
+    uint32_t const now = filingClock ? filingClock() : uint32_t(std::time(nullptr));
+    xcptref<SmartObject> const made(new SmartObject());
+    modify(made)->setValue(DigitalItem::kCreated, now);
+    modify(made)->setValue(DigitalItem::kModified, now);
+    if (!member.empty()) {
+      modify(made)->setValue(DigitalItem::kFiler, member.c_str());
+      modify(made)->setValue(DigitalItem::kModifier, member.c_str());
+    }
+    record = exportText(made);
+    modify(made)->shatter();
+    return record;
   }
   static bool isFolderText(std::string const& path) { return path.empty() || path.back() == '~'; }
   static std::string folderOf(std::string const& path)
@@ -399,6 +426,9 @@ struct DigitalFileServer::State
   Answer removePath(Request const& request);
   Answer unlockItems(Request const& request);
   Answer properties(Request const& request);
+  // The export of an item's or a folder's properties, its people's names made contact summaries;
+  // the properties are removed.
+  std::string withPeopleNamed(xcptref<SmartObject> const& properties) const;
   Answer appendPages(Request const& request);
   // Whether every padlock on the folder and on the folders above it grants the member the right
   // (a rights bit); a padlock without rights of the member grants nothing.
@@ -444,33 +474,39 @@ Answer DigitalFileServer::State::unlockItems(Request const& request)
 Answer DigitalFileServer::State::properties(Request const& request)
 {
   auto const [contactID, path] = withContact(request.param("path"));
-  if (Item const* const item = findItem(contactID, path)) {
-    xcptref<SmartObject> const summary = memberNames ? importText(summaryText(*item)) : xcptref<SmartObject>();
-    if (!summary)
-      return Answer::text(summaryText(*item));
-    // Who filed and who last changed the item, as contact summaries that give their names.
-    for (char const* person : {DigitalItem::kFiler, DigitalItem::kModifier}) {
-      XString const member = summary->getXString(person, "");
-      xcptref<SmartObject> const named = member.isEmpty() ? xcptref<SmartObject>() : importText(memberNames(member.getConst()));
-      // The name's value makes way for the summary of the same name.
-      if (named && modify(summary)->deleteChild(person))
-        modify(summary)->addChild(person, named);
-    }
-    std::string const text = exportText(summary);
-    modify(summary)->shatter();
-    return Answer::text(text);
-  }
+  if (Item const* const item = findItem(contactID, path))
+    return Answer::text(withPeopleNamed(importText(summaryText(*item))));
   auto const c = contacts.find(contactID);
   std::string const folder = isFolderText(path) ? folderOf(path) : path;
   if (c == contacts.end() || !c->second.folders.count(folder))
     return dfsStatus("404 Not Found");
-  xcptref<SmartObject> const props(new SmartObject());
+  // A folder's: its record, with the size of everything below it.
+  xcptref<SmartObject> const props = importText(folderRecord(c->second, folder));
   modify(props)->setName("Properties");
   modify(props)->setValue("Folder", folder.c_str());
   modify(props)->setValue("Shared", uint8_t(c->second.shared.count(folder)));
-  std::string const text = exportText(props);
-  modify(props)->shatter();
-  return Answer::text(text);
+  uint64_t size = 0;
+  for (auto const& [itemPath, item] : c->second.items)
+    if (folder.empty() || itemPath.rfind(folder + "~", 0) == 0)
+      size += sizeOf(item);
+  modify(props)->setValue(DigitalItem::kSize, size);
+  return Answer::text(withPeopleNamed(props));
+}
+
+std::string DigitalFileServer::State::withPeopleNamed(xcptref<SmartObject> const& properties) const
+{
+  // Who filed and who last changed it, as contact summaries that give their names.
+  for (char const* person : {DigitalItem::kFiler, DigitalItem::kModifier}) {
+    XString const member = properties->getXString(person, "");
+    xcptref<SmartObject> const named =
+      member.isEmpty() || !memberNames ? xcptref<SmartObject>() : importText(memberNames(member.getConst()));
+    // The name's value makes way for the summary of the same name.
+    if (named && modify(properties)->deleteChild(person))
+      modify(properties)->addChild(person, named);
+  }
+  std::string const text = exportText(properties);
+  modify(properties)->shatter();
+  return text;
 }
 
 Answer DigitalFileServer::State::appendPages(Request const& request)
@@ -731,6 +767,8 @@ void DigitalFileServer::State::attachFolder(Contact& contact, Folder const& take
       contact.shared.insert(moved(folder));
     if (auto const project = contact.projectIDs.extract(folder))
       contact.projectIDs[moved(folder)] = project.mapped();
+    if (auto const record = contact.folderRecords.extract(folder))
+      contact.folderRecords[moved(folder)] = record.mapped();
   }
 }
 
@@ -971,7 +1009,7 @@ Answer DigitalFileServer::State::dispatch(Request const& request, std::string co
     return removePath(request);
   if (function == "createDigitalFileFolder") {
     std::string const path = request.param("path");
-    makeFolders(contacts[request.param("contactID")], isFolderText(path) ? folderOf(path) : path);
+    makeFolders(contacts[request.param("contactID")], isFolderText(path) ? folderOf(path) : path, memberOf(request));
     return dfsOK();
   }
   if (function == "abortItemLock") {
@@ -1152,15 +1190,19 @@ bool DigitalFileServer::putCustomData(std::string const& contact, std::string co
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   State::Item* const found = state->findItem(contact, path);
-  if (!found)
+  auto const folderHolder = state->contacts.find(contact);
+  std::string const folder = State::isFolderText(path) ? State::folderOf(path) : path;
+  bool const ofFolder = !found && folderHolder != state->contacts.end() && folderHolder->second.folders.count(folder);
+  if (!found && !ofFolder)
     return false;
+  std::string& kept = found ? found->exportText : state->folderRecord(folderHolder->second, folder);
   xcptref<SmartObject> data;
   try {
     data = importText(dataExport);
   } catch (std::exception const&) {
     // A damaged export is no custom data either.
   }
-  xcptref<SmartObject> const item = data ? importText(found->exportText) : xcptref<SmartObject>();
+  xcptref<SmartObject> const item = data ? importText(kept) : xcptref<SmartObject>();
   if (!item) {
     if (data)
       modify(data)->shatter();
@@ -1170,7 +1212,9 @@ bool DigitalFileServer::putCustomData(std::string const& contact, std::string co
   modify(data)->setName(DigitalItem::kCustomData);
   modify(item)->replaceChild(DigitalItem::kCustomData, data);
   modify(item)->setValue(DigitalItem::kCustomDataRevision, revision + 1);
-  found->exportText = exportText(item);
+  if (ofFolder && state->filingClock)
+    modify(item)->setValue(DigitalItem::kModified, state->filingClock());
+  kept = exportText(item);
   modify(item)->shatter();
   return true;
 }
@@ -1390,6 +1434,16 @@ std::string DigitalFileServer::saveState() const
       putItems(out, taken.items);
     }
   }
+  // Then the folders' records, so that a text saved before folders had them still reads.
+  dfsPut(out, state->contacts.size());
+  for (auto const& [id, contact] : state->contacts) {
+    dfsPut(out, id);
+    dfsPut(out, contact.folderRecords.size());
+    for (auto const& [folder, record] : contact.folderRecords) {
+      dfsPut(out, folder);
+      dfsPut(out, record);
+    }
+  }
   return out;
 }
 
@@ -1457,6 +1511,13 @@ void DigitalFileServer::restoreState(std::string const& saved)
       taken.path = in.next();
       readPaths(taken.folders);
       readItems(taken.items);
+    }
+  }
+  for (unsigned long n = in.done() ? 0 : in.number(); n > 0; --n) {
+    State::Contact& contact = restored->contacts[in.next()];
+    for (unsigned long f = in.number(); f > 0; --f) {
+      std::string const folder = in.next();
+      contact.folderRecords[folder] = in.next();
     }
   }
   if (!in.done())
