@@ -8,6 +8,8 @@
 #include "calendardata/CalendarEvents.h"
 #include "calendardata/CalendarUpdateMessages.h"
 #include "calendardata/QuenbyCache.h"
+#include "calendardata/WorkflowEvent.h"
+#include "officedata/contacts/ContactSummary.h"
 #include "objects/model/SmartIterator.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartTransaction.h"
@@ -38,6 +40,10 @@ using Request = ServiceServer::Request;
 char const* const kTeamOwner = "ann";
 // The value of an event that holds its place, as the event's details write it.
 char const* const kLocation = "Location";
+// The kept store's root of what the events hold besides their rows: one child by event
+// identifier, with the event's notes ("Description") and "Participants" as the member sent them.
+char const* const kEventDetails = "Event details";
+char const* const kDescription = "Description";
 // The snapshot's format.
 char const* const kCalendarFormat = "demonstration calendar centre 1";
 constexpr uint32_t kFirstEventID = 7001;
@@ -104,17 +110,20 @@ struct DemoCalendarCentre::State
   std::map<std::string, std::string> bundleNames;
   std::map<uint32_t, std::string> calendarOf;
   uint32_t nextEventID = kFirstEventID;
+  // The names of the contacts an event's participants are.
+  DemoWorkflowCentre::ContactNames contactNames;
 
   // A sample made afresh, or the state of a snapshot.
   State(ServiceServer& service, DemoPostOffice& office, std::string const& program, std::string const& memberName,
-        StateText* saved)
+        DemoWorkflowCentre::ContactNames names, StateText* saved)
     : member(memberName), postOffice(office),
       otherTasks(service.handlerFor(WorkflowCentreServer::kExpert, "createTask")),
       otherTask(service.handlerFor(WorkflowCentreServer::kExpert, "getTask")),
       otherDetails(service.handlerFor(WorkflowCentreServer::kExpert, "getTaskDetails")),
       otherUpdates(service.handlerFor(WorkflowCentreServer::kExpert, "updateTask")),
       otherStatuses(service.handlerFor(WorkflowCentreServer::kExpert, "updateTaskStatus")),
-      storage("the calendar centre's storage server", program, saved ? saved->text() : std::string()), centre(service)
+      storage("the calendar centre's storage server", program, saved ? saved->text() : std::string()), centre(service),
+      contactNames(std::move(names))
   {
     SmartManager::Initialize();
     db.connect(storage.configPath().c_str(), false, nullptr);
@@ -194,6 +203,48 @@ struct DemoCalendarCentre::State
     return id;
   }
 
+  // The event's notes and participants as the member sent them (db locked, in a transaction).
+  void keepDetails(uint32_t id, std::string const& notes, std::string const& participants)
+  {
+    xcptref<SmartObject> root = db.getObject(kEventDetails);
+    if (!root) {
+      root = xcptref<SmartObject>(new SmartObject());
+      db.set(kEventDetails, root);
+    }
+    xcptref<SmartObject> const details = modify(root)->getChildWithNameNoFail(std::to_string(id).c_str(), nullptr);
+    modify(details)->setValue(kDescription, notes.c_str());
+    modify(details)->setValue(WorkflowEvent::kParticipants, participants.c_str());
+  }
+
+  // The event's notes and participants, each participant with the summary of the contact he is
+  // and the answer he gave ("waiting" until he gives one), into the task answered for it (db
+  // locked, in a transaction).
+  void giveDetails(uint32_t id, WorkflowTask& task)
+  {
+    xcptref<SmartObject> const root = db.getObject(kEventDetails);
+    xcptref<SmartObject> const details = root ? root->getChildWithName(std::to_string(id).c_str()) : xcptref<SmartObject>();
+    if (!details)
+      return;
+    task.setDescription(details->getXString(kDescription, "").getConst());
+    task.setValue(WorkflowEvent::kParticipants, details->getXString(WorkflowEvent::kParticipants, "").getConst());
+    XStringList participants;
+    WorkflowEvent::GetParticipants(task, participants);
+    xcptref<SmartObject> const summaries(new SmartObject());
+    for (uint32_t i = 0; i < participants.getLength(); ++i) {
+      std::string const entry = participants.getAtIndex(i);
+      std::string const contactID = entry.substr(0, entry.find(':'));
+      std::pair<std::string, std::string> const names = contactNames ? contactNames(contactID) : std::pair<std::string, std::string>();
+      if (contactID.empty() || (names.first.empty() && names.second.empty()))
+        continue;
+      xcptref<SmartObject> const summary(new ContactSummary());
+      modify(summary)->setValue(ContactSummary::kContactID, contactID.c_str());
+      modify(summary)->setValue(ContactSummary::kFirstName, names.first.c_str());
+      modify(summary)->setValue(ContactSummary::kLastName, names.second.c_str());
+      modify(summaries)->addChild(contactID.c_str(), summary);
+    }
+    task.addChild(WorkflowEvent::kParticipantSummaries, summaries);
+  }
+
   // The event's place as the member typed it (db locked, in a transaction).
   void placeEvent(uint32_t id, std::string const& key, std::string const& location)
   {
@@ -245,6 +296,8 @@ struct DemoCalendarCentre::State
     std::string key;
     std::string name;
     std::string location;
+    std::string notes;
+    std::string participants;
     PTime due;
     float hours = 0;
     {
@@ -259,6 +312,8 @@ struct DemoCalendarCentre::State
           key = calendarNamed(calendar.getConst());
         name = task->getTaskName().getConst();
         location = task->getXString(kLocation, "").getConst();
+        notes = task->getDescription().getConst();
+        participants = task->getXString(WorkflowEvent::kParticipants, "").getConst();
         due = task->getDueDate();
         hours = float(task->getTimeInHours());
       }
@@ -272,7 +327,9 @@ struct DemoCalendarCentre::State
       std::lock_guard<std::mutex> guard(dbLock);
       db.attach();
       SmartTransaction making(db);
-      placeEvent(putEvent(key, name.c_str(), due, hours), key, location);
+      uint32_t const id = putEvent(key, name.c_str(), due, hours);
+      placeEvent(id, key, location);
+      keepDetails(id, notes, participants);
       DemoStateFile::NoteChanged(DemoStateFile::kCalendarCentre);
       announcement = eventsChanged(key);
     }
@@ -400,6 +457,7 @@ struct DemoCalendarCentre::State
           XString const location = summary->getXString(kLocation, "");
           if (!location.isEmpty())
             write->setValue(kLocation, location.getConst());
+          giveDetails(id, *write);
         }
         text = services::exportText(xcptref<SmartObject>(made));
         modify(made)->shatter();
@@ -435,6 +493,7 @@ struct DemoCalendarCentre::State
         modify(xcptref<TaskSummary>(summary))->setDueDate(task->getDueDate());
         modify(summary)->setValue(TaskSummary::kEstimatedTimeInHours, float(task->getTimeInHours()));
         std::string const location = task->getXString(kLocation, "").getConst();
+        keepDetails(id, task->getDescription().getConst(), task->getXString(WorkflowEvent::kParticipants, "").getConst());
         modify(sent)->shatter();
         placeEvent(id, key, location);
         DemoStateFile::NoteChanged(DemoStateFile::kCalendarCentre);
@@ -529,13 +588,14 @@ struct DemoCalendarCentre::State
 
 DemoCalendarCentre::DemoCalendarCentre(ServiceServer& service, DemoPostOffice& postOffice,
                                        std::string const& storageServer, std::string const& member,
-                                       std::string const& saved)
+                                       DemoWorkflowCentre::ContactNames contactNames, std::string const& saved)
   : service(service), postOffice(postOffice)
 {
   std::optional<StateText> reading;
   if (!saved.empty())
     reading = StateText::Reading(saved, kCalendarFormat);
-  state = std::make_unique<State>(service, postOffice, storageServer, member, reading ? &*reading : nullptr);
+  state = std::make_unique<State>(service, postOffice, storageServer, member, std::move(contactNames),
+                                  reading ? &*reading : nullptr);
   State* const served = state.get();
   service.on(WorkflowCentreServer::kExpert, "createTask",
              [served](Request const& request) { return served->createTask(request); });

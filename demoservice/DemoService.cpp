@@ -537,7 +537,7 @@ struct DemoService::State
     workflowCentre = std::make_unique<DemoWorkflowCentre>(*service, *postOffice, PrivateStorageServer::BesideThisProgram(),
                                                           kDemoMember, &demoContactNames, workflowState);
     calendarCentre = std::make_unique<DemoCalendarCentre>(*service, *postOffice, PrivateStorageServer::BesideThisProgram(),
-                                                          kDemoMember, calendarState);
+                                                          kDemoMember, &demoContactNames, calendarState);
     // The workflow centre's forms open with a session of the member's own.
     service->on(WorkflowCentreServer::kExpert, "COM_GET_PAGE", [this](Request const& request) { return sessionPage(request); });
   }

@@ -11,7 +11,10 @@
 
 #include "network/ServerComm.h"
 #include "objects/model/SmartIterator.h"
+#include "calendardata/CalendarEvents.h"
+#include "calendardata/WorkflowEvent.h"
 #include "officedata/contacts/Contact.h"
+#include "officedata/contacts/ContactSummary.h"
 #include "officedata/contacts/ContactOperation.h"
 #include "officedata/contacts/ContactSpecification.h"
 #include "officedata/documents/DigitalItem.h"
@@ -19,6 +22,7 @@
 #include "services/ExportText.h"
 #include "tests/support/TestFolder.h"
 #include "utility/Buffer.h"
+#include "utility/PTime.h"
 #include "utility/XException.h"
 #include "utility/XStringList.h"
 #include "workflowdata/model/ProgressNote.h"
@@ -290,6 +294,62 @@ TEST_F(DemoStateTest, AFoldersPropertiesAndTheAnnotationsChangedThereAreKept)
   EXPECT_EQ(changed.at("Notes"), "Kept for the clients.");
   restart();
   EXPECT_EQ(properties(), changed);
+}
+
+// An event's notes and participants are kept as the member sent them, made and changed, and
+// answered again, each participant with his contact's summary and waiting for his answer; a
+// restart keeps them.
+TEST_F(DemoStateTest, AnEventsNotesAndParticipantsAreKeptAndAnsweredAgain)
+{
+  start();
+  xcptref<WorkflowTask> const made(new WorkflowTask());
+  PTime due;
+  due.setDateTime(20301115, 110000);
+  modify(made)->setTaskName("Site visit");
+  modify(made)->setDueDate(due, WorkflowTask::kDoNotChange);
+  modify(made)->setDescription("Bring the deeds.");
+  XStringList invited;
+  invited.addLast("1005");
+  WorkflowEvent::SetParticipants(*modify(made), invited);
+  modify(made)->assignToGroup(CalendarEvents::GetGroupName("Work").getConst(), nullptr);
+  ASSERT_EQ(put("DadavediVurara", "&function=createTask&addToType=0", xcptref<SmartObject>(made)), "200 OK");
+  std::string const events = ask("QuenbyCentre", "&function=getEvents&calendar=Work&owner=demo&lastRevision=&step=0");
+  size_t const named = events.find("TaskName Site visit");
+  ASSERT_NE(named, std::string::npos) << events;
+  size_t const idAt = events.rfind("TaskID ", named);
+  ASSERT_NE(idAt, std::string::npos);
+  std::string const id = events.substr(idAt + 7, events.find('\n', idAt) - idAt - 7);
+  // The notes, the participants and the names of their summaries, as the event window reads them.
+  auto const answered = [&id] {
+    xcptref<SmartObject> const loaded = services::importText(ask("DadavediVurara", "&function=getTask&taskID=" + id));
+    if (!loaded || !loaded->isDerivedFrom(WorkflowTask::GetType()))
+      return std::string("(no task)");
+    xcptref<WorkflowTask> const task(loaded);
+    XStringList participants;
+    WorkflowEvent::GetParticipants(*xcptref<WorkflowTask>::ReadAccess(task), participants);
+    std::string told = std::string(task->getDescription().getConst()) + " |";
+    for (uint32_t i = 0; i < participants.getLength(); ++i) {
+      xcptref<ContactSummary> const summary =
+        WorkflowEvent::GetParticipantSummaryWithID(*xcptref<WorkflowTask>::ReadAccess(task), participants.getAtIndex(i));
+      told += std::string(" ") + participants.getAtIndex(i) + "=" +
+              (summary ? std::string(summary->getFirstName().getConst()) + " " + summary->getLastName().getConst() : "?");
+    }
+    modify(loaded)->shatter();
+    return told;
+  };
+  EXPECT_EQ(answered(), "Bring the deeds. | 1005=Eve Foster");
+
+  xcptref<SmartObject> const loaded = services::importText(ask("DadavediVurara", "&function=getTask&taskID=" + id));
+  ASSERT_TRUE(loaded && loaded->isDerivedFrom(WorkflowTask::GetType()));
+  xcptref<WorkflowTask> const changed(loaded);
+  modify(changed)->setDescription("Bring the deeds and the keys.");
+  invited.addLast("1001");
+  WorkflowEvent::SetParticipants(*modify(changed), invited);
+  ASSERT_EQ(put("DadavediVurara", "&function=updateTask&id=" + id, xcptref<SmartObject>(changed)), "200 OK");
+  std::string const kept = "Bring the deeds and the keys. | 1005=Eve Foster 1001=Ann Archer";
+  EXPECT_EQ(answered(), kept);
+  restart();
+  EXPECT_EQ(answered(), kept);
 }
 
 // The messages waiting for the member wait again after a restart; those his messenger took do
