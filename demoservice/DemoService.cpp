@@ -142,6 +142,17 @@ bool keptWhenAnswered(Request const& request)
          (!onlyReads(request) && !ServiceServer::KeyOf(request).second.empty());
 }
 
+// Whether an answer refused its request: an error status, or a text led by one ("400 Bad
+// Request: ...").
+bool refuses(Answer const& answer)
+{
+  auto const ledByAnError = [](std::string const& text) {
+    return text.size() > 3 && (text[0] == '4' || text[0] == '5') && AsciiChar::isDigit(text[1]) &&
+           AsciiChar::isDigit(text[2]) && text[3] == ' ';
+  };
+  return ledByAnError(answer.status) || ledByAnError(answer.body);
+}
+
 // The target with the values of its passwords left out: no password is kept in the clear.
 std::string withoutPasswords(std::string target)
 {
@@ -393,7 +404,10 @@ struct DemoService::State
   {
     std::lock_guard<std::mutex> guard(keeping);
     std::string const part = partChangedBy(request);
-    if (answer.repeat || !keptWhenAnswered(request))
+    // A request refused where no part noted a change changed nothing: carried out again at each
+    // start it would be refused again, and kept it would pile up run after run (a mail of a kind
+    // the post office does not take, which the program sends at every start).
+    if (answer.repeat || !keptWhenAnswered(request) || (part.empty() && refuses(answer)))
       return;
     // Carried out after a change could not be kept: not kept, so not answered as done.
     if (stopped)

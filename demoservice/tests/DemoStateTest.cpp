@@ -415,6 +415,42 @@ void untouchedSession(int number)
   get("/cgistub?page=session&function=deleteMessages&sessionID=" + session + "&lastRetrieved=" + waiting.back());
 }
 
+// A mail of a kind the post office does not take (a refresh of a part the demonstration does not
+// hold, which the program puts to the member at every start) is refused and not kept: runs that
+// send it keep no more requests than runs that do not.
+TEST_F(DemoStateTest, ARefusedMailIsNotKeptRunAfterRun)
+{
+  auto keptRequests = [this] {
+    size_t count = 0;
+    DemoStateFile(file).forEachRequest([&count](DemoStateFile::Request const&) { ++count; });
+    return count;
+  };
+  auto putUnknownKind = [](std::string const& key) {
+    xcptref<Message> const message(new Message());
+    modify(message)->setSender("demo");
+    modify(message)->setRecipient("demo");
+    std::string body = services::exportText(xcptref<SmartObject>(message));
+    modify(message)->shatter();
+    // The same message, of a class the post office does not know.
+    size_t const named = body.find("Message");
+    EXPECT_NE(named, std::string::npos) << body;
+    body.replace(named, std::strlen("Message"), "UpdatePerformanceMetaTreeMessage");
+    ServerComm::IdempotencyKey const keyed(key.c_str());
+    XString address = ServerComm::GetRemoteURLprefix();
+    address << "/postOffice?page=flashSession&function=putMessage&login=demo&password="
+            << DemoService::MdemoPassword.c_str() << "&to=demo";
+    XString answer;
+    ServerComm::PutContent(address, body.data(), body.size(), answer, false);
+    return std::string(answer.getConst());
+  };
+  for (int run = 0; run < 3; ++run) {
+    start();
+    EXPECT_EQ(putUnknownKind("run " + std::to_string(run)).rfind("400", 0), 0u);
+    stoppedSize();
+    EXPECT_EQ(keptRequests(), 0u) << run;
+  }
+}
+
 // Sessions that leave the demonstration untouched leave the state file as it was after the first
 // of them (the keyed answers of a session live through the next one, so its size from the second
 // on): the post office is kept whole at the stop, its requests are not kept again, and what the member
