@@ -1,3 +1,5 @@
+#include "demoservice/DemoAnnouncements.h"
+#include "demoservice/DemoRequests.h"
 #include "demoservice/DemoService.h"
 
 #include "demoservice/DemoResourceCentre.h"
@@ -14,6 +16,7 @@
 #include "officedata/documents/DigitalItem.h"
 #include "platform/odb/tests/OdbServer.h"
 #include "services/ExportText.h"
+#include "session/Message.h"
 #include "services/http/ConnectionsPerUser.h"
 #include "services/http/ServiceServer.h"
 #include "tests/support/TestFolder.h"
@@ -1875,4 +1878,67 @@ TEST_F(DemoServiceTest, TheResourceCentreKeepsTheFirmAndTakesNewMemberAccounts)
   EXPECT_EQ(members, (std::vector<std::string>{"2001", "2002", "2004", "2006"}));
   EXPECT_EQ(childNames(firm->getChildWithName("Office-wide Groups")), (std::vector<std::string>{"Front Desk", "Surveys"}));
   modify(firm)->shatter();
+}
+
+// Beside the table of requests, the table of what each change announces: every change the request
+// table keeps (for good, for the run, or declined) names its announcements there or says why it
+// makes none, in the same order, and each announcement is a message the program can take.
+TEST_F(DemoServiceTest, EveryChangeOfTheRequestTableNamesWhatItAnnounces)
+{
+  std::vector<std::string> changes;
+  for (DemoRequests::Entry const& entry : DemoRequests::All())
+    if (entry.treatment == DemoRequests::Treatment::Kept || entry.treatment == DemoRequests::Treatment::ThisRun ||
+        entry.treatment == DemoRequests::Treatment::Declined)
+      changes.emplace_back(entry.function);
+  std::vector<std::string> named;
+  for (DemoAnnouncements::Entry const& entry : DemoAnnouncements::All()) {
+    named.emplace_back(entry.function);
+    EXPECT_NE(std::string(entry.note), "") << entry.function << ": whom they reach, or why none";
+    for (std::string const& message : DemoAnnouncements::MessagesOf(entry)) {
+      xcptref<SmartObject> const made = SmartObject::CreateOfType(message.c_str());
+      EXPECT_TRUE(made && made->isDerivedFrom(Message::GetType())) << entry.function << ": " << message;
+      if (made)
+        modify(made)->shatter();
+    }
+  }
+  EXPECT_EQ(named, changes);
+}
+
+// The demonstration sends what the table names: each change below is told to the member with
+// messages the table names for it, and with some exactly when it names some.
+TEST_F(DemoServiceTest, EachChangeSendsTheAnnouncementsItsTableNames)
+{
+  struct Case
+  {
+    char const* expert;
+    char const* query;
+  };
+  Case const cases[] = {
+    {"QuenbyCentre", "&function=createCalendarGroup&newGroup=Clients"},
+    {"QuenbyCentre", "&function=createCalendar&name=Trips"},
+    {"QuenbyCentre", "&function=changeEvent&taskID=7001&newDate=20301115"},
+    {"DadavediVurara", "&function=claimAvailableTask&taskID=606"},
+    {"ResourceCentre", "&function=newGroup&group=Valuations&department=Estates"},
+    {"DigitalFile", "&function=createDigitalFileFolder&contactID=DefaultContact&path=Remote+File+Vorrelin~Tabled~"},
+    {"Profiler", "&function=changePassword&memberName=demo&oldPassword=wrong&newPassword=x"},
+  };
+  takeAnnouncements();
+  for (Case const& each : cases) {
+    std::string const query = each.query;
+    std::string const function = query.substr(10, query.find('&', 1) - 10);
+    DemoAnnouncements::Entry const* const entry = DemoAnnouncements::Find(function);
+    ASSERT_NE(entry, nullptr) << function;
+    try {
+      plainconnection::ask(each.expert, query);
+    } catch (HTTPexception const&) {
+      // a refusal, which announces nothing
+    }
+    std::vector<std::string> const named = DemoAnnouncements::MessagesOf(*entry);
+    std::vector<std::string> told;
+    for (std::string const& announcement : takeAnnouncements()) {
+      told.push_back(announcement.substr(0, announcement.find(' ')));
+      EXPECT_TRUE(std::count(named.begin(), named.end(), told.back()) > 0) << function << " told " << told.back();
+    }
+    EXPECT_EQ(told.empty(), named.empty()) << function;
+  }
 }
