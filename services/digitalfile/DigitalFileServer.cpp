@@ -18,6 +18,7 @@
 #include <ctime>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -270,14 +271,15 @@ struct DigitalFileServer::State
       return true;
     return stored.chunks.empty() && stored.lockOwner.empty();
   }
-  std::string summaryText(Item const& item) const
+  std::string summaryText(Item const& item, std::string const& asking) const
   {
-    if (item.chunks.empty())
+    if (item.chunks.empty() && !lockedByAnother(item, asking))
       return item.exportText;
-    xcptref<SmartObject> const obj = importText(item.exportText);
+    xcptref<SmartObject> const obj = answeredRecord(item, asking);
     if (!obj)
       return item.exportText;
-    modify(obj)->setValue(DigitalItem::kNumChunks, uint32_t(item.chunks.size()));
+    if (!item.chunks.empty())
+      modify(obj)->setValue(DigitalItem::kNumChunks, uint32_t(item.chunks.size()));
     std::string const text = exportText(obj);
     modify(obj)->shatter();
     return text;
@@ -351,7 +353,7 @@ struct DigitalFileServer::State
   bool contentOf(Item const& item, std::string& bytes) const
   {
     try {
-      xcptref<SmartObject> const obj = importText(itemWithChunks(item));
+      xcptref<SmartObject> const obj = importText(itemWithChunks(item, item.lockOwner));
       if (!obj)
         return false;
       bool read = obj->isDerivedFrom(DigitalItem::GetType());
@@ -377,15 +379,40 @@ struct DigitalFileServer::State
     auto const it = c->second.items.find(path);
     return it == c->second.items.end() ? nullptr : &it->second;
   }
-  std::string itemWithChunks(Item const& item) const
+  // Whether another member than the one asking holds the item's edit lock.
+  static bool lockedByAnother(Item const& item, std::string const& asking)
   {
-    if (item.chunks.empty())
-      return item.exportText;
+    return !item.lockOwner.empty() && item.lockOwner != asking;
+  }
+  // The item's record as the one asking is answered it: a lock another member holds names him as
+  // its "Editor" (the asker's own lock is his working copy, which his program knows); null for a
+  // record that cannot be read.
+  xcptref<SmartObject> answeredRecord(Item const& item, std::string const& asking) const
+  {
     xcptref<SmartObject> const obj = importText(item.exportText);
-    xcptref<SmartObject> const data(new SmartObject());
-    for (auto const& [n, chunk] : item.chunks)
-      modify(data)->addChild(DigitalItem::GetChunkName(uint32_t(n)), importText(body(chunk)));
-    modify(obj)->addChild(DigitalItem::kData, data);
+    if (obj && lockedByAnother(item, asking))
+      modify(obj)->setValue(DigitalItem::kEditor, item.lockOwner.c_str());
+    return obj;
+  }
+  // The item's edit lock taken by the one asking; "423 Locked" while another member holds it.
+  static std::optional<Answer> takeLock(Item& item, std::string const& asking)
+  {
+    if (lockedByAnother(item, asking))
+      return dfsStatus("423 Locked");
+    item.lockOwner = asking;
+    return std::nullopt;
+  }
+  std::string itemWithChunks(Item const& item, std::string const& asking) const
+  {
+    if (item.chunks.empty() && !lockedByAnother(item, asking))
+      return item.exportText;
+    xcptref<SmartObject> const obj = answeredRecord(item, asking);
+    if (!item.chunks.empty()) {
+      xcptref<SmartObject> const data(new SmartObject());
+      for (auto const& [n, chunk] : item.chunks)
+        modify(data)->addChild(DigitalItem::GetChunkName(uint32_t(n)), importText(body(chunk)));
+      modify(obj)->addChild(DigitalItem::kData, data);
+    }
     std::string const text = exportText(obj);
     modify(obj)->shatter();
     return text;
@@ -475,7 +502,7 @@ Answer DigitalFileServer::State::properties(Request const& request)
 {
   auto const [contactID, path] = withContact(request.param("path"));
   if (Item const* const item = findItem(contactID, path))
-    return Answer::text(withPeopleNamed(importText(summaryText(*item))));
+    return Answer::text(withPeopleNamed(importText(summaryText(*item, memberOf(request)))));
   auto const c = contacts.find(contactID);
   std::string const folder = isFolderText(path) ? folderOf(path) : path;
   if (c == contacts.end() || !c->second.folders.count(folder))
@@ -634,16 +661,14 @@ Answer DigitalFileServer::State::getItem(Request const& request)
   if (!granted(contacts[request.param("contactID")], dfsSplit(request.param("path")).first, DigitalFolderRights::kRead))
     return dfsStatus("403 Forbidden");
   std::string const login = request.param("login");
-  if (request.param("lock") == "TRUE") {
-    if (!item->lockOwner.empty() && item->lockOwner != login)
-      return dfsStatus("423 Locked");
-    item->lockOwner = login;
-  }
+  if (request.param("lock") == "TRUE")
+    if (std::optional<Answer> refused = takeLock(*item, login))
+      return *refused;
   if (request.param("logView") != "FALSE") {
     std::string const at = request.param("contactID") + ":" + request.param("path");
     log(*item, AccessLogEntry::kAccessViewed, request, at, at);
   }
-  return Answer::text(itemWithChunks(*item));
+  return Answer::text(itemWithChunks(*item, login));
 }
 
 Answer DigitalFileServer::State::copyOrMove(Request const& request, bool renameKeys, bool move)
@@ -878,7 +903,7 @@ Answer DigitalFileServer::State::summaries(Request const& request)
     auto const [parent, name] = dfsSplit(path);
     if (parent != folder)
       continue;
-    xcptref<SmartObject> const summary = importText(item.exportText);
+    xcptref<SmartObject> const summary = answeredRecord(item, memberOf(request));
     // An upload under way (or cut short) is listed as such, never as the whole document.
     if (!isWhole(summary, item))
       modify(summary)->setValue(DigitalItem::kIncomplete, uint8_t(1));
@@ -1047,10 +1072,11 @@ Answer DigitalFileServer::State::dispatch(Request const& request, std::string co
       return chunk == item->chunks.end() ? dfsStatus("404 Not Found") : Answer::text(body(chunk->second));
     }
     if (request.param("lockForEdit") == "1")
-      item->lockOwner = request.param("login");
+      if (std::optional<Answer> refused = takeLock(*item, request.param("login")))
+        return *refused;
     if (request.param("logView") == "1")
       log(*item, AccessLogEntry::kAccessViewed, request, contactID + ":" + path, contactID + ":" + path);
-    return Answer::text(summaryText(*item));
+    return Answer::text(summaryText(*item, request.param("login")));
   }
   if (function == "restoreFromBin" || function == "delFromRecycleBin") {
     Contact& contact = contacts[request.param("contactID")];
