@@ -803,6 +803,35 @@ TEST_F(WorkflowJourney, DISABLED_TheGroupsClaimedTaskIsInTheInboxAfterARestart)
     {"-m", kMember, "-p", password()});
 }
 
+// Suspend Project(s), which the demonstration does not keep, is refused: the member is told in a
+// box and in the status bar that the change was not made, in the service's words, and the project
+// stays active at the service.
+TEST_F(WorkflowJourney, ASuspensionTheServiceRefusesIsShownAsNotMade)
+{
+  std::string const activeProjects = "/serverComm?expert=DadavediVurara&function=getProjectSummaries&department=Estates&prjStatus=Active";
+  runProgram([&](QMainWindow& main) {
+    QTabWidget& pages = showWorkflow(main, QStringLiteral("Projects"));
+    QAbstractItemView& projects = listWith(QStringLiteral("Harper estate"), pages.currentWidget());
+    clickRow(projects, QStringLiteral("Harper estate"));
+    step("project-chosen");
+    expectBox(QStringLiteral("Suspend Confirmation"), QStringLiteral("suspend the selected project"), QStringLiteral("Yes"));
+    expectBox(QStringLiteral("Change Not Made"), QStringLiteral("The demonstration service does not keep suspended projects."),
+              QStringLiteral("OK"));
+    chooseFromRowMenu(projects, QStringLiteral("Harper estate"), QStringLiteral("Suspend Project(s)"));
+    auto const told = [&] {
+      for (std::string const& shown : dialogsShown())
+        if (shown.find("Change Not Made") != std::string::npos)
+          return true;
+      return false;
+    };
+    waitFor(told, "the refusal told in a box");
+    step("refusal-told");
+    EXPECT_TRUE(main.statusBar()->currentMessage().contains(QStringLiteral("did not make the change")))
+      << main.statusBar()->currentMessage().toStdString();
+  });
+  EXPECT_NE(askService(activeProjects).find("ProjectName Harper estate"), std::string::npos);
+}
+
 // A task for a colleague, made in the Inbox for the project of the chosen task, is in that project's
 // details, at the service in the project and in the colleague's inbox, and so after a restart of
 // the service and of the program; it is not in the member's own Inbox.
