@@ -553,6 +553,55 @@ TEST_F(CalendarJourney, DISABLED_TheNewCalendarIsListedAfterARestart)
     {"-m", kMember, "-p", password()});
 }
 
+// A calendar group made with New Calendar Group and named in the tree is listed at once, as the
+// service tells the tree; renamed there, it is listed under its new name alone; so after a restart.
+TEST_F(CalendarJourney, ANewCalendarGroupAndItsNewNameAreListedAtOnceAndAfterARestart)
+{
+  std::string const groups = "/serverComm?expert=QuenbyCentre&function=getCalendars";
+  // The field the tree opens to name a row, once it has the focus.
+  auto const nameField = [this] {
+    QLineEdit* field = nullptr;
+    waitFor([&] { return (field = qobject_cast<QLineEdit*>(QApplication::focusWidget())) != nullptr; },
+            "the row's name field");
+    return field;
+  };
+  runProgram([&](QMainWindow& main) {
+    openTheCalendar(main);
+    QAbstractItemView& tree = listWith(QStringLiteral("My Calendars"), &main);
+    chooseMenu(main, {QStringLiteral("ZorbelDazizuzo"), QStringLiteral("New Calendar Group")});
+    type(*nameField(), QStringLiteral("Clients"));
+    press(QKeySequence(Qt::Key_Return));
+    waitFor([&] { return hasRow(tree, QStringLiteral("Clients")); }, "the new group in the tree");
+    step("new-group-listed");
+    clickRow(tree, QStringLiteral("Clients"));
+    press(QKeySequence(QStringLiteral("Ctrl+R")), &main);
+    QLineEdit& renaming = *nameField();
+    renaming.selectAll();
+    type(renaming, QStringLiteral("Firm"));
+    press(QKeySequence(Qt::Key_Return));
+    waitFor([&] { return hasRow(tree, QStringLiteral("Firm")) && !hasRow(tree, QStringLiteral("Clients")); },
+            "the group under its new name alone");
+    step("group-renamed");
+    EXPECT_NE(askService(groups).find("Firm"), std::string::npos);
+  });
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_NE(askService(groups).find("Firm"), std::string::npos);
+  EXPECT_EQ(askService(groups).find("Clients"), std::string::npos);
+  EXPECT_TRUE(runAfterARestart("TheRenamedGroupIsListedAfterARestart"));
+}
+
+TEST_F(CalendarJourney, DISABLED_TheRenamedGroupIsListedAfterARestart)
+{
+  runProgram(
+    [&](QMainWindow& main) {
+      openTheCalendar(main);
+      QAbstractItemView& tree = listWith(QStringLiteral("Firm"), &main);
+      step("renamed-group-after-a-restart");
+      EXPECT_FALSE(hasRow(tree, QStringLiteral("Clients")));
+    },
+    {"-m", kMember, "-p", password()});
+}
+
 // ann's shared "Team" shows its events beside the member's own, this month and, paged to, the
 // next; paged back, this month's again; so also after a restart.
 TEST_F(CalendarJourney, TheSharedTeamCalendarShowsThisMonthAndTheNextAndAfterARestart)
