@@ -110,7 +110,7 @@ constexpr Entry kEntries[] = {
   {"getDocSummaries", kFiles, T::Reads, ""},
   {"getEvents", kCalendars, T::Reads, ""},
   {"getFormSummaries", kFiles, T::Reads, ""},
-  {"getFormURL", kWorkflow, T::Reads, ""},
+  {"getFormURL", kWorkflow, T::Reads, "the address of a page of the service's own that names the form and the contact"},
   {"getForms", kWorkflow, T::Reads, ""},
   {"getHomeQueries", kContacts, T::Reads, ""},
   {"getImage", "the exam's image expert", T::Unanswered, "the exams' images are not kept"},

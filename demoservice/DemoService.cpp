@@ -219,7 +219,8 @@ bool needsNoMember(Request const& request)
     return function == "createCustomerWorkflowAccountFor" ||
            (function == "COM_GET_PAGE" &&
             (request.param("name") == kProxyCheckPage || request.param("name") == DemoAccount::kNewAccountPage));
-  return request.path.rfind(kHelpFolder, 0) == 0 || request.path == DemoContactCentre::kClientSitePath;
+  return request.path.rfind(kHelpFolder, 0) == 0 || request.path == DemoContactCentre::kClientSitePath ||
+         request.path == DemoWorkflowCentre::kFormPath;
 }
 
 Answer notFound()

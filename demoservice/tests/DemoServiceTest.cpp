@@ -1680,6 +1680,24 @@ TEST_F(DemoServiceTest, TheWorkflowCentreOffersTheFirmsFormsInTheirFolders)
   modify(tree)->shatter();
 }
 
+// A form's address, as a document's entry opens it: the value named by the contact, a page of the
+// service's own that names the form and the contact, which anyone may open.
+TEST_F(DemoServiceTest, AFormsAddressIsAPageOfTheServiceThatNamesTheFormAndTheContact)
+{
+  std::string const answer = ask("&function=getFormURL&formPath=" + urlSafe("Estates~Asset inventory") +
+                                 "&contactID=1001&projectID=1201");
+  xcptref<SmartObject> const tree = services::importText(answer);
+  ASSERT_TRUE(tree) << answer;
+  std::string const address = tree->getXString("1001", "").getConst();
+  modify(tree)->shatter();
+  std::string const prefix = "http://127.0.0.1:" + std::to_string(service.port()) + "/Vesk/form?";
+  ASSERT_EQ(address.rfind(prefix, 0), 0u) << address;
+  plainconnection::identity().clear();
+  std::string const shown = page(address.substr(address.find("/Vesk/form")) + "&sessionID=1");
+  EXPECT_NE(shown.find("Estates~Asset inventory"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("contact 1001"), std::string::npos) << shown;
+}
+
 // The tokens that a workflow text may hold, as the program's token lists read them: each with
 // what it stands for, the link token among them.
 TEST_F(DemoServiceTest, TheFirmsTokensAreAnsweredWithWhatTheyStandForTheLinkTokenAmongThem)
