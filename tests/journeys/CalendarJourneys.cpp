@@ -33,6 +33,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <memory>
@@ -254,6 +255,19 @@ protected:
     waitFor([&] { return eventName.text() == name; }, "the details of " + name.toStdString());
     if (eventTime.time().toString(QStringLiteral("h:mm AP")) != startsAt)
       stop("the details of " + name.toStdString() + " start at " + eventTime.text().toStdString());
+  }
+
+  // Opens "Budget review" and waits for its notes; closes it unchanged.
+  void expectTheNotes(QMainWindow& main, QString const& notes, char const* picture)
+  {
+    click(*eventInTheMonth(main, kBudgetDay, kBudgetReview).label());
+    expectTheDetailsOf(QStringLiteral("Budget review"), QStringLiteral("7:30 AM"));
+    QWidget& details = window(QStringLiteral("Event Details"));
+    auto* const field = details.findChild<QTextEdit*>();
+    waitFor([&] { return field && field->toPlainText().contains(notes); }, "the event's notes");
+    step(picture);
+    click(QStringLiteral("Cancel"), &details);
+    waitUntilClosed(details, "the event details");
   }
 
   // Opens the event's menu with the right button and chooses the entry.
@@ -514,6 +528,41 @@ TEST_F(CalendarJourney, DISABLED_TheRetimedEventAndTheDeletedOneAfterARestart)
       EXPECT_EQ(named<QLineEdit>(QStringLiteral("mTaskName_2"), &details).text().toStdString(), "Room 5");
       click(QStringLiteral("Cancel"), &details);
       waitUntilClosed(details, "the event details");
+    },
+    {"-m", kMember, "-p", password()});
+}
+
+// The notes typed into an event are kept: the event opens again with them, and so after a restart.
+TEST_F(CalendarJourney, AnEventsNotesAreShownWhenItOpensAgainAndAfterARestart)
+{
+  QString const notes = QStringLiteral("Bring the quarter's figures.");
+  runProgram([&](QMainWindow& main) {
+    openTheCalendar(main);
+    click(*eventInTheMonth(main, kBudgetDay, kBudgetReview).label());
+    expectTheDetailsOf(QStringLiteral("Budget review"), QStringLiteral("7:30 AM"));
+    QWidget& details = window(QStringLiteral("Event Details"));
+    auto* const field = details.findChild<QTextEdit*>();
+    if (!field)
+      stop("no notes field in the event details");
+    type(*field, notes);
+    step("notes-typed");
+    click(QStringLiteral("OK"), &details);
+    waitUntilClosed(details, "the event details");
+    waitFor([&] { return askService(kBudgetTask).find(notes.toStdString()) != std::string::npos; },
+            "the notes at the calendar centre");
+    expectTheNotes(main, notes, "notes-shown-again");
+  });
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_NE(askService(kBudgetTask).find(notes.toStdString()), std::string::npos);
+  EXPECT_TRUE(runAfterARestart("TheEventsNotesAreShownAfterARestart"));
+}
+
+TEST_F(CalendarJourney, DISABLED_TheEventsNotesAreShownAfterARestart)
+{
+  runProgram(
+    [&](QMainWindow& main) {
+      openTheCalendar(main);
+      expectTheNotes(main, QStringLiteral("Bring the quarter's figures."), "notes-after-a-restart");
     },
     {"-m", kMember, "-p", password()});
 }
