@@ -22,7 +22,8 @@ enum Type
   kLoginRefused = 1009,        // the service refused the member's password
   kConnectionRefused = 1010,   // a ConnectionRefusedEvent
   kServiceReached = 1011,      // a request reached the service after a refusal
-  kActivityStarted = 1012      // a request began while the activity bar stood still
+  kActivityStarted = 1012,     // a request began while the activity bar stood still
+  kChangeRefused = 1013        // a QtErrorEvent: the service refused a change the outbox sent
 };
 } // namespace AgentDlgEvent
 

@@ -11,6 +11,7 @@
 #include "controls/QtTextEditControl.h"
 #include "controls/StatusNoteGuard.h"
 #include "messengerdata/Outbox.h"
+#include "network/Log.h"
 #include "network/SSLswitch.h"
 #include "network/ServerActivity.h"
 #include "network/ServerComm.h"
@@ -190,9 +191,11 @@ bool VeskofficeDlg::loadSkillSets()
       if (Dispatcher::Get().getConnectedStatus() == VeskserverCommThread::kInvalidLogin)
         loginRefused(nullptr);
     }
-    if (Outbox::IsInstantiated())
-      // The outbox takes the callback object as given: its XObject part, as the method expects.
+    // The outbox takes the callback object as given: its XObject part, as the method expects.
+    if (Outbox::IsInstantiated()) {
       Outbox::Get().addMessageAddedCB(static_cast<XObject*>(this), windowMethod(&VeskofficeDlg::messageQueued));
+      Outbox::Get().addRequestRefusedCB(static_cast<XObject*>(this), windowMethod(&VeskofficeDlg::changeRefused));
+    }
   } catch (XException const& error) {
     reportLoadFailure(error.what());
     return false;
@@ -231,6 +234,12 @@ bool VeskofficeDlg::event(QEvent* e)
   case AgentDlgEvent::kShowError:
     if (auto* const error = dynamic_cast<QtErrorEvent*>(e))
       return error->showYourself();
+    break;
+  case AgentDlgEvent::kChangeRefused:
+    if (auto* const refused = dynamic_cast<QtErrorEvent*>(e)) {
+      statusBar()->showMessage(refused->getErrorMsg(), SkillSet::kStatusNoteShowTime);
+      return refused->showYourself();
+    }
     break;
   case AgentDlgEvent::kConnectionLost:
     showConnectionLost();
@@ -365,6 +374,16 @@ void VeskofficeDlg::messageQueued(void const*)
   // rather than left to think it done.
   if (ServerComm::IsServiceRefused())
     QCoreApplication::postEvent(this, new StatusNoteEvent(kWaitingNote));
+}
+
+void VeskofficeDlg::changeRefused(void const* text)
+{
+  // A change that no window waits for (a project suspended, a priority changed) is not left
+  // looking done: the member is told it was not made, in the service's words.
+  std::string const refusal = text ? static_cast<XString const*>(text)->getConst() : "";
+  Log() << "The service did not make a change: " << refusal.c_str();
+  QCoreApplication::postEvent(this, new QtErrorEvent(("The service did not make the change: " + refusal).c_str(),
+                                                     AgentDlgEvent::kChangeRefused, "Change Not Made"));
 }
 
 void VeskofficeDlg::showRefusal(QString const& reason)

@@ -87,6 +87,8 @@ public:
   void serviceReached(void const*);
   // name: the outbox name (XString const*) of a message just queued.
   void messageQueued(void const* name);
+  // text: the service's refusal (XString const*) of a change the outbox sent.
+  void changeRefused(void const* text);
 
 public slots:
   void editAutoCorrect() override;

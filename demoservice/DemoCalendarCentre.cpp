@@ -8,6 +8,8 @@
 #include "calendardata/CalendarEvents.h"
 #include "calendardata/CalendarUpdateMessages.h"
 #include "calendardata/QuenbyCache.h"
+#include "calendardata/WorkflowEvent.h"
+#include "officedata/contacts/ContactSummary.h"
 #include "objects/model/SmartIterator.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartTransaction.h"
@@ -38,9 +40,16 @@ using Request = ServiceServer::Request;
 char const* const kTeamOwner = "ann";
 // The value of an event that holds its place, as the event's details write it.
 char const* const kLocation = "Location";
+// The kept store's root of what the events hold besides their rows: one child by event
+// identifier, with the event's notes ("Description") and "Participants" as the member sent them.
+char const* const kEventDetails = "Event details";
+char const* const kDescription = "Description";
 // The snapshot's format.
 char const* const kCalendarFormat = "demonstration calendar centre 1";
 constexpr uint32_t kFirstEventID = 7001;
+// The changes of the calendars' groups, each announced to the member.
+char const* const kGroupChanges[] = {"createCalendarGroup", "renameCalendarGroup", "addCalendarToGroup",
+                                     "moveCalendarToGroup", "removeCalendarFromGroup"};
 
 struct DemoEvent
 {
@@ -101,17 +110,20 @@ struct DemoCalendarCentre::State
   std::map<std::string, std::string> bundleNames;
   std::map<uint32_t, std::string> calendarOf;
   uint32_t nextEventID = kFirstEventID;
+  // The names of the contacts an event's participants are.
+  DemoWorkflowCentre::ContactNames contactNames;
 
   // A sample made afresh, or the state of a snapshot.
   State(ServiceServer& service, DemoPostOffice& office, std::string const& program, std::string const& memberName,
-        StateText* saved)
+        DemoWorkflowCentre::ContactNames names, StateText* saved)
     : member(memberName), postOffice(office),
       otherTasks(service.handlerFor(WorkflowCentreServer::kExpert, "createTask")),
       otherTask(service.handlerFor(WorkflowCentreServer::kExpert, "getTask")),
       otherDetails(service.handlerFor(WorkflowCentreServer::kExpert, "getTaskDetails")),
       otherUpdates(service.handlerFor(WorkflowCentreServer::kExpert, "updateTask")),
       otherStatuses(service.handlerFor(WorkflowCentreServer::kExpert, "updateTaskStatus")),
-      storage("the calendar centre's storage server", program, saved ? saved->text() : std::string()), centre(service)
+      storage("the calendar centre's storage server", program, saved ? saved->text() : std::string()), centre(service),
+      contactNames(std::move(names))
   {
     SmartManager::Initialize();
     db.connect(storage.configPath().c_str(), false, nullptr);
@@ -191,6 +203,48 @@ struct DemoCalendarCentre::State
     return id;
   }
 
+  // The event's notes and participants as the member sent them (db locked, in a transaction).
+  void keepDetails(uint32_t id, std::string const& notes, std::string const& participants)
+  {
+    xcptref<SmartObject> root = db.getObject(kEventDetails);
+    if (!root) {
+      root = xcptref<SmartObject>(new SmartObject());
+      db.set(kEventDetails, root);
+    }
+    xcptref<SmartObject> const details = modify(root)->getChildWithNameNoFail(std::to_string(id).c_str(), nullptr);
+    modify(details)->setValue(kDescription, notes.c_str());
+    modify(details)->setValue(WorkflowEvent::kParticipants, participants.c_str());
+  }
+
+  // The event's notes and participants, each participant with the summary of the contact he is
+  // and the answer he gave ("waiting" until he gives one), into the task answered for it (db
+  // locked, in a transaction).
+  void giveDetails(uint32_t id, WorkflowTask& task)
+  {
+    xcptref<SmartObject> const root = db.getObject(kEventDetails);
+    xcptref<SmartObject> const details = root ? root->getChildWithName(std::to_string(id).c_str()) : xcptref<SmartObject>();
+    if (!details)
+      return;
+    task.setDescription(details->getXString(kDescription, "").getConst());
+    task.setValue(WorkflowEvent::kParticipants, details->getXString(WorkflowEvent::kParticipants, "").getConst());
+    XStringList participants;
+    WorkflowEvent::GetParticipants(task, participants);
+    xcptref<SmartObject> const summaries(new SmartObject());
+    for (uint32_t i = 0; i < participants.getLength(); ++i) {
+      std::string const entry = participants.getAtIndex(i);
+      std::string const contactID = entry.substr(0, entry.find(':'));
+      std::pair<std::string, std::string> const names = contactNames ? contactNames(contactID) : std::pair<std::string, std::string>();
+      if (contactID.empty() || (names.first.empty() && names.second.empty()))
+        continue;
+      xcptref<SmartObject> const summary(new ContactSummary());
+      modify(summary)->setValue(ContactSummary::kContactID, contactID.c_str());
+      modify(summary)->setValue(ContactSummary::kFirstName, names.first.c_str());
+      modify(summary)->setValue(ContactSummary::kLastName, names.second.c_str());
+      modify(summaries)->addChild(contactID.c_str(), summary);
+    }
+    task.addChild(WorkflowEvent::kParticipantSummaries, summaries);
+  }
+
   // The event's place as the member typed it (db locked, in a transaction).
   void placeEvent(uint32_t id, std::string const& key, std::string const& location)
   {
@@ -242,6 +296,8 @@ struct DemoCalendarCentre::State
     std::string key;
     std::string name;
     std::string location;
+    std::string notes;
+    std::string participants;
     PTime due;
     float hours = 0;
     {
@@ -256,6 +312,8 @@ struct DemoCalendarCentre::State
           key = calendarNamed(calendar.getConst());
         name = task->getTaskName().getConst();
         location = task->getXString(kLocation, "").getConst();
+        notes = task->getDescription().getConst();
+        participants = task->getXString(WorkflowEvent::kParticipants, "").getConst();
         due = task->getDueDate();
         hours = float(task->getTimeInHours());
       }
@@ -269,7 +327,9 @@ struct DemoCalendarCentre::State
       std::lock_guard<std::mutex> guard(dbLock);
       db.attach();
       SmartTransaction making(db);
-      placeEvent(putEvent(key, name.c_str(), due, hours), key, location);
+      uint32_t const id = putEvent(key, name.c_str(), due, hours);
+      placeEvent(id, key, location);
+      keepDetails(id, notes, participants);
       DemoStateFile::NoteChanged(DemoStateFile::kCalendarCentre);
       announcement = eventsChanged(key);
     }
@@ -310,6 +370,43 @@ struct DemoCalendarCentre::State
       modify(group)->setValue(UpdateCalGroupMessage::kGroup, QuenbyCache::kDefaultMyGroup);
       for (xcptref<SmartObject> const& message : {xcptref<SmartObject>(calendar), xcptref<SmartObject>(group)}) {
         announcements.push_back(services::exportText(message));
+        modify(message)->shatter();
+      }
+    }
+    for (std::string const& announcement : announcements)
+      tell(announcement);
+    return answer;
+  }
+
+  // A group made, renamed, or a calendar added to one, moved between two or removed from one: the
+  // member is told to fetch each group it changed (a renamed one under its new name, with the
+  // old), as the tree learns of every change of them.
+  Answer changeGroup(Request const& request)
+  {
+    Answer answer = centre.handler()(request);
+    if (answer.body != "200 OK" || postOffice.replaying())
+      return answer;
+    std::string const function = request.param("function");
+    std::string const newGroup = request.param("newGroup");
+    std::string const oldGroup = request.param("oldGroup");
+    std::vector<std::pair<std::string, std::string>> changed;
+    if (function == "renameCalendarGroup")
+      changed.emplace_back(newGroup, oldGroup);
+    if (function == "removeCalendarFromGroup" || function == "moveCalendarToGroup")
+      changed.emplace_back(oldGroup, std::string());
+    if (function == "createCalendarGroup" || function == "addCalendarToGroup" || function == "moveCalendarToGroup")
+      changed.emplace_back(newGroup, std::string());
+    std::vector<std::string> announcements;
+    {
+      std::lock_guard<std::mutex> guard(dbLock);
+      db.attach();
+      SmartTransaction making(db);
+      for (auto const& [group, oldName] : changed) {
+        xcptref<UpdateCalGroupMessage> const message(new UpdateCalGroupMessage());
+        modify(message)->setValue(UpdateCalGroupMessage::kGroup, group.c_str());
+        if (!oldName.empty())
+          modify(message)->setValue(UpdateCalGroupMessage::kOldGroupName, oldName.c_str());
+        announcements.push_back(services::exportText(xcptref<SmartObject>(message)));
         modify(message)->shatter();
       }
     }
@@ -360,6 +457,7 @@ struct DemoCalendarCentre::State
           XString const location = summary->getXString(kLocation, "");
           if (!location.isEmpty())
             write->setValue(kLocation, location.getConst());
+          giveDetails(id, *write);
         }
         text = services::exportText(xcptref<SmartObject>(made));
         modify(made)->shatter();
@@ -395,6 +493,7 @@ struct DemoCalendarCentre::State
         modify(xcptref<TaskSummary>(summary))->setDueDate(task->getDueDate());
         modify(summary)->setValue(TaskSummary::kEstimatedTimeInHours, float(task->getTimeInHours()));
         std::string const location = task->getXString(kLocation, "").getConst();
+        keepDetails(id, task->getDescription().getConst(), task->getXString(WorkflowEvent::kParticipants, "").getConst());
         modify(sent)->shatter();
         placeEvent(id, key, location);
         DemoStateFile::NoteChanged(DemoStateFile::kCalendarCentre);
@@ -489,13 +588,14 @@ struct DemoCalendarCentre::State
 
 DemoCalendarCentre::DemoCalendarCentre(ServiceServer& service, DemoPostOffice& postOffice,
                                        std::string const& storageServer, std::string const& member,
-                                       std::string const& saved)
+                                       DemoWorkflowCentre::ContactNames contactNames, std::string const& saved)
   : service(service), postOffice(postOffice)
 {
   std::optional<StateText> reading;
   if (!saved.empty())
     reading = StateText::Reading(saved, kCalendarFormat);
-  state = std::make_unique<State>(service, postOffice, storageServer, member, reading ? &*reading : nullptr);
+  state = std::make_unique<State>(service, postOffice, storageServer, member, std::move(contactNames),
+                                  reading ? &*reading : nullptr);
   State* const served = state.get();
   service.on(WorkflowCentreServer::kExpert, "createTask",
              [served](Request const& request) { return served->createTask(request); });
@@ -511,6 +611,9 @@ DemoCalendarCentre::DemoCalendarCentre(ServiceServer& service, DemoPostOffice& p
   served->centre.answer("changeEvent", [served](Request const& request) { return served->changeEvent(request); });
   service.on(CalendarCentreServer::kExpert, "createCalendar",
              [served](Request const& request) { return served->createCalendar(request); });
+  for (char const* function : kGroupChanges)
+    service.on(CalendarCentreServer::kExpert, function,
+               [served](Request const& request) { return served->changeGroup(request); });
   // The dispatcher asks the lists and the events on its session at the post office.
   for (char const* function : CalendarCentreServer::kDispatched)
     postOffice.on(function, served->centre.handler());
@@ -538,6 +641,8 @@ DemoCalendarCentre::~DemoCalendarCentre()
   service.on(WorkflowCentreServer::kExpert, "updateTaskStatus", state->otherStatuses);
   service.on(CalendarCentreServer::kExpert, "", gone);
   service.on(CalendarCentreServer::kExpert, "createCalendar", gone);
+  for (char const* function : kGroupChanges)
+    service.on(CalendarCentreServer::kExpert, function, gone);
   for (char const* function : CalendarCentreServer::kDispatched)
     postOffice.on(function, gone);
 }

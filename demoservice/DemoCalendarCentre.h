@@ -7,11 +7,13 @@
 // told to fetch it and the group; "changeEvent" moves the task to the new day, keeping its time of day, and the
 // member is told to fetch the calendar's events again, as after every change of an event. The
 // workflow centre's "getTask", "getTaskDetails", "updateTask" and "updateTaskStatus" (closed) of an
-// event load, change and delete it here. A task
+// event load, change and delete it here, its notes and participants kept with it (each participant
+// answered with the summary of his contact, waiting for his answer). A task
 // created at the workflow centre ("createTask") for the group "Events: <calendar>" becomes an event
 // of the member's calendar of that name (else of one of that name shared with him), and the member
 // is told to fetch that calendar's events again; the workflow centre, made before this centre and
 // ended after it, keeps every other task.
+#include "demoservice/DemoWorkflowCentre.h"
 #include "services/http/ServiceServer.h"
 
 #include <memory>
@@ -28,8 +30,10 @@ public:
   // Made with the sample, or with the events of saveState()'s text; throws std::invalid_argument
   // for a text it did not make. Each change the member's requests make is noted as the state
   // file's kCalendarCentre.
+  // An event's participants are named by contactNames.
   DemoCalendarCentre(ServiceServer& service, DemoPostOffice& postOffice, std::string const& storageServer,
-                     std::string const& member, std::string const& saved = std::string());
+                     std::string const& member, DemoWorkflowCentre::ContactNames contactNames = {},
+                     std::string const& saved = std::string());
   ~DemoCalendarCentre();
   DemoCalendarCentre(DemoCalendarCentre const&) = delete;
   DemoCalendarCentre& operator=(DemoCalendarCentre const&) = delete;

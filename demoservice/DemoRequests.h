@@ -5,7 +5,8 @@
 // any part sees it ("501 Not Implemented", "The demonstration service does not keep ..."), so that
 // the program tells the member it failed instead of showing it done. The tests hold the table
 // against the program's code: a function the program starts to send and the table does not name
-// fails them.
+// fails them. What each change the demonstration carries out announces is the table beside this
+// one (DemoAnnouncements).
 #include "services/http/ServiceServer.h"
 
 #include <optional>

@@ -142,6 +142,17 @@ bool keptWhenAnswered(Request const& request)
          (!onlyReads(request) && !ServiceServer::KeyOf(request).second.empty());
 }
 
+// Whether an answer refused its request: an error status, or a text led by one ("400 Bad
+// Request: ...").
+bool refuses(Answer const& answer)
+{
+  auto const ledByAnError = [](std::string const& text) {
+    return text.size() > 3 && (text[0] == '4' || text[0] == '5') && AsciiChar::isDigit(text[1]) &&
+           AsciiChar::isDigit(text[2]) && text[3] == ' ';
+  };
+  return ledByAnError(answer.status) || ledByAnError(answer.body);
+}
+
 // The target with the values of its passwords left out: no password is kept in the clear.
 std::string withoutPasswords(std::string target)
 {
@@ -208,7 +219,8 @@ bool needsNoMember(Request const& request)
     return function == "createCustomerWorkflowAccountFor" ||
            (function == "COM_GET_PAGE" &&
             (request.param("name") == kProxyCheckPage || request.param("name") == DemoAccount::kNewAccountPage));
-  return request.path.rfind(kHelpFolder, 0) == 0 || request.path == DemoContactCentre::kClientSitePath;
+  return request.path.rfind(kHelpFolder, 0) == 0 || request.path == DemoContactCentre::kClientSitePath ||
+         request.path == DemoWorkflowCentre::kFormPath;
 }
 
 Answer notFound()
@@ -393,7 +405,10 @@ struct DemoService::State
   {
     std::lock_guard<std::mutex> guard(keeping);
     std::string const part = partChangedBy(request);
-    if (answer.repeat || !keptWhenAnswered(request))
+    // A request refused where no part noted a change changed nothing: carried out again at each
+    // start it would be refused again, and kept it would pile up run after run (a mail of a kind
+    // the post office does not take, which the program sends at every start).
+    if (answer.repeat || !keptWhenAnswered(request) || (part.empty() && refuses(answer)))
       return;
     // Carried out after a change could not be kept: not kept, so not answered as done.
     if (stopped)
@@ -537,7 +552,7 @@ struct DemoService::State
     workflowCentre = std::make_unique<DemoWorkflowCentre>(*service, *postOffice, PrivateStorageServer::BesideThisProgram(),
                                                           kDemoMember, &demoContactNames, workflowState);
     calendarCentre = std::make_unique<DemoCalendarCentre>(*service, *postOffice, PrivateStorageServer::BesideThisProgram(),
-                                                          kDemoMember, calendarState);
+                                                          kDemoMember, &demoContactNames, calendarState);
     // The workflow centre's forms open with a session of the member's own.
     service->on(WorkflowCentreServer::kExpert, "COM_GET_PAGE", [this](Request const& request) { return sessionPage(request); });
   }

@@ -15,6 +15,7 @@
 #include "services/ExportText.h"
 #include "services/workflowcentre/WorkflowCentreServer.h"
 #include "utility/PTime.h"
+#include "utility/Stringer.h"
 #include "utility/TempFile.h"
 #include "utility/XStringList.h"
 #include "workflowdata/client/GetResourcesMessage.h"
@@ -31,6 +32,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QString>
 
 #include <algorithm>
 #include <functional>
@@ -750,6 +752,7 @@ struct DemoWorkflowCentre::State
   {
     bool const newProject = request.param("addToType") != "1";
     uint32_t const projectID = uint32_t(std::strtoul(request.param("projectID").c_str(), nullptr, 10));
+    bool forGroup = false;
     {
       std::lock_guard<std::mutex> guard(dbLock);
       db.attach();
@@ -766,6 +769,7 @@ struct DemoWorkflowCentre::State
         modify(sent)->shatter();
         return DemoRequests::Refused("tasks for people or groups without work in the demonstration");
       }
+      forGroup = holder.find('|') != std::string::npos;
       if (newProject && holder == member) {
         xcptref<WorkflowProject> const project(new WorkflowProject());
         modify(project)->setProjectName(task->getTaskName().getConst());
@@ -802,6 +806,8 @@ struct DemoWorkflowCentre::State
     DemoStateFile::NoteChanged(DemoStateFile::kWorkflowCentre);
     tellDepartmentChanged(DemoWorkflowCentre::kDepartment);
     tell(new UpdateAssignedTasksMessage());
+    if (forGroup)
+      tell(new UpdateAvailableTasksMessage());
     return Answer::text("200 OK");
   }
 
@@ -1309,6 +1315,29 @@ struct DemoWorkflowCentre::State
     return Answer::text(formsTree());
   }
 
+  // "getFormURL": the address of the form for the contact (and the project), as the value named by
+  // the contact: a page of the service's own, to which the program adds its session.
+  Answer formAddress(Request const& request, unsigned short port)
+  {
+    std::string const contactID = request.param("contactID");
+    std::string const address = "http://127.0.0.1:" + std::to_string(port) + DemoWorkflowCentre::kFormPath +
+                                "?formPath=" + urlSafe(request.param("formPath")) + "&contactID=" + urlSafe(contactID) +
+                                "&projectID=" + urlSafe(request.param("projectID"));
+    std::lock_guard<std::mutex> guard(dbLock);
+    db.attach();
+    SmartTransaction making(db);
+    xcptref<SmartObject> const answer(new SmartObject());
+    modify(answer)->setValue(contactID.c_str(), address.c_str());
+    return Answer::text(exportOnce(answer));
+  }
+
+  static std::string urlSafe(std::string const& text)
+  {
+    XString value(text.c_str());
+    Stringer::MakeURLsafe(value);
+    return value.getConst();
+  }
+
   // "getTokenList": the tokens that the firm's workflow texts may hold, each with what it
   // stands for; the link token's name and address are the member's to give.
   Answer tokens()
@@ -1763,7 +1792,8 @@ struct DemoWorkflowCentre::State
     return row ? xcptref<TaskSummary>(row)->getTaskName().getConst() : std::string();
   }
 
-  // The group's task moves into the member's inbox; the member hears of both lists.
+  // A task of the group's inbox (the sample's, one made for the group or given to it) becomes the
+  // member's and moves into his inbox; the member hears of both lists.
   Answer claim(Request const& request)
   {
     uint32_t const id = uint32_t(std::strtoul(request.param("taskID").c_str(), nullptr, 10));
@@ -1771,10 +1801,18 @@ struct DemoWorkflowCentre::State
       std::lock_guard<std::mutex> guard(dbLock);
       db.attach();
       SmartTransaction moving(db);
-      if (!isAvailable(id))
+      if (!available->getBundledChildWithName(WorkflowTask::GetTaskID(id).getConst()))
         return Answer::text("400 This task has already been claimed.");
-      modify(available)->deleteBundledChild(WorkflowTask::GetTaskID(id).getConst());
-      putTask(assigned, kAvailable, member.c_str());
+      xcptref<WorkflowTask> const task = answeredTask(id, kDefaultNameFormat);
+      SmartHammer const removal{xcptref<SmartObject>(task)};
+      if (!task)
+        return Answer::text("400 No such task");
+      modify(task)->assignToIndividual(member.c_str(), nullptr, nullptr);
+      modify(task)->setStatus(WorkflowTask::kAssigned);
+      TaskChange change;
+      if (std::optional<Answer> refusal = checkChange(id, task, change))
+        return *refusal;
+      carryOut(change);
     }
     DemoStateFile::NoteChanged(DemoStateFile::kWorkflowCentre);
     tell(new UpdateAssignedTasksMessage());
@@ -1812,7 +1850,7 @@ char const* const kOwnFunctions[] = {"getTask",           "getTaskDetails", "get
                                      "updateAuthorizedIPs", "getProjectProgressNotes", "getTimeSheet",
                                      "updateTimeSheet", "updateTask", "getProjectDescription",
                                      "getTaskDescription", "getResourcesForProject", "updateTaskStatus",
-                                     "transferTasks", "getForms", "getTokenList"};
+                                     "transferTasks", "getForms", "getTokenList", "getFormURL"};
 } // namespace
 
 DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& postOffice,
@@ -1865,6 +1903,10 @@ DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& p
   service.on(WorkflowCentreServer::kExpert, "getTokenList", [served](Request const&) { return served->tokens(); });
   service.on(WorkflowCentreServer::kExpert, "getAuthorizedIPs", [served](Request const&) { return served->addresses(); });
   service.on(WorkflowCentreServer::kExpert, "getForms", [served](Request const&) { return served->forms(); });
+  service.on(WorkflowCentreServer::kExpert, "getFormURL", [served, port = service.port()](Request const& request) {
+    return served->formAddress(request, port);
+  });
+  service.onPath(kFormPath, &DemoWorkflowCentre::FormPage);
   service.on(WorkflowCentreServer::kExpert, "updateAuthorizedIPs",
              [served](Request const& request) { return served->updateAddresses(request); });
   // The projects of the other departments are the centre's own.
@@ -1886,6 +1928,17 @@ DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& p
     DemoStateFile::NoteChanged(DemoStateFile::kWorkflowCentre);
     return answer;
   });
+}
+
+ServiceServer::Answer DemoWorkflowCentre::FormPage(Request const& request)
+{
+  auto const escaped = [&request](char const* name) {
+    return QString::fromStdString(request.param(name)).toHtmlEscaped().toStdString();
+  };
+  return Answer::text("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Form</title></head>\n"
+                      "<body style=\"font-family: sans-serif; margin: 2em\"><h1>" + escaped("formPath") + "</h1>\n"
+                      "<p>The form for contact " + escaped("contactID") + " is filled in at the hosted service; the "
+                      "demonstration service shows this page in its place.</p></body></html>\n");
 }
 
 std::string DemoWorkflowCentre::saveState()

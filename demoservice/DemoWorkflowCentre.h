@@ -62,6 +62,10 @@ public:
   static constexpr char const* kParentProjectName = "Vesk product work";
   static constexpr char const* kBugTemplate = "BUG-_ - Trelo: Bug fix";
   static constexpr char const* kChangeTemplate = "NEW-_ - Trelo: Product Change";
+  // The page of a form that "getFormURL" gives the address of, answered to anyone: it holds
+  // nothing private.
+  static constexpr char const* kFormPath = "/Vesk/form";
+  static ServiceServer::Answer FormPage(ServiceServer::Request const& request);
 
   // The first and last name of a contact of the firm; empty for one it does not know.
   using ContactNames = std::function<std::pair<std::string, std::string>(std::string const& contactID)>;

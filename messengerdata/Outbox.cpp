@@ -310,8 +310,14 @@ void Outbox::addRequestsDoneCB(void* object, CallBack::Method fn)
   requestsDoneCBs.add(object, fn, nullptr);
 }
 
+void Outbox::addRequestRefusedCB(void* object, CallBack::Method fn)
+{
+  requestRefusedCBs.add(object, fn, nullptr);
+}
+
 void Outbox::removeCallbacksFor(void* object)
 {
+  requestRefusedCBs.removeFor(object);
   folderAddedCBs.removeFor(object);
   messageAddedCBs.removeFor(object);
   messageRemovedCBs.removeFor(object);

@@ -112,6 +112,11 @@ public:
   // cancelled), once their outcome is stored: the handler reads a request's send status as the
   // pass left it.
   void addRequestsDoneCB(void* object, CallBack::Method fn);
+  // Run on the worker after a pass, once for each request of it that the service refused (an
+  // answer about the request, not a failure to reach the service), with the refusal's text (an
+  // XString const* valid while the handler runs): the one road on which every refused change
+  // that no window waits for comes back.
+  void addRequestRefusedCB(void* object, CallBack::Method fn);
   void removeCallbacksFor(void* object);
 
   // Delivery folders and options.
@@ -205,6 +210,7 @@ private:
   CallBacks messageRemovedCBs;
   CallBacks messageSentCBs;
   CallBacks requestsDoneCBs;
+  CallBacks requestRefusedCBs;
   std::set<std::string> cancelledNames;
   std::recursive_mutex cancelLock;
   // The last name saveMessageToOutbox gave; the next one sorts after it.

@@ -177,6 +177,8 @@ void Outbox::sendQueuedMail()
   bool changed = false;
   bool requestsDone = false;
   bool allDelivered = true;
+  // The refusals of the pass's requests, told once the pass is over.
+  std::vector<XString> refusals;
   // The first failure that said nothing about its message: the pass is made again after the
   // retry wait.
   std::optional<XException> retry;
@@ -309,6 +311,8 @@ void Outbox::sendQueuedMail()
       return handled;
     } catch (XException const& error) {
       modify(message)->setSendStatus(error.what());
+      if (isRequest)
+        refusals.emplace_back(error.what());
       changed = true;
       return !plain;
     }
@@ -334,6 +338,8 @@ void Outbox::sendQueuedMail()
   }
   if (requestsDone)
     requestsDoneCBs.execute();
+  for (XString const& refusal : refusals)
+    requestRefusedCBs.execute(&refusal);
   if (retry) {
     // Nothing was marked: the waiting messages are taken up again after the retry wait.
     mailQueued = true;

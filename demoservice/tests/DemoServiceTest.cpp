@@ -1,3 +1,5 @@
+#include "demoservice/DemoAnnouncements.h"
+#include "demoservice/DemoRequests.h"
 #include "demoservice/DemoService.h"
 
 #include "demoservice/DemoResourceCentre.h"
@@ -14,6 +16,7 @@
 #include "officedata/documents/DigitalItem.h"
 #include "platform/odb/tests/OdbServer.h"
 #include "services/ExportText.h"
+#include "session/Message.h"
 #include "services/http/ConnectionsPerUser.h"
 #include "services/http/ServiceServer.h"
 #include "tests/support/TestFolder.h"
@@ -176,7 +179,41 @@ protected:
 
   static std::string page(std::string const& path) { return plainconnection::get(path); }
 
+  // The announcements waiting for the member, taken off his queue, each as its class and the
+  // values it names of "Group", "OldGroupName", "Calendar" and "Owner"
+  // ("UpdateCalGroupMessage Group=Clients OldGroupName=Firm").
+  std::vector<std::string> takeAnnouncements()
+  {
+    if (messages.empty()) {
+      std::string const begun = page("/cgistub?page=beginSession&function=forceMessagesHere&expert=PostOffice");
+      EXPECT_EQ(begun.rfind("200 OK SessionID=", 0), 0u) << begun;
+      messages = begun.substr(sizeof "200 OK SessionID=" - 1);
+    }
+    std::vector<std::string> found;
+    xcptref<SmartObject> const queue = services::importText(
+      page("/dispatcher?page=session&function=retrieveMessages&expert=PostOffice&sessionID=" + messages));
+    if (!queue)
+      return found;
+    XStringList names;
+    queue->getChildNames(names);
+    for (uint32_t i = 0; i < names.getLength(); ++i) {
+      xcptref<SmartObject> const message = queue->getChildWithName(names.getAtIndex(i));
+      std::string told = message->getType();
+      for (char const* value : {"Group", "OldGroupName", "Calendar", "Owner"})
+        if (!message->getXString(value, "").isEmpty())
+          told += std::string(" ") + value + "=" + message->getXString(value, "").getConst();
+      found.push_back(told);
+    }
+    modify(queue)->shatter();
+    if (names.getLength() > 0)
+      page("/cgistub?page=session&function=deleteMessages&sessionID=" + messages +
+           "&lastRetrieved=" + names.getAtIndex(names.getLength() - 1));
+    return found;
+  }
+
   DemoService service{0, freshStateFile()};
+  // The member's session at the post office, once takeAnnouncements began it.
+  std::string messages;
 };
 
 TEST_F(DemoServiceTest, TheDemoMemberGetsASessionAndOthersAreRefused)
@@ -1381,6 +1418,43 @@ TEST_F(DemoServiceTest, TheCalendarCentreHoldsTheMembersTwoCalendarsAnnsSharedOn
   EXPECT_EQ(ask("&function=getEvents&calendar=Work&owner=demo&lastRevision=&step=0"), moved);
 }
 
+// Each change of the calendars' groups is announced with the groups it changed, so that the
+// calendar tree shows it: a calendar added to a group names that group, one removed from a group
+// names the group it left, a move names both, a rename the new name with the old.
+TEST_F(DemoServiceTest, EachChangeOfTheCalendarsGroupsIsAnnouncedWithTheGroupsItChanged)
+{
+  struct Case
+  {
+    char const* query;
+    std::vector<std::string> told;
+  };
+  Case const cases[] = {
+    {"&function=createCalendarGroup&newGroup=Clients", {"UpdateCalGroupMessage Group=Clients"}},
+    {"&function=addCalendarToGroup&name=Team&newGroup=Clients&owner=ann", {"UpdateCalGroupMessage Group=Clients"}},
+    {"&function=moveCalendarToGroup&name=Family&newGroup=Clients&oldGroup=My%20Calendars",
+     {"UpdateCalGroupMessage Group=My Calendars", "UpdateCalGroupMessage Group=Clients"}},
+    {"&function=renameCalendarGroup&newGroup=Firm&oldGroup=Clients", {"UpdateCalGroupMessage Group=Firm OldGroupName=Clients"}},
+    {"&function=removeCalendarFromGroup&name=Team&oldGroup=Firm&owner=ann", {"UpdateCalGroupMessage Group=Firm"}},
+    // Refused: nothing changed, nothing told.
+    {"&function=removeCalendarFromGroup&name=Team&oldGroup=Firm&owner=ann", {}},
+    {"&function=createCalendarGroup&newGroup=Firm", {}},
+  };
+  takeAnnouncements();
+  for (Case const& each : cases) {
+    std::string answer;
+    try {
+      answer = plainconnection::ask("QuenbyCentre", each.query);
+    } catch (HTTPexception const& error) {
+      answer = error.what();
+    }
+    EXPECT_EQ(answer == "200 OK", !each.told.empty()) << each.query << ": " << answer;
+    EXPECT_EQ(takeAnnouncements(), each.told) << each.query;
+  }
+  std::string const groups = plainconnection::ask("QuenbyCentre", "&function=getCalendarGroup&name=Firm");
+  EXPECT_NE(groups.find("Family"), std::string::npos) << groups;
+  EXPECT_EQ(groups.find("Team"), std::string::npos) << groups;
+}
+
 // An event is loaded, changed and deleted through the workflow centre's functions, as the event
 // details window and Delete Event ask it; a task that is no event stays the workflow centre's.
 TEST_F(DemoServiceTest, TheCalendarCentresEventsAreLoadedChangedAndDeletedAsTasks)
@@ -1639,6 +1713,24 @@ TEST_F(DemoServiceTest, TheWorkflowCentreOffersTheFirmsFormsInTheirFolders)
   modify(tree)->shatter();
 }
 
+// A form's address, as a document's entry opens it: the value named by the contact, a page of the
+// service's own that names the form and the contact, which anyone may open.
+TEST_F(DemoServiceTest, AFormsAddressIsAPageOfTheServiceThatNamesTheFormAndTheContact)
+{
+  std::string const answer = ask("&function=getFormURL&formPath=" + urlSafe("Estates~Asset inventory") +
+                                 "&contactID=1001&projectID=1201");
+  xcptref<SmartObject> const tree = services::importText(answer);
+  ASSERT_TRUE(tree) << answer;
+  std::string const address = tree->getXString("1001", "").getConst();
+  modify(tree)->shatter();
+  std::string const prefix = "http://127.0.0.1:" + std::to_string(service.port()) + "/Vesk/form?";
+  ASSERT_EQ(address.rfind(prefix, 0), 0u) << address;
+  plainconnection::identity().clear();
+  std::string const shown = page(address.substr(address.find("/Vesk/form")) + "&sessionID=1");
+  EXPECT_NE(shown.find("Estates~Asset inventory"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("contact 1001"), std::string::npos) << shown;
+}
+
 // The tokens that a workflow text may hold, as the program's token lists read them: each with
 // what it stands for, the link token among them.
 TEST_F(DemoServiceTest, TheFirmsTokensAreAnsweredWithWhatTheyStandForTheLinkTokenAmongThem)
@@ -1682,6 +1774,40 @@ TEST_F(DemoServiceTest, TheProjectsTasksNameTheirPeopleInTheFormatAskedForAndThe
   EXPECT_EQ(people(ask("&function=getProject&id=1201&nameFormat=" + urlSafe("#FirstName# #LastName#")),
                    "File the probate petition"),
             "Ann Archer / Demo Member / Assigned");
+}
+
+// A task the member gives his group joins the group's inbox, which his Group Inbox is told to
+// fetch again; he claims it as he claims the sample's, and it moves into his inbox. A task
+// claimed once cannot be claimed again.
+TEST_F(DemoServiceTest, AGroupsNewTaskIsAnnouncedToItsInboxAndTheMemberClaimsIt)
+{
+  auto const groupsTold = [this] {
+    std::vector<std::string> const told = takeAnnouncements();
+    return std::count(told.begin(), told.end(), "UpdateAvailableTasksMessage");
+  };
+  groupsTold();
+  xcptref<WorkflowTask> const made(new WorkflowTask());
+  modify(made)->setTaskName("Appraise the Lowell paintings");
+  modify(made)->assignToGroup("Probate", "Estates");
+  EXPECT_EQ(send("&function=createTask&addToType=1&projectID=1202", xcptref<SmartObject>(made)).rfind("200 OK", 0), 0u);
+  EXPECT_EQ(groupsTold(), 1);
+
+  std::string const group = ask("&function=getAvailableTaskSummaries&department=Estates&group=Probate");
+  size_t const named = group.find("TaskName Appraise the Lowell paintings");
+  ASSERT_NE(named, std::string::npos) << group;
+  size_t const idAt = group.rfind("TaskID ", named);
+  ASSERT_NE(idAt, std::string::npos) << group;
+  std::string const id = group.substr(idAt + 7, group.find('\n', idAt) - idAt - 7);
+  EXPECT_EQ(ask("&function=claimAvailableTask&taskID=" + id), "200 OK");
+  EXPECT_EQ(ask("&function=claimAvailableTask&taskID=" + id), "400 This task has already been claimed.");
+  EXPECT_EQ(ask("&function=getAvailableTaskSummaries&department=Estates&group=Probate").find("Appraise the Lowell paintings"),
+            std::string::npos);
+  EXPECT_NE(ask("&function=getAssignedTaskSummaries").find("TaskName Appraise the Lowell paintings"), std::string::npos);
+  xcptref<SmartObject> const claimed = services::importText(ask("&function=getTask&taskID=" + id));
+  ASSERT_TRUE(claimed && claimed->isDerivedFrom(WorkflowTask::GetType()));
+  EXPECT_TRUE(xcptref<WorkflowTask>(claimed)->isAssignedToIndividual("demo"));
+  EXPECT_EQ(xcptref<WorkflowTask>(claimed)->getStatus(), WorkflowTask::kAssigned);
+  modify(claimed)->shatter();
 }
 
 // The details dialog asks for the whole project of a summary.
@@ -1803,4 +1929,67 @@ TEST_F(DemoServiceTest, TheResourceCentreKeepsTheFirmAndTakesNewMemberAccounts)
   EXPECT_EQ(members, (std::vector<std::string>{"2001", "2002", "2004", "2006"}));
   EXPECT_EQ(childNames(firm->getChildWithName("Office-wide Groups")), (std::vector<std::string>{"Front Desk", "Surveys"}));
   modify(firm)->shatter();
+}
+
+// Beside the table of requests, the table of what each change announces: every change the request
+// table keeps (for good, for the run, or declined) names its announcements there or says why it
+// makes none, in the same order, and each announcement is a message the program can take.
+TEST_F(DemoServiceTest, EveryChangeOfTheRequestTableNamesWhatItAnnounces)
+{
+  std::vector<std::string> changes;
+  for (DemoRequests::Entry const& entry : DemoRequests::All())
+    if (entry.treatment == DemoRequests::Treatment::Kept || entry.treatment == DemoRequests::Treatment::ThisRun ||
+        entry.treatment == DemoRequests::Treatment::Declined)
+      changes.emplace_back(entry.function);
+  std::vector<std::string> named;
+  for (DemoAnnouncements::Entry const& entry : DemoAnnouncements::All()) {
+    named.emplace_back(entry.function);
+    EXPECT_NE(std::string(entry.note), "") << entry.function << ": whom they reach, or why none";
+    for (std::string const& message : DemoAnnouncements::MessagesOf(entry)) {
+      xcptref<SmartObject> const made = SmartObject::CreateOfType(message.c_str());
+      EXPECT_TRUE(made && made->isDerivedFrom(Message::GetType())) << entry.function << ": " << message;
+      if (made)
+        modify(made)->shatter();
+    }
+  }
+  EXPECT_EQ(named, changes);
+}
+
+// The demonstration sends what the table names: each change below is told to the member with
+// messages the table names for it, and with some exactly when it names some.
+TEST_F(DemoServiceTest, EachChangeSendsTheAnnouncementsItsTableNames)
+{
+  struct Case
+  {
+    char const* expert;
+    char const* query;
+  };
+  Case const cases[] = {
+    {"QuenbyCentre", "&function=createCalendarGroup&newGroup=Clients"},
+    {"QuenbyCentre", "&function=createCalendar&name=Trips"},
+    {"QuenbyCentre", "&function=changeEvent&taskID=7001&newDate=20301115"},
+    {"DadavediVurara", "&function=claimAvailableTask&taskID=606"},
+    {"ResourceCentre", "&function=newGroup&group=Valuations&department=Estates"},
+    {"DigitalFile", "&function=createDigitalFileFolder&contactID=DefaultContact&path=Remote+File+Vorrelin~Tabled~"},
+    {"Profiler", "&function=changePassword&memberName=demo&oldPassword=wrong&newPassword=x"},
+  };
+  takeAnnouncements();
+  for (Case const& each : cases) {
+    std::string const query = each.query;
+    std::string const function = query.substr(10, query.find('&', 1) - 10);
+    DemoAnnouncements::Entry const* const entry = DemoAnnouncements::Find(function);
+    ASSERT_NE(entry, nullptr) << function;
+    try {
+      plainconnection::ask(each.expert, query);
+    } catch (HTTPexception const&) {
+      // a refusal, which announces nothing
+    }
+    std::vector<std::string> const named = DemoAnnouncements::MessagesOf(*entry);
+    std::vector<std::string> told;
+    for (std::string const& announcement : takeAnnouncements()) {
+      told.push_back(announcement.substr(0, announcement.find(' ')));
+      EXPECT_TRUE(std::count(named.begin(), named.end(), told.back()) > 0) << function << " told " << told.back();
+    }
+    EXPECT_EQ(told.empty(), named.empty()) << function;
+  }
 }

@@ -11,7 +11,10 @@
 
 #include "network/ServerComm.h"
 #include "objects/model/SmartIterator.h"
+#include "calendardata/CalendarEvents.h"
+#include "calendardata/WorkflowEvent.h"
 #include "officedata/contacts/Contact.h"
+#include "officedata/contacts/ContactSummary.h"
 #include "officedata/contacts/ContactOperation.h"
 #include "officedata/contacts/ContactSpecification.h"
 #include "officedata/documents/DigitalItem.h"
@@ -19,6 +22,7 @@
 #include "services/ExportText.h"
 #include "tests/support/TestFolder.h"
 #include "utility/Buffer.h"
+#include "utility/PTime.h"
 #include "utility/XException.h"
 #include "utility/XStringList.h"
 #include "workflowdata/model/ProgressNote.h"
@@ -254,6 +258,101 @@ TEST_F(DemoStateTest, ANewEventJoinsItsCalendarAndIsThereAfterARestart)
   EXPECT_EQ(eventsOf("Team", "ann"), team);
 }
 
+// A folder's properties hold its times, its size and the member's annotations, which a change
+// replaces and a restart keeps.
+TEST_F(DemoStateTest, AFoldersPropertiesAndTheAnnotationsChangedThereAreKept)
+{
+  start();
+  std::string const letters = "&path=" + urlSafe("DefaultContact:Remote File Vorrelin~Letters");
+  auto const properties = [&letters] {
+    xcptref<SmartObject> const answered = services::importText(ask("DigitalFile", "&function=getProperties" + letters));
+    std::map<std::string, std::string> found;
+    if (!answered)
+      return found;
+    for (char const* value : {"Created", "Modified", "Size"})
+      found[value] = answered->hasChild(value) ? "given" : "missing";
+    xcptref<SmartObject> const custom = answered->getChildWithName(DigitalItem::kCustomData);
+    for (char const* note : {"Summary", "Author", "Keywords", "Notes"})
+      found[note] = custom ? custom->getXString(note, "").getConst() : "";
+    modify(answered)->shatter();
+    return found;
+  };
+  std::map<std::string, std::string> const before = properties();
+  for (char const* value : {"Created", "Modified", "Size"})
+    EXPECT_EQ(before.at(value), "given") << value;
+  EXPECT_EQ(before.at("Summary"), "");
+  xcptref<SmartObject> const annotations(new SmartObject());
+  modify(annotations)->setValue("Summary", "The firm's letters");
+  modify(annotations)->setValue("Author", "Demo Member");
+  modify(annotations)->setValue("Keywords", "letters");
+  modify(annotations)->setValue("Notes", "Kept for the clients.");
+  EXPECT_EQ(put("Vevoruv", "&function=updateCustomData&digitalFilePath=" +
+                             urlSafe("DefaultContact:Remote File Vorrelin~Letters") + "&revision=0",
+                annotations),
+            "200 OK");
+  std::map<std::string, std::string> const changed = properties();
+  EXPECT_EQ(changed.at("Summary"), "The firm's letters");
+  EXPECT_EQ(changed.at("Notes"), "Kept for the clients.");
+  restart();
+  EXPECT_EQ(properties(), changed);
+}
+
+// An event's notes and participants are kept as the member sent them, made and changed, and
+// answered again, each participant with his contact's summary and waiting for his answer; a
+// restart keeps them.
+TEST_F(DemoStateTest, AnEventsNotesAndParticipantsAreKeptAndAnsweredAgain)
+{
+  start();
+  xcptref<WorkflowTask> const made(new WorkflowTask());
+  PTime due;
+  due.setDateTime(20301115, 110000);
+  modify(made)->setTaskName("Site visit");
+  modify(made)->setDueDate(due, WorkflowTask::kDoNotChange);
+  modify(made)->setDescription("Bring the deeds.");
+  XStringList invited;
+  invited.addLast("1005");
+  WorkflowEvent::SetParticipants(*modify(made), invited);
+  modify(made)->assignToGroup(CalendarEvents::GetGroupName("Work").getConst(), nullptr);
+  ASSERT_EQ(put("DadavediVurara", "&function=createTask&addToType=0", xcptref<SmartObject>(made)), "200 OK");
+  std::string const events = ask("QuenbyCentre", "&function=getEvents&calendar=Work&owner=demo&lastRevision=&step=0");
+  size_t const named = events.find("TaskName Site visit");
+  ASSERT_NE(named, std::string::npos) << events;
+  size_t const idAt = events.rfind("TaskID ", named);
+  ASSERT_NE(idAt, std::string::npos);
+  std::string const id = events.substr(idAt + 7, events.find('\n', idAt) - idAt - 7);
+  // The notes, the participants and the names of their summaries, as the event window reads them.
+  auto const answered = [&id] {
+    xcptref<SmartObject> const loaded = services::importText(ask("DadavediVurara", "&function=getTask&taskID=" + id));
+    if (!loaded || !loaded->isDerivedFrom(WorkflowTask::GetType()))
+      return std::string("(no task)");
+    xcptref<WorkflowTask> const task(loaded);
+    XStringList participants;
+    WorkflowEvent::GetParticipants(*xcptref<WorkflowTask>::ReadAccess(task), participants);
+    std::string told = std::string(task->getDescription().getConst()) + " |";
+    for (uint32_t i = 0; i < participants.getLength(); ++i) {
+      xcptref<ContactSummary> const summary =
+        WorkflowEvent::GetParticipantSummaryWithID(*xcptref<WorkflowTask>::ReadAccess(task), participants.getAtIndex(i));
+      told += std::string(" ") + participants.getAtIndex(i) + "=" +
+              (summary ? std::string(summary->getFirstName().getConst()) + " " + summary->getLastName().getConst() : "?");
+    }
+    modify(loaded)->shatter();
+    return told;
+  };
+  EXPECT_EQ(answered(), "Bring the deeds. | 1005=Eve Foster");
+
+  xcptref<SmartObject> const loaded = services::importText(ask("DadavediVurara", "&function=getTask&taskID=" + id));
+  ASSERT_TRUE(loaded && loaded->isDerivedFrom(WorkflowTask::GetType()));
+  xcptref<WorkflowTask> const changed(loaded);
+  modify(changed)->setDescription("Bring the deeds and the keys.");
+  invited.addLast("1001");
+  WorkflowEvent::SetParticipants(*modify(changed), invited);
+  ASSERT_EQ(put("DadavediVurara", "&function=updateTask&id=" + id, xcptref<SmartObject>(changed)), "200 OK");
+  std::string const kept = "Bring the deeds and the keys. | 1005=Eve Foster 1001=Ann Archer";
+  EXPECT_EQ(answered(), kept);
+  restart();
+  EXPECT_EQ(answered(), kept);
+}
+
 // The messages waiting for the member wait again after a restart; those his messenger took do
 // not come again, nor does the welcome.
 TEST_F(DemoStateTest, MessagesWaitingForTheMemberWaitAgainAfterARestart)
@@ -315,6 +414,42 @@ void untouchedSession(int number)
   std::vector<std::string> const waiting = waitingFor(session);
   ASSERT_FALSE(waiting.empty());
   get("/cgistub?page=session&function=deleteMessages&sessionID=" + session + "&lastRetrieved=" + waiting.back());
+}
+
+// A mail of a kind the post office does not take (a refresh of a part the demonstration does not
+// hold, which the program puts to the member at every start) is refused and not kept: runs that
+// send it keep no more requests than runs that do not.
+TEST_F(DemoStateTest, ARefusedMailIsNotKeptRunAfterRun)
+{
+  auto keptRequests = [this] {
+    size_t count = 0;
+    DemoStateFile(file).forEachRequest([&count](DemoStateFile::Request const&) { ++count; });
+    return count;
+  };
+  auto putUnknownKind = [](std::string const& key) {
+    xcptref<Message> const message(new Message());
+    modify(message)->setSender("demo");
+    modify(message)->setRecipient("demo");
+    std::string body = services::exportText(xcptref<SmartObject>(message));
+    modify(message)->shatter();
+    // The same message, of a class the post office does not know.
+    size_t const named = body.find("Message");
+    EXPECT_NE(named, std::string::npos) << body;
+    body.replace(named, std::strlen("Message"), "UpdatePerformanceMetaTreeMessage");
+    ServerComm::IdempotencyKey const keyed(key.c_str());
+    XString address = ServerComm::GetRemoteURLprefix();
+    address << "/postOffice?page=flashSession&function=putMessage&login=demo&password="
+            << DemoService::MdemoPassword.c_str() << "&to=demo";
+    XString answer;
+    ServerComm::PutContent(address, body.data(), body.size(), answer, false);
+    return std::string(answer.getConst());
+  };
+  for (int run = 0; run < 3; ++run) {
+    start();
+    EXPECT_EQ(putUnknownKind("run " + std::to_string(run)).rfind("400", 0), 0u);
+    stoppedSize();
+    EXPECT_EQ(keptRequests(), 0u) << run;
+  }
 }
 
 // Sessions that leave the demonstration untouched leave the state file as it was after the first

@@ -40,8 +40,17 @@ constexpr char const* kAuthor = "Author";
 constexpr char const* kKeywords = "Keywords";
 constexpr char const* kNotes = "Notes";
 
-QString timeText(xcptref<SmartObject> const& properties, char const* key)
+// The answer's value that the dialog cannot do without; an answer without it is told in words,
+// naming what it lacks.
+void requireValue(xcptref<SmartObject> const& properties, char const* key, char const* what)
 {
+  if (!properties->hasChild(key))
+    throw XException((std::string("The service's answer does not give the item's ") + what + ".").c_str());
+}
+
+QString timeText(xcptref<SmartObject> const& properties, char const* key, char const* what)
+{
+  requireValue(properties, key, what);
   PTime time;
   time.setUTC(properties->getUint32(key));
   return propertyText(time.toString());
@@ -136,8 +145,10 @@ void PropertiesDlg::loadDataFromServerPass(unsigned char pass, QEvent* event)
       throw XException("The service sent no properties for this item.");
     copyFrom(mProperties);
   } catch (XException const& error) {
-    // An answer that cannot be shown leaves the dialog closed to edits.
-    ModalQuestion::Box(QMessageBox::Critical, this, tr("Error"), QString::fromUtf8(error.what()));
+    // An answer that cannot be shown leaves the dialog closed to edits, and says so where the
+    // name would be.
+    mName->setText(tr("The properties could not be read."));
+    ModalQuestion::Box(QMessageBox::Critical, this, tr("Cannot Show the Properties"), QString::fromUtf8(error.what()));
     return;
   }
   enableDialog();
@@ -148,8 +159,9 @@ void PropertiesDlg::copyFrom(xcptref<SmartObject> properties)
   SmartManager& db = SkillSetManager::GetDB();
   SmartTransaction reading(db);
   xcptref<SmartObject> customData = properties->getChildWithName(DigitalItem::kCustomData);
-  QString const created = timeText(properties, DigitalItem::kCreated);
-  QString const modified = timeText(properties, DigitalItem::kModified);
+  QString const created = timeText(properties, DigitalItem::kCreated, "creation time");
+  QString const modified = timeText(properties, DigitalItem::kModified, "time of its last change");
+  requireValue(properties, DigitalItem::kSize, "size");
   uint64_t const size = properties->getUint64(DigitalItem::kSize);
 
   mName->setText(propertyText(mPath.getItemName()));

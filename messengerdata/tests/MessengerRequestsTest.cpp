@@ -120,6 +120,43 @@ TEST_F(MessengerRequestsTest, ARefusedBulkOperationFailsVisiblyAndABusyServiceKe
   EXPECT_EQ(sent.back().body, sent[0].body);
 }
 
+// Every request the service refuses is told to the outbox's refusal listeners once its pass is
+// over, with the service's words; a request waiting for a busy service is not, and a listener
+// that has left hears nothing.
+TEST_F(MessengerRequestsTest, EachRefusedRequestIsToldToTheRefusalListenersInTheServicesWords)
+{
+  struct Listener : XObject
+  {
+    void refused(void const* text) { heard.note(static_cast<XString const*>(text)->getConst()); }
+    Heard heard;
+  };
+  std::atomic<bool> busy{true};
+  postOffice.service().on("DadavediVurara", "suspendProjects", [&](ServiceStandIn::Request const&) {
+    if (busy)
+      return ServiceStandIn::Answer::text("503 Service Unavailable", "503 Service Unavailable");
+    return ServiceStandIn::Answer::text("The demonstration service does not keep suspended projects.", "501 Not Implemented");
+  });
+  postOffice.service().on("DadavediVurara", "closeTasks",
+                          [](ServiceStandIn::Request const&) { return ServiceStandIn::Answer::text("200 OK"); });
+  Outbox& outbox = start(false);
+  Listener listener;
+  Listener gone;
+  outbox.addRequestRefusedCB(static_cast<XObject*>(&listener), static_cast<CallBack::Method>(&Listener::refused));
+  outbox.addRequestRefusedCB(static_cast<XObject*>(&gone), static_cast<CallBack::Method>(&Listener::refused));
+  outbox.removeCallbacksFor(static_cast<XObject*>(&gone));
+  outbox.saveMessageToOutbox(bulk("suspendProjects", nullptr, nullptr));
+  outbox.saveMessageToOutbox(bulk("closeTasks", nullptr, nullptr));
+  outbox.setInternetConnection(true);
+  ASSERT_TRUE(waitFor([&] { return postOffice.service().requestsFor("suspendProjects").size() >= 2; }));
+  EXPECT_TRUE(listener.heard.all().empty());
+  busy = false;
+  ASSERT_TRUE(waitForEmptyOutbox());
+  ASSERT_TRUE(waitFor([&] { return !listener.heard.all().empty(); }));
+  EXPECT_THAT(listener.heard.all(), ElementsAre(HasSubstr("The demonstration service does not keep suspended projects.")));
+  EXPECT_TRUE(gone.heard.all().empty());
+  outbox.removeCallbacksFor(static_cast<XObject*>(&listener));
+}
+
 TEST_F(MessengerRequestsTest, AnOperationWithoutCollectionOrFunctionIsRefusedUnsent)
 {
   Outbox& outbox = start(false);

@@ -18,6 +18,7 @@
 #include <ctime>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -164,6 +165,9 @@ struct DigitalFileServer::State
     std::map<std::string, std::set<uint32_t>> folderPadlocks;
     // The "ProjectID" of project folders.
     std::map<std::string, std::string> projectIDs;
+    // What the service keeps of each folder as its properties, by folder: the export of its
+    // "Created", "Modified", "Filer" and "Modifier", and its "CustomData" with their revision.
+    std::map<std::string, std::string> folderRecords;
   };
 
   explicit State(ServiceServer& service) : service(service) {}
@@ -267,32 +271,57 @@ struct DigitalFileServer::State
       return true;
     return stored.chunks.empty() && stored.lockOwner.empty();
   }
-  std::string summaryText(Item const& item) const
+  std::string summaryText(Item const& item, std::string const& asking) const
   {
-    if (item.chunks.empty())
+    if (item.chunks.empty() && !lockedByAnother(item, asking))
       return item.exportText;
-    xcptref<SmartObject> const obj = importText(item.exportText);
+    xcptref<SmartObject> const obj = answeredRecord(item, asking);
     if (!obj)
       return item.exportText;
-    modify(obj)->setValue(DigitalItem::kNumChunks, uint32_t(item.chunks.size()));
+    if (!item.chunks.empty())
+      modify(obj)->setValue(DigitalItem::kNumChunks, uint32_t(item.chunks.size()));
     std::string const text = exportText(obj);
     modify(obj)->shatter();
     return text;
   }
   Answer dispatch(Request const& request, std::string const& function);
 
-  void makeFolders(Contact& contact, std::string const& folder)
+  // The folder and those above it; each new one is filed by member now.
+  void makeFolders(Contact& contact, std::string const& folder, std::string const& member = std::string())
   {
     std::string path;
     size_t start = 0;
     while (start <= folder.size() && !folder.empty()) {
       size_t const end = folder.find('~', start);
       path = folder.substr(0, end);
-      contact.folders.insert(path);
+      if (contact.folders.insert(path).second) {
+        // A new folder, whatever a folder of its name kept before.
+        contact.folderRecords.erase(path);
+        folderRecord(contact, path, member);
+      }
       if (end == std::string::npos)
         break;
       start = end + 1;
     }
+  }
+  // The record of a folder of the contact's, made filed by member now when it has none (a
+  // folder of a state kept before folders had records).
+  std::string& folderRecord(Contact& contact, std::string const& folder, std::string const& member = std::string()) const
+  {
+    std::string& record = contact.folderRecords[folder];
+    if (!record.empty())
+      return record;
+    uint32_t const now = filingClock ? filingClock() : uint32_t(std::time(nullptr));
+    xcptref<SmartObject> const made(new SmartObject());
+    modify(made)->setValue(DigitalItem::kCreated, now);
+    modify(made)->setValue(DigitalItem::kModified, now);
+    if (!member.empty()) {
+      modify(made)->setValue(DigitalItem::kFiler, member.c_str());
+      modify(made)->setValue(DigitalItem::kModifier, member.c_str());
+    }
+    record = exportText(made);
+    modify(made)->shatter();
+    return record;
   }
   static bool isFolderText(std::string const& path) { return path.empty() || path.back() == '~'; }
   static std::string folderOf(std::string const& path)
@@ -324,7 +353,7 @@ struct DigitalFileServer::State
   bool contentOf(Item const& item, std::string& bytes) const
   {
     try {
-      xcptref<SmartObject> const obj = importText(itemWithChunks(item));
+      xcptref<SmartObject> const obj = importText(itemWithChunks(item, item.lockOwner));
       if (!obj)
         return false;
       bool read = obj->isDerivedFrom(DigitalItem::GetType());
@@ -350,15 +379,40 @@ struct DigitalFileServer::State
     auto const it = c->second.items.find(path);
     return it == c->second.items.end() ? nullptr : &it->second;
   }
-  std::string itemWithChunks(Item const& item) const
+  // Whether another member than the one asking holds the item's edit lock.
+  static bool lockedByAnother(Item const& item, std::string const& asking)
   {
-    if (item.chunks.empty())
-      return item.exportText;
+    return !item.lockOwner.empty() && item.lockOwner != asking;
+  }
+  // The item's record as the one asking is answered it: a lock another member holds names him as
+  // its "Editor" (the asker's own lock is his working copy, which his program knows); null for a
+  // record that cannot be read.
+  xcptref<SmartObject> answeredRecord(Item const& item, std::string const& asking) const
+  {
     xcptref<SmartObject> const obj = importText(item.exportText);
-    xcptref<SmartObject> const data(new SmartObject());
-    for (auto const& [n, chunk] : item.chunks)
-      modify(data)->addChild(DigitalItem::GetChunkName(uint32_t(n)), importText(body(chunk)));
-    modify(obj)->addChild(DigitalItem::kData, data);
+    if (obj && lockedByAnother(item, asking))
+      modify(obj)->setValue(DigitalItem::kEditor, item.lockOwner.c_str());
+    return obj;
+  }
+  // The item's edit lock taken by the one asking; "423 Locked" while another member holds it.
+  static std::optional<Answer> takeLock(Item& item, std::string const& asking)
+  {
+    if (lockedByAnother(item, asking))
+      return dfsStatus("423 Locked");
+    item.lockOwner = asking;
+    return std::nullopt;
+  }
+  std::string itemWithChunks(Item const& item, std::string const& asking) const
+  {
+    if (item.chunks.empty() && !lockedByAnother(item, asking))
+      return item.exportText;
+    xcptref<SmartObject> const obj = answeredRecord(item, asking);
+    if (!item.chunks.empty()) {
+      xcptref<SmartObject> const data(new SmartObject());
+      for (auto const& [n, chunk] : item.chunks)
+        modify(data)->addChild(DigitalItem::GetChunkName(uint32_t(n)), importText(body(chunk)));
+      modify(obj)->addChild(DigitalItem::kData, data);
+    }
     std::string const text = exportText(obj);
     modify(obj)->shatter();
     return text;
@@ -399,6 +453,9 @@ struct DigitalFileServer::State
   Answer removePath(Request const& request);
   Answer unlockItems(Request const& request);
   Answer properties(Request const& request);
+  // The export of an item's or a folder's properties, its people's names made contact summaries;
+  // the properties are removed.
+  std::string withPeopleNamed(xcptref<SmartObject> const& properties) const;
   Answer appendPages(Request const& request);
   // Whether every padlock on the folder and on the folders above it grants the member the right
   // (a rights bit); a padlock without rights of the member grants nothing.
@@ -445,36 +502,47 @@ Answer DigitalFileServer::State::properties(Request const& request)
 {
   auto const [contactID, path] = withContact(request.param("path"));
   if (Item const* const item = findItem(contactID, path)) {
-    xcptref<SmartObject> const summary = memberNames ? importText(summaryText(*item)) : xcptref<SmartObject>();
+    std::string const text = summaryText(*item, memberOf(request));
+    xcptref<SmartObject> const summary = importText(text);
     if (!summary)
-      return Answer::text(summaryText(*item));
-    // Who filed and who last changed the item, as contact summaries that give their names.
-    for (char const* person : {DigitalItem::kFiler, DigitalItem::kModifier}) {
-      XString const member = summary->getXString(person, "");
-      xcptref<SmartObject> const named = member.isEmpty() ? xcptref<SmartObject>() : importText(memberNames(member.getConst()));
-      // The name's value makes way for the summary of the same name.
-      if (named && modify(summary)->deleteChild(person))
-        modify(summary)->addChild(person, named);
-    }
+      return Answer::text(text);
     // A document checked out or opened for editing is being edited by the member holding its lock.
-    if (!item->lockOwner.empty() && summary->getChildWithName(DigitalItem::kEditor).isNull())
+    if (memberNames && !item->lockOwner.empty() && summary->getChildWithName(DigitalItem::kEditor).isNull())
       if (xcptref<SmartObject> const editor = importText(memberNames(item->lockOwner)))
         modify(summary)->addChild(DigitalItem::kEditor, editor);
-    std::string const text = exportText(summary);
-    modify(summary)->shatter();
-    return Answer::text(text);
+    return Answer::text(withPeopleNamed(summary));
   }
   auto const c = contacts.find(contactID);
   std::string const folder = isFolderText(path) ? folderOf(path) : path;
   if (c == contacts.end() || !c->second.folders.count(folder))
     return dfsStatus("404 Not Found");
-  xcptref<SmartObject> const props(new SmartObject());
+  // A folder's: its record, with the size of everything below it.
+  xcptref<SmartObject> const props = importText(folderRecord(c->second, folder));
   modify(props)->setName("Properties");
   modify(props)->setValue("Folder", folder.c_str());
   modify(props)->setValue("Shared", uint8_t(c->second.shared.count(folder)));
-  std::string const text = exportText(props);
-  modify(props)->shatter();
-  return Answer::text(text);
+  uint64_t size = 0;
+  for (auto const& [itemPath, item] : c->second.items)
+    if (folder.empty() || itemPath.rfind(folder + "~", 0) == 0)
+      size += sizeOf(item);
+  modify(props)->setValue(DigitalItem::kSize, size);
+  return Answer::text(withPeopleNamed(props));
+}
+
+std::string DigitalFileServer::State::withPeopleNamed(xcptref<SmartObject> const& properties) const
+{
+  // Who filed and who last changed it, as contact summaries that give their names.
+  for (char const* person : {DigitalItem::kFiler, DigitalItem::kModifier}) {
+    XString const member = properties->getXString(person, "");
+    xcptref<SmartObject> const named =
+      member.isEmpty() || !memberNames ? xcptref<SmartObject>() : importText(memberNames(member.getConst()));
+    // The name's value makes way for the summary of the same name.
+    if (named && modify(properties)->deleteChild(person))
+      modify(properties)->addChild(person, named);
+  }
+  std::string const text = exportText(properties);
+  modify(properties)->shatter();
+  return text;
 }
 
 Answer DigitalFileServer::State::appendPages(Request const& request)
@@ -602,16 +670,14 @@ Answer DigitalFileServer::State::getItem(Request const& request)
   if (!granted(contacts[request.param("contactID")], dfsSplit(request.param("path")).first, DigitalFolderRights::kRead))
     return dfsStatus("403 Forbidden");
   std::string const login = request.param("login");
-  if (request.param("lock") == "TRUE") {
-    if (!item->lockOwner.empty() && item->lockOwner != login)
-      return dfsStatus("423 Locked");
-    item->lockOwner = login;
-  }
+  if (request.param("lock") == "TRUE")
+    if (std::optional<Answer> refused = takeLock(*item, login))
+      return *refused;
   if (request.param("logView") != "FALSE") {
     std::string const at = request.param("contactID") + ":" + request.param("path");
     log(*item, AccessLogEntry::kAccessViewed, request, at, at);
   }
-  return Answer::text(itemWithChunks(*item));
+  return Answer::text(itemWithChunks(*item, login));
 }
 
 Answer DigitalFileServer::State::copyOrMove(Request const& request, bool renameKeys, bool move)
@@ -743,6 +809,8 @@ void DigitalFileServer::State::attachFolder(Contact& contact, Folder const& take
       contact.shared.insert(moved(folder));
     if (auto const project = contact.projectIDs.extract(folder))
       contact.projectIDs[moved(folder)] = project.mapped();
+    if (auto const record = contact.folderRecords.extract(folder))
+      contact.folderRecords[moved(folder)] = record.mapped();
   }
 }
 
@@ -852,7 +920,7 @@ Answer DigitalFileServer::State::summaries(Request const& request)
     auto const [parent, name] = dfsSplit(path);
     if (parent != folder)
       continue;
-    xcptref<SmartObject> const summary = importText(item.exportText);
+    xcptref<SmartObject> const summary = answeredRecord(item, memberOf(request));
     // An upload under way (or cut short) is listed as such, never as the whole document.
     if (!isWhole(summary, item))
       modify(summary)->setValue(DigitalItem::kIncomplete, uint8_t(1));
@@ -983,7 +1051,7 @@ Answer DigitalFileServer::State::dispatch(Request const& request, std::string co
     return removePath(request);
   if (function == "createDigitalFileFolder") {
     std::string const path = request.param("path");
-    makeFolders(contacts[request.param("contactID")], isFolderText(path) ? folderOf(path) : path);
+    makeFolders(contacts[request.param("contactID")], isFolderText(path) ? folderOf(path) : path, memberOf(request));
     return dfsOK();
   }
   if (function == "abortItemLock") {
@@ -1021,10 +1089,11 @@ Answer DigitalFileServer::State::dispatch(Request const& request, std::string co
       return chunk == item->chunks.end() ? dfsStatus("404 Not Found") : Answer::text(body(chunk->second));
     }
     if (request.param("lockForEdit") == "1")
-      item->lockOwner = request.param("login");
+      if (std::optional<Answer> refused = takeLock(*item, request.param("login")))
+        return *refused;
     if (request.param("logView") == "1")
       log(*item, AccessLogEntry::kAccessViewed, request, contactID + ":" + path, contactID + ":" + path);
-    return Answer::text(summaryText(*item));
+    return Answer::text(summaryText(*item, request.param("login")));
   }
   if (function == "restoreFromBin" || function == "delFromRecycleBin") {
     Contact& contact = contacts[request.param("contactID")];
@@ -1164,15 +1233,19 @@ bool DigitalFileServer::putCustomData(std::string const& contact, std::string co
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   State::Item* const found = state->findItem(contact, path);
-  if (!found)
+  auto const folderHolder = state->contacts.find(contact);
+  std::string const folder = State::isFolderText(path) ? State::folderOf(path) : path;
+  bool const ofFolder = !found && folderHolder != state->contacts.end() && folderHolder->second.folders.count(folder);
+  if (!found && !ofFolder)
     return false;
+  std::string& kept = found ? found->exportText : state->folderRecord(folderHolder->second, folder);
   xcptref<SmartObject> data;
   try {
     data = importText(dataExport);
   } catch (std::exception const&) {
     // A damaged export is no custom data either.
   }
-  xcptref<SmartObject> const item = data ? importText(found->exportText) : xcptref<SmartObject>();
+  xcptref<SmartObject> const item = data ? importText(kept) : xcptref<SmartObject>();
   if (!item) {
     if (data)
       modify(data)->shatter();
@@ -1182,7 +1255,9 @@ bool DigitalFileServer::putCustomData(std::string const& contact, std::string co
   modify(data)->setName(DigitalItem::kCustomData);
   modify(item)->replaceChild(DigitalItem::kCustomData, data);
   modify(item)->setValue(DigitalItem::kCustomDataRevision, revision + 1);
-  found->exportText = exportText(item);
+  if (ofFolder && state->filingClock)
+    modify(item)->setValue(DigitalItem::kModified, state->filingClock());
+  kept = exportText(item);
   modify(item)->shatter();
   return true;
 }
@@ -1402,6 +1477,16 @@ std::string DigitalFileServer::saveState() const
       putItems(out, taken.items);
     }
   }
+  // Then the folders' records, so that a text saved before folders had them still reads.
+  dfsPut(out, state->contacts.size());
+  for (auto const& [id, contact] : state->contacts) {
+    dfsPut(out, id);
+    dfsPut(out, contact.folderRecords.size());
+    for (auto const& [folder, record] : contact.folderRecords) {
+      dfsPut(out, folder);
+      dfsPut(out, record);
+    }
+  }
   return out;
 }
 
@@ -1469,6 +1554,13 @@ void DigitalFileServer::restoreState(std::string const& saved)
       taken.path = in.next();
       readPaths(taken.folders);
       readItems(taken.items);
+    }
+  }
+  for (unsigned long n = in.done() ? 0 : in.number(); n > 0; --n) {
+    State::Contact& contact = restored->contacts[in.next()];
+    for (unsigned long f = in.number(); f > 0; --f) {
+      std::string const folder = in.next();
+      contact.folderRecords[folder] = in.next();
     }
   }
   if (!in.done())

@@ -33,6 +33,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <memory>
@@ -254,6 +255,19 @@ protected:
     waitFor([&] { return eventName.text() == name; }, "the details of " + name.toStdString());
     if (eventTime.time().toString(QStringLiteral("h:mm AP")) != startsAt)
       stop("the details of " + name.toStdString() + " start at " + eventTime.text().toStdString());
+  }
+
+  // Opens "Budget review" and waits for its notes; closes it unchanged.
+  void expectTheNotes(QMainWindow& main, QString const& notes, char const* picture)
+  {
+    click(*eventInTheMonth(main, kBudgetDay, kBudgetReview).label());
+    expectTheDetailsOf(QStringLiteral("Budget review"), QStringLiteral("7:30 AM"));
+    QWidget& details = window(QStringLiteral("Event Details"));
+    auto* const field = details.findChild<QTextEdit*>();
+    waitFor([&] { return field && field->toPlainText().contains(notes); }, "the event's notes");
+    step(picture);
+    click(QStringLiteral("Cancel"), &details);
+    waitUntilClosed(details, "the event details");
   }
 
   // Opens the event's menu with the right button and chooses the entry.
@@ -518,6 +532,41 @@ TEST_F(CalendarJourney, DISABLED_TheRetimedEventAndTheDeletedOneAfterARestart)
     {"-m", kMember, "-p", password()});
 }
 
+// The notes typed into an event are kept: the event opens again with them, and so after a restart.
+TEST_F(CalendarJourney, AnEventsNotesAreShownWhenItOpensAgainAndAfterARestart)
+{
+  QString const notes = QStringLiteral("Bring the quarter's figures.");
+  runProgram([&](QMainWindow& main) {
+    openTheCalendar(main);
+    click(*eventInTheMonth(main, kBudgetDay, kBudgetReview).label());
+    expectTheDetailsOf(QStringLiteral("Budget review"), QStringLiteral("7:30 AM"));
+    QWidget& details = window(QStringLiteral("Event Details"));
+    auto* const field = details.findChild<QTextEdit*>();
+    if (!field)
+      stop("no notes field in the event details");
+    type(*field, notes);
+    step("notes-typed");
+    click(QStringLiteral("OK"), &details);
+    waitUntilClosed(details, "the event details");
+    waitFor([&] { return askService(kBudgetTask).find(notes.toStdString()) != std::string::npos; },
+            "the notes at the calendar centre");
+    expectTheNotes(main, notes, "notes-shown-again");
+  });
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_NE(askService(kBudgetTask).find(notes.toStdString()), std::string::npos);
+  EXPECT_TRUE(runAfterARestart("TheEventsNotesAreShownAfterARestart"));
+}
+
+TEST_F(CalendarJourney, DISABLED_TheEventsNotesAreShownAfterARestart)
+{
+  runProgram(
+    [&](QMainWindow& main) {
+      openTheCalendar(main);
+      expectTheNotes(main, QStringLiteral("Bring the quarter's figures."), "notes-after-a-restart");
+    },
+    {"-m", kMember, "-p", password()});
+}
+
 // A calendar the member makes with New Calendar... is listed among his calendars at once, the
 // calendar centre holds it in his "My Calendars", and both stay so after a restart of the service
 // and of the program.
@@ -549,6 +598,55 @@ TEST_F(CalendarJourney, DISABLED_TheNewCalendarIsListedAfterARestart)
       openTheCalendar(main);
       showMyCalendars(main);
       step("new-calendar-listed-after-a-restart");
+    },
+    {"-m", kMember, "-p", password()});
+}
+
+// A calendar group made with New Calendar Group and named in the tree is listed at once, as the
+// service tells the tree; renamed there, it is listed under its new name alone; so after a restart.
+TEST_F(CalendarJourney, ANewCalendarGroupAndItsNewNameAreListedAtOnceAndAfterARestart)
+{
+  std::string const groups = "/serverComm?expert=QuenbyCentre&function=getCalendars";
+  // The field the tree opens to name a row, once it has the focus.
+  auto const nameField = [this] {
+    QLineEdit* field = nullptr;
+    waitFor([&] { return (field = qobject_cast<QLineEdit*>(QApplication::focusWidget())) != nullptr; },
+            "the row's name field");
+    return field;
+  };
+  runProgram([&](QMainWindow& main) {
+    openTheCalendar(main);
+    QAbstractItemView& tree = listWith(QStringLiteral("My Calendars"), &main);
+    chooseMenu(main, {QStringLiteral("ZorbelDazizuzo"), QStringLiteral("New Calendar Group")});
+    type(*nameField(), QStringLiteral("Clients"));
+    press(QKeySequence(Qt::Key_Return));
+    waitFor([&] { return hasRow(tree, QStringLiteral("Clients")); }, "the new group in the tree");
+    step("new-group-listed");
+    clickRow(tree, QStringLiteral("Clients"));
+    press(QKeySequence(QStringLiteral("Ctrl+R")), &main);
+    QLineEdit& renaming = *nameField();
+    renaming.selectAll();
+    type(renaming, QStringLiteral("Firm"));
+    press(QKeySequence(Qt::Key_Return));
+    waitFor([&] { return hasRow(tree, QStringLiteral("Firm")) && !hasRow(tree, QStringLiteral("Clients")); },
+            "the group under its new name alone");
+    step("group-renamed");
+    EXPECT_NE(askService(groups).find("Firm"), std::string::npos);
+  });
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_NE(askService(groups).find("Firm"), std::string::npos);
+  EXPECT_EQ(askService(groups).find("Clients"), std::string::npos);
+  EXPECT_TRUE(runAfterARestart("TheRenamedGroupIsListedAfterARestart"));
+}
+
+TEST_F(CalendarJourney, DISABLED_TheRenamedGroupIsListedAfterARestart)
+{
+  runProgram(
+    [&](QMainWindow& main) {
+      openTheCalendar(main);
+      QAbstractItemView& tree = listWith(QStringLiteral("Firm"), &main);
+      step("renamed-group-after-a-restart");
+      EXPECT_FALSE(hasRow(tree, QStringLiteral("Clients")));
     },
     {"-m", kMember, "-p", password()});
 }

@@ -198,6 +198,10 @@ protected:
   QWidget& openProperties(QMainWindow& main, char const* name);
   // The Properties box of "Price list.pdf" shows the summary and the author typed in; it is closed again.
   void expectSummaryAndAuthor(QMainWindow& main, char const* picture);
+  // The Properties of the folder "Letters" of the page's folder, loaded.
+  QWidget& openFolderProperties(QMainWindow& main);
+  // Those Properties again, showing the summary given them.
+  void expectFolderSummary(QMainWindow& main, char const* picture);
   // Imports the file into the folder the list shows, through Import and its file dialog.
   void importIntoLetters(QMainWindow& main, std::string const& file);
   // Opens the document of the list in the desktop's program, which gets the bytes of the file
@@ -662,6 +666,54 @@ TEST_F(DocumentJourney, DISABLED_TheSummaryAndAuthorAreShownAfterARestart)
     openDocuments(main);
     expectSummaryAndAuthor(main, "properties-after-a-restart");
   });
+}
+
+// A folder's Properties show its times and size, take what is typed in its fields, and keep the
+// summary and notes given there: shown again, and after a restart.
+TEST_F(DocumentJourney, AFoldersPropertiesAreShownAndKeepTheirSummaryAndAfterARestart)
+{
+  std::string const letters =
+    "/serverComm?expert=DigitalFile&function=getProperties&path=DefaultContact:" + kPage + "~Letters";
+  runProgram([&](QMainWindow& main) {
+    openDocuments(main, QStringLiteral("Letters"));
+    QWidget& properties = openFolderProperties(main);
+    EXPECT_FALSE(named<QLineEdit>(QStringLiteral("mCreated"), &properties).text().isEmpty());
+    type(named<QLineEdit>(QStringLiteral("mSummary"), &properties), QStringLiteral("Letters to the clients"));
+    step("folder-summary-typed");
+    click(named<QAbstractButton>(QStringLiteral("mOK"), &properties));
+    waitUntilClosed(properties, "the folder's properties");
+    waitFor([&] { return holds(askService(letters), "Letters to the clients"); }, "the folder's summary at the service");
+    expectFolderSummary(main, "folder-properties-again");
+  });
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_TRUE(holds(askService(letters), "Letters to the clients"));
+  EXPECT_TRUE(runAfterARestart("TheFoldersSummaryIsShownAfterARestart"));
+}
+
+TEST_F(DocumentJourney, DISABLED_TheFoldersSummaryIsShownAfterARestart)
+{
+  runAgain([&](QMainWindow& main) {
+    openDocuments(main, QStringLiteral("Letters"));
+    expectFolderSummary(main, "folder-properties-after-a-restart");
+  });
+}
+
+QWidget& DocumentJourney::openFolderProperties(QMainWindow& main)
+{
+  chooseFromRowMenu(items(main), QStringLiteral("Letters"), QStringLiteral("Properties..."));
+  QWidget& properties = window(QStringLiteral("Item Properties for \"Letters\""));
+  auto& name = named<QLineEdit>(QStringLiteral("mName"), &properties);
+  waitFor([&] { return name.isEnabled() && name.text() == QStringLiteral("Letters"); }, "the folder's properties from the service");
+  return properties;
+}
+
+void DocumentJourney::expectFolderSummary(QMainWindow& main, char const* picture)
+{
+  QWidget& properties = openFolderProperties(main);
+  EXPECT_EQ(named<QLineEdit>(QStringLiteral("mSummary"), &properties).text(), QStringLiteral("Letters to the clients"));
+  step(picture);
+  click(named<QAbstractButton>(QStringLiteral("mCancel"), &properties));
+  waitUntilClosed(properties, "the folder's properties");
 }
 
 QWidget& DocumentJourney::openProperties(QMainWindow& main, char const* name)

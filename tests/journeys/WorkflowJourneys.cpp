@@ -748,6 +748,90 @@ TEST_F(WorkflowJourney, DISABLED_TheClaimedTaskIsInTheInboxAndNotInTheGroupInbox
     {"-m", kMember, "-p", password()});
 }
 
+// A task the member gives his group "Probate", made in the Inbox for the project of the chosen
+// task, is in the Group Inbox at once; he claims it there as he claims the sample's, and it is in
+// his Inbox, and so after a restart of the service and of the program.
+TEST_F(WorkflowJourney, ATaskGivenToTheGroupIsInTheGroupInboxAtOnceAndIsClaimed)
+{
+  std::string const given = "TaskName Appraise the Lowell paintings";
+  runProgram([&](QMainWindow& main) {
+    QTabWidget& inboxes = showWorkflow(main, QStringLiteral("Inbox"));
+    clickRow(listWith(QStringLiteral("Review the trust deed"), inboxes.currentWidget()), QStringLiteral("Review the trust deed"));
+    click(QStringLiteral("New"), &main);
+    QWidget& details = window(QStringLiteral("Task Details for"));
+    type(named<QLineEdit>(QStringLiteral("mTaskName"), &details), QStringLiteral("Appraise the Lowell paintings"));
+    click(named<QRadioButton>(QStringLiteral("mGroupCheck"), &details));
+    auto& groups = named<QComboBox>(QStringLiteral("mGroupSelect"), &details);
+    click(groups);
+    QAbstractItemView& choices = listWith(QStringLiteral("Probate"));
+    clickRow(choices, QStringLiteral("Probate"));
+    press(QKeySequence(Qt::Key_Return), choices.window());
+    waitFor([&] { return groups.currentText() == QStringLiteral("Probate"); }, "the group chosen");
+    step("for-the-group");
+    click(QStringLiteral("OK"), &details);
+    waitUntilClosed(details, "the task details");
+    waitFor([&] { return askService(kGroupsTasks).find(given) != std::string::npos; }, "the group's new task at the service");
+    QAbstractItemView& claimed = claim(main, inboxes, QStringLiteral("Appraise the Lowell paintings"));
+    clickRow(claimed, QStringLiteral("Appraise the Lowell paintings"));
+    step("claimed-into-the-inbox");
+    waitFor(
+      [&] {
+        return askService(kMembersTasks).find(given) != std::string::npos &&
+               askService(kGroupsTasks).find(given) == std::string::npos;
+      },
+      "the claimed task among the member's at the service");
+  });
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_NE(askService(kMembersTasks).find(given), std::string::npos);
+  EXPECT_EQ(askService(kGroupsTasks).find(given), std::string::npos);
+  EXPECT_TRUE(runAfterARestart("TheGroupsClaimedTaskIsInTheInboxAfterARestart"));
+}
+
+TEST_F(WorkflowJourney, DISABLED_TheGroupsClaimedTaskIsInTheInboxAfterARestart)
+{
+  runProgram(
+    [&](QMainWindow& main) {
+      QTabWidget& inboxes = showWorkflow(main, QStringLiteral("Inbox"));
+      clickRow(listWith(QStringLiteral("Appraise the Lowell paintings"), inboxes.currentWidget()),
+               QStringLiteral("Appraise the Lowell paintings"));
+      step("in-the-inbox-after-the-restart");
+      chooseTab(inboxes, QStringLiteral("Group Inbox"));
+      auto& groupTasks = named<QAbstractItemView>(QStringLiteral("AvailableTasksListView"), inboxes.currentWidget());
+      waitFor([&] { return !hasRow(groupTasks, QStringLiteral("syncing with server...")); }, "the group's tasks");
+      EXPECT_FALSE(hasRow(groupTasks, QStringLiteral("Appraise the Lowell paintings")));
+    },
+    {"-m", kMember, "-p", password()});
+}
+
+// Suspend Project(s), which the demonstration does not keep, is refused: the member is told in a
+// box and in the status bar that the change was not made, in the service's words, and the project
+// stays active at the service.
+TEST_F(WorkflowJourney, ASuspensionTheServiceRefusesIsShownAsNotMade)
+{
+  std::string const activeProjects = "/serverComm?expert=DadavediVurara&function=getProjectSummaries&department=Estates&prjStatus=Active";
+  runProgram([&](QMainWindow& main) {
+    QTabWidget& pages = showWorkflow(main, QStringLiteral("Projects"));
+    QAbstractItemView& projects = listWith(QStringLiteral("Harper estate"), pages.currentWidget());
+    clickRow(projects, QStringLiteral("Harper estate"));
+    step("project-chosen");
+    expectBox(QStringLiteral("Suspend Confirmation"), QStringLiteral("suspend the selected project"), QStringLiteral("Yes"));
+    expectBox(QStringLiteral("Change Not Made"), QStringLiteral("The demonstration service does not keep suspended projects."),
+              QStringLiteral("OK"));
+    chooseFromRowMenu(projects, QStringLiteral("Harper estate"), QStringLiteral("Suspend Project(s)"));
+    auto const told = [&] {
+      for (std::string const& shown : dialogsShown())
+        if (shown.find("Change Not Made") != std::string::npos)
+          return true;
+      return false;
+    };
+    waitFor(told, "the refusal told in a box");
+    step("refusal-told");
+    EXPECT_TRUE(main.statusBar()->currentMessage().contains(QStringLiteral("did not make the change")))
+      << main.statusBar()->currentMessage().toStdString();
+  });
+  EXPECT_NE(askService(activeProjects).find("ProjectName Harper estate"), std::string::npos);
+}
+
 // A task for a colleague, made in the Inbox for the project of the chosen task, is in that project's
 // details, at the service in the project and in the colleague's inbox, and so after a restart of
 // the service and of the program; it is not in the member's own Inbox.

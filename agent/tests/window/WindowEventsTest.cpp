@@ -21,6 +21,7 @@
 #include <QTabWidget>
 
 #include <sys/socket.h>
+#include <thread>
 
 namespace
 {
@@ -47,6 +48,22 @@ TEST_F(VeskofficeWindowTest, AnErrorFromAWorkerIsShownInABox)
   ASSERT_TRUE(runEventsUntil([this] { return !boxes.empty(); }));
   EXPECT_EQ(boxes[0].caption, "Error");
   EXPECT_EQ(boxes[0].text, "The outbox could not reach the service.");
+}
+
+// A change the service refused, told by the outbox's worker, is shown as not made: in a box and
+// in the status bar, in the service's words.
+TEST_F(VeskofficeWindowTest, AChangeTheServiceRefusedIsShownAsNotMade)
+{
+  TestWindow& shown = loadedWindow();
+  answerBoxes({"OK"});
+  XString const refusal("The demonstration service does not keep suspended projects.");
+  std::thread worker([&] { shown.changeRefused(&refusal); });
+  worker.join();
+  ASSERT_TRUE(runEventsUntil([this] { return !boxes.empty(); }));
+  std::string const told = "The service did not make the change: The demonstration service does not keep suspended projects.";
+  EXPECT_EQ(boxes[0].caption, "Change Not Made");
+  EXPECT_EQ(boxes[0].text, told);
+  EXPECT_EQ(shown.statusBar()->currentMessage().toStdString(), told);
 }
 
 TEST_F(VeskofficeWindowTest, TheConnectionLostPromptOffersHelpUntilAnsweredAndResumesTheDispatcher)

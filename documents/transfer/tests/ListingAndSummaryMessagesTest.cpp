@@ -3,6 +3,8 @@
 #include "documents/transfer/LoadItemsMessage.h"
 #include "documents/transfer/SummarizeDigitalItemMessage.h"
 #include "documents/transfer/UpdateCustomDataMessage.h"
+#include "network/HTTPexception.h"
+#include "network/ServerComm.h"
 
 #include <gmock/gmock.h>
 
@@ -191,4 +193,45 @@ TEST_F(ListingAndSummaryMessagesTest, CustomDataGoesToTheItemOrTheContact)
     EXPECT_EQ(got.type, test.error.empty() ? 1004 : 1000);
     EXPECT_THAT(got.error, testing::HasSubstr(test.error));
   }
+}
+
+// Another member's edit lock is his until he lets it go: opening the item for editing is refused
+// ("423 Locked"), by the fetch and by the summary alike, and every summary names him as its editor,
+// so that the program can say who edits it.
+TEST_F(ListingAndSummaryMessagesTest, AnotherMembersLockIsRefusedAndNamedAsTheEditor)
+{
+  start();
+  auto const raw = [](std::string const& query) {
+    XString answer;
+    try {
+      ServerComm::RetrieveContent(ServerComm::BuildURL(query.c_str(), "DigitalFile", "Tormix", ServerComm::kFlashSession),
+                                  answer, true);
+    } catch (HTTPexception const& error) {
+      return std::string(error.what());
+    }
+    return std::string(answer.getConst());
+  };
+  raw("&function=getDigitalItem&contactID=c1&path=Audit%7Ea.txt&lock=TRUE&login=ann");
+  ASSERT_EQ(store.lockOwner("c1", "Audit~a.txt"), "ann");
+
+  EXPECT_THAT(raw("&function=getDigitalItem&contactID=c1&path=Audit%7Ea.txt&lock=TRUE&login=jo"), testing::HasSubstr("423"));
+  EXPECT_THAT(raw("&function=summarizeItem&path=c1%3AAudit%7Ea.txt&lockForEdit=1&login=jo"), testing::HasSubstr("423"));
+  EXPECT_EQ(store.lockOwner("c1", "Audit~a.txt"), "ann");
+  for (std::string const& query : {std::string("&function=summarizeItem&path=c1%3AAudit%7Ea.txt&login=jo"),
+                                   std::string("&function=getDigitalItem&contactID=c1&path=Audit%7Ea.txt&login=jo")}) {
+    SmartTransaction reading(session);
+    xcptref<SmartObject> const answered = session.importFrom(XString(raw(query).c_str()), nullptr, nullptr);
+    ASSERT_TRUE(answered && answered->isDerivedFrom(DigitalItem::GetType())) << query;
+    EXPECT_EQ(xcptref<DigitalItem>(answered)->getEditor(), "ann") << query;
+    modify(answered)->shatter();
+  }
+  // Listed with the others: the folder's list names the editor too.
+  std::string const listed = raw("&function=summarizeDigitalFoldersItems&contactID=c1&path=Audit%7E&login=jo");
+  EXPECT_THAT(listed, testing::HasSubstr("ann")) << listed;
+
+  // His own lock names nobody to him.
+  raw("&function=unlockDigitalItem&contactID=c1&path=Audit%7Ea.txt&login=ann");
+  EXPECT_THAT(raw("&function=getDigitalItem&contactID=c1&path=Audit%7Ea.txt&lock=TRUE&login=jo"), testing::Not(testing::HasSubstr("423")));
+  EXPECT_EQ(store.lockOwner("c1", "Audit~a.txt"), "jo");
+  EXPECT_THAT(raw("&function=summarizeItem&path=c1%3AAudit%7Ea.txt&login=jo"), testing::Not(testing::HasSubstr("Editor")));
 }

@@ -325,7 +325,10 @@ TEST_F(PropertiesDlgTest, PropertiesThatCannotBeShownSayWhyAndLeaveTheDialogClos
   dialog = new PropertiesDlg("c1", "Audit~undated.doc");
   dialog->initAndShow();
   ASSERT_TRUE(runEventsUntil([&] { return !asked.empty(); }));
-  EXPECT_EQ(asked[0].caption, "Error");
+  // In words, never the path of the value it lacks.
+  EXPECT_EQ(asked[0].caption, "Cannot Show the Properties");
+  EXPECT_EQ(asked[0].text, "The service's answer does not give the item's creation time.");
+  EXPECT_EQ(field("mName")->text().toStdString(), "The properties could not be read.");
   EXPECT_FALSE(field("mName")->isEnabled());
   EXPECT_FALSE(button("mOK")->isEnabled());
   delete dialog.data();
@@ -347,6 +350,33 @@ TEST_F(PropertiesDlgTest, PropertiesThatCannotBeShownSayWhyAndLeaveTheDialogClos
   EXPECT_EQ(field("mKeywords")->text().toStdString(), "42");
   EXPECT_TRUE(field("mFiler")->text().isEmpty());
   EXPECT_EQ(child<QLabel>(dialog, "mSize")->text().toStdString(), "Size: 5 bytes");
+}
+
+// A folder's properties are answered as an item's are, its times and the size of what it holds,
+// and its fields take what is typed; its annotations are sent as an item's.
+TEST_F(PropertiesDlgTest, AFoldersPropertiesAreShownAndItsFieldsTakeWhatIsTyped)
+{
+  start();
+  storeItem("report.doc");
+  auto const openFolder = [this] {
+    dialog = new PropertiesDlg("c1", "Audit");
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->initAndShow();
+    return runEventsUntil([&] { return dialog && field("mName")->isEnabled(); });
+  };
+  ASSERT_TRUE(openFolder()) << (asked.empty() ? std::string() : asked[0].text);
+  EXPECT_EQ(field("mName")->text().toStdString(), "Audit");
+  EXPECT_FALSE(field("mCreated")->text().isEmpty());
+  EXPECT_EQ(child<QLabel>(dialog, "mSize")->text().toStdString(), "Size: 1,234,567 bytes");
+  for (char const* typed : {"mName", "mSummary", "mSubject", "mAuthor", "mKeywords"})
+    EXPECT_TRUE(field(typed)->isEnabled() && !field(typed)->isReadOnly() && field(typed)->focusPolicy() != Qt::NoFocus) << typed;
+  service.clearRequests();
+  field("mSummary")->setText("The year's audit");
+  field("mSummary")->setModified(true);
+  clickOK();
+  ASSERT_TRUE(closed());
+  EXPECT_TRUE(asked.empty()) << asked[0].text;
+  EXPECT_EQ(itemFunctions(), std::vector<std::string>{"updateCustomData"});
 }
 
 } // namespace
