@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -15,12 +18,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
-#include <fstream>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -173,12 +178,14 @@ TEST(ServiceServerPeers, AnotherUsersConnectionsBeyondHisCapAreClosedWhileTheMem
     ::close(connection);
 }
 
-// The socket tables name the owner of a real loopback connection's other end: ours, for a socket
-// of either family.
-TEST(ServiceServerPeers, TheOwnerOfALoopbackConnectionIsFoundInTheSocketTables)
+// The kernel's socket diagnostics name the owner of a real loopback connection's other end: ours,
+// for a socket of either family.
+TEST(ServiceServerPeers, TheOwnerOfALoopbackConnectionIsFoundByTheSocketDiagnostics)
 {
-  if (!std::ifstream("/proc/net/tcp"))
-    GTEST_SKIP() << "this system has no /proc/net/tcp";
+  int const diagnostics = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+  if (diagnostics < 0)
+    GTEST_SKIP() << "this system offers no socket diagnostics";
+  ::close(diagnostics);
   int const listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in here = loopback(0);
   socklen_t length = sizeof here;
@@ -205,4 +212,62 @@ TEST(ServiceServerPeers, TheOwnerOfALoopbackConnectionIsFoundInTheSocketTables)
     ::close(accepted);
   }
   ::close(listener);
+}
+
+// A judgement that takes long (an owner's lookup that waits) holds no accept: every connection
+// that follows is taken from the listener's queue at once, past its room for 16.
+TEST(ServiceServerPeers, AJudgementThatWaitsLeavesTheNextConnectionsAccepted)
+{
+  std::mutex lock;
+  std::condition_variable released;
+  bool release = false;
+  ServiceServer::Options options;
+  options.peerUser = [&](int) -> std::optional<uid_t> {
+    std::unique_lock<std::mutex> guard(lock);
+    released.wait(guard, [&] { return release; });
+    return geteuid();
+  };
+  ServiceServer server(options);
+  // Let go before the server ends, whatever the test found.
+  struct Release
+  {
+    std::function<void()> now;
+    ~Release() { now(); }
+  } const letGo{[&] {
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      release = true;
+    }
+    released.notify_all();
+  }};
+  constexpr int kConnections = 48;
+  std::vector<pollfd> connecting;
+  for (int n = 0; n < kConnections; ++n) {
+    int const connection = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    ASSERT_GE(connection, 0);
+    sockaddr_in const there = loopback(server.port());
+    int const started = ::connect(connection, reinterpret_cast<sockaddr const*>(&there), sizeof there);
+    ASSERT_TRUE(started == 0 || errno == EINPROGRESS) << n;
+    connecting.push_back({connection, POLLOUT, 0});
+  }
+  // A connection the listener's full queue left waiting retries its handshake only after a
+  // second, then after 3 and 7: the bound is reached by a failure alone.
+  auto const bound = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  size_t connected = 0;
+  while (connected < connecting.size() && std::chrono::steady_clock::now() < bound) {
+    connected = 0;
+    for (pollfd& waiting : connecting) {
+      waiting.revents = 0;
+      poll(&waiting, 1, 0);
+      int error = 1;
+      socklen_t length = sizeof error;
+      if ((waiting.revents & POLLOUT) && getsockopt(waiting.fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0)
+        ++connected;
+    }
+    if (connected < connecting.size())
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_EQ(connected, connecting.size());
+  for (pollfd const& waiting : connecting)
+    ::close(waiting.fd);
 }
