@@ -33,6 +33,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -122,11 +123,26 @@ protected:
   {
     plainconnection::close();
     service.reset();
+    return fileSize();
+  }
+
+  uintmax_t fileSize() const
+  {
     uintmax_t size = 0;
     for (char const* companion : {"", "-wal", "-journal"})
       if (std::filesystem::exists(file + companion))
         size += std::filesystem::file_size(file + companion);
     return size;
+  }
+
+  // Whether the state file and its companions come below that size while the service runs idle;
+  // the bound is reached by a failure alone.
+  bool shrinksBelow(uintmax_t size) const
+  {
+    auto const bound = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (fileSize() >= size && std::chrono::steady_clock::now() < bound)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return fileSize() < size;
   }
 
   std::string const file = freshStateFile();
@@ -399,7 +415,7 @@ void asTheFirstVersionKeptIt(std::string const& file)
                          "INSERT INTO vals (name, text) SELECT part, text FROM snapshots WHERE CAST(part AS TEXT) = 'digital files';"
                          "DROP TABLE snapshots; DELETE FROM requests WHERE CAST(part AS TEXT) = 'digital files';"
                          "ALTER TABLE requests DROP COLUMN part; ALTER TABLE requests DROP COLUMN chunk;"
-                         "DROP TABLE chunks; DROP TABLE keys; UPDATE meta SET value = '1' WHERE key = 'version'",
+                         "DROP TABLE chunks; DROP TABLE keys; DROP TABLE waiting; UPDATE meta SET value = '1' WHERE key = 'version'",
                          nullptr, nullptr, nullptr),
             SQLITE_OK)
     << sqlite3_errmsg(db);
@@ -767,7 +783,7 @@ TEST_F(DemoStateTest, ALargeDocumentIsKeptOnceAndTheFileDoesNotGrowWithoutNewWor
 
 // A document's chunks, as the program uploads them, are kept as the bytes their base64 text
 // encodes: the state file grows by about the document's size, and the chunks read back as they
-// were sent. Deleted for good, the document's room is given back by the next stop.
+// were sent. Deleted for good, the document's room is given back while the service is idle.
 TEST_F(DemoStateTest, ADocumentIsKeptAsItsBytesAndItsRoomGivenBackOnceDeleted)
 {
   start();
@@ -782,8 +798,27 @@ TEST_F(DemoStateTest, ADocumentIsKeptAsItsBytesAndItsRoomGivenBackOnceDeleted)
   ASSERT_EQ(ask("DigitalFile", "&function=deleteDigitalObject&contactID=DefaultContact&path=" +
                                  plainconnection::urlSafe(largedocument::kPath)).substr(0, 6),
             "200 OK");
+  EXPECT_TRUE(shrinksBelow(before + bytes / 20)) << fileSize() - before << " left of " << bytes;
   uintmax_t const deleted = stoppedSize();
   EXPECT_LT(deleted, before + bytes / 20) << deleted - before << " left of " << bytes;
+}
+
+// A stop right after a deletion leaves the giving back of its room to the next start, which
+// gives it back while the service is idle.
+TEST_F(DemoStateTest, TheRoomOfADocumentDeletedJustBeforeAStopIsGivenBackAfterTheNextStart)
+{
+  start();
+  uintmax_t const before = stoppedSize();
+  start();
+  ASSERT_EQ(largedocument::file(), "200 OK");
+  ASSERT_EQ(ask("DigitalFile", "&function=deleteDigitalObject&contactID=DefaultContact&path=" +
+                                 plainconnection::urlSafe(largedocument::kPath)).substr(0, 6),
+            "200 OK");
+  uintmax_t const bytes = uintmax_t(largedocument::kChunks) * largedocument::kChunkSize;
+  stoppedSize();
+  start();
+  EXPECT_TRUE(shrinksBelow(before + bytes / 20)) << fileSize() - before << " left of " << bytes;
+  EXPECT_LT(stoppedSize(), before + bytes / 20);
 }
 
 // Reading a document keeps nothing: ten reads of each of its chunks, every request keyed as the
