@@ -289,6 +289,50 @@ TEST_F(DemoStateTest, MessagesWaitingForTheMemberWaitAgainAfterARestart)
   EXPECT_EQ(waitingFor(session).size(), 1u) << "the buddy update of the new start alone";
 }
 
+// A state file of the fifth version kept the messages waiting for the member as one export of his
+// queue: they wait again after the start that brings it to this version, and after the next one.
+TEST_F(DemoStateTest, TheWaitingMessagesOfAFifthVersionsStateFileWaitAgain)
+{
+  start();
+  stoppedSize();
+  // The member's queue, as the post office exported it.
+  xcptref<SmartObject> const queue(new SmartObject());
+  modify(queue)->setName("demo");
+  for (char const* subject : {"FirstKept", "SecondKept"}) {
+    xcptref<Message> const message(new Message());
+    modify(message)->setMessageType(Message::kStandardMessage);
+    modify(message)->setSender("ann");
+    modify(message)->setRecipient("demo");
+    modify(message)->setSubject(subject);
+    modify(queue)->addChild(subject, xcptref<SmartObject>(message));
+  }
+  std::string const exported = services::exportText(queue);
+  modify(queue)->shatter();
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "DROP TABLE waiting; UPDATE meta SET value = '5' WHERE key = 'version'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* insert = nullptr;
+    // Its texts went in as the state file writes them, as blobs.
+    ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO vals (name, text) VALUES (CAST('waiting messages' AS BLOB), ?)", -1,
+                                 &insert, nullptr),
+              SQLITE_OK);
+    sqlite3_bind_blob(insert, 1, exported.data(), int(exported.size()), SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+  }
+  for (int run = 0; run < 2; ++run) {
+    start();
+    EXPECT_EQ(service->stateNotice(), "") << run;
+    std::string const waiting = onSession(signIn(), "retrieveMessages");
+    EXPECT_NE(waiting.find("FirstKept"), std::string::npos) << run;
+    EXPECT_LT(waiting.find("FirstKept"), waiting.find("SecondKept")) << run;
+    stoppedSize();
+  }
+}
+
 // A message put to the member himself under a key, as the program's outbox puts its refreshes.
 std::string putToTheMember(std::string const& subject, std::string const& key)
 {
