@@ -19,7 +19,9 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -214,6 +216,25 @@ TEST(ServiceServerPeers, TheOwnerOfALoopbackConnectionIsFoundByTheSocketDiagnost
   ::close(listener);
 }
 
+// How many connections wait in the accept queue of the listener on 127.0.0.1 at that port, as the
+// system's table shows a listener's (its receive queue); -1 when the table does not list it.
+int acceptQueueAt(unsigned short port)
+{
+  std::ifstream table("/proc/net/tcp");
+  std::string line;
+  std::getline(table, line);
+  char wanted[16];
+  std::snprintf(wanted, sizeof wanted, "0100007F:%04X", port);
+  while (std::getline(table, line)) {
+    char local[64], state[8];
+    unsigned sent = 0, received = 0;
+    if (std::sscanf(line.c_str(), "%*s %63s %*s %7s %x:%x", local, state, &sent, &received) == 4 &&
+        std::strcmp(local, wanted) == 0 && std::strcmp(state, "0A") == 0)
+      return int(received);
+  }
+  return -1;
+}
+
 // A judgement that takes long (an owner's lookup that waits) holds no accept: every connection
 // that follows is taken from the listener's queue at once, past its room for 16.
 TEST(ServiceServerPeers, AJudgementThatWaitsLeavesTheNextConnectionsAccepted)
@@ -240,34 +261,24 @@ TEST(ServiceServerPeers, AJudgementThatWaitsLeavesTheNextConnectionsAccepted)
     }
     released.notify_all();
   }};
+  if (acceptQueueAt(server.port()) < 0)
+    GTEST_SKIP() << "this system does not show its listeners' queues in /proc/net/tcp";
   constexpr int kConnections = 48;
-  std::vector<pollfd> connecting;
+  std::vector<int> connecting;
   for (int n = 0; n < kConnections; ++n) {
     int const connection = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     ASSERT_GE(connection, 0);
     sockaddr_in const there = loopback(server.port());
     int const started = ::connect(connection, reinterpret_cast<sockaddr const*>(&there), sizeof there);
     ASSERT_TRUE(started == 0 || errno == EINPROGRESS) << n;
-    connecting.push_back({connection, POLLOUT, 0});
+    connecting.push_back(connection);
   }
-  // A connection the listener's full queue left waiting retries its handshake only after a
-  // second, then after 3 and 7: the bound is reached by a failure alone.
+  // A connection the listener's full queue left waiting retries its handshake after a second, then
+  // after 3 and 7: the bound is reached by a failure alone.
   auto const bound = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  size_t connected = 0;
-  while (connected < connecting.size() && std::chrono::steady_clock::now() < bound) {
-    connected = 0;
-    for (pollfd& waiting : connecting) {
-      waiting.revents = 0;
-      poll(&waiting, 1, 0);
-      int error = 1;
-      socklen_t length = sizeof error;
-      if ((waiting.revents & POLLOUT) && getsockopt(waiting.fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0)
-        ++connected;
-    }
-    if (connected < connecting.size())
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  EXPECT_EQ(connected, connecting.size());
-  for (pollfd const& waiting : connecting)
-    ::close(waiting.fd);
+  while (acceptQueueAt(server.port()) != 0 && std::chrono::steady_clock::now() < bound)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(acceptQueueAt(server.port()), 0);
+  for (int connection : connecting)
+    ::close(connection);
 }
