@@ -3,8 +3,11 @@
 // client's identifier, with an idempotency key, over loopback HTTP), in a new state file:
 // the last thousand against the first thousand. Goal: a change costs the same however many the
 // service holds, the last thousand taking at most 1.5 times the first (a ratio of at least 0.67).
-// Then the contact list's search over all of them, against the first thousand's time.
+// Then the contact list's search over all of them, against the first thousand's time. The machine's
+// table holds 10,000 other sockets meanwhile (CrowdedSockets); run it also in a network namespace of
+// its own, where its own connections are the table (bench/README.md).
 #include "bench/ClientImportOperation.h"
+#include "bench/CrowdedSockets.h"
 #include "bench/ScratchFolder.h"
 #include "bench/SpeedRatio.h"
 #include "demoservice/DemoService.h"
@@ -48,6 +51,7 @@ void CreateContacts(benchmark::State& state)
 {
   for (auto _ : state) {
     try {
+      CrowdedSockets const crowd;
       ScratchFolder const folder("DemoContactsBench");
       DemoService service(0, folder.path + "/service-state.db");
       plainconnection::open(service.port());

@@ -337,6 +337,8 @@ DemoPostOffice::DemoPostOffice(ServiceServer& service, std::string const& storag
   PostOfficeServer& postOffice = *state->postOffice;
   // Passwords are the service's to judge: nobody signs in as a buddy.
   postOffice.addMember(member, std::string());
+  // The service keeps the member's queue by its changes.
+  postOffice.noteQueueChanges(member);
   for (DemoBuddy const& buddy : kBuddies)
     postOffice.addMember(buddy.name, std::string());
   postOffice.addMember(kRequester.name, std::string());
@@ -421,9 +423,14 @@ void DemoPostOffice::replaceQueue(std::string const& exportText)
   state->postOffice->replaceQueue(state->member, exportText);
 }
 
-uint64_t DemoPostOffice::queueChanges() const
+void DemoPostOffice::replaceQueue(std::vector<std::string> const& messages)
 {
-  return state->postOffice->queueChanges(state->member);
+  state->postOffice->replaceQueue(state->member, messages);
+}
+
+std::vector<PostOfficeServer::QueueChange> DemoPostOffice::takeQueueChanges()
+{
+  return state->postOffice->takeQueueChanges(state->member);
 }
 
 std::string DemoPostOffice::saveState()

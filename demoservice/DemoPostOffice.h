@@ -20,6 +20,7 @@
 // post office's own (services/). Each request that changes what saveState keeps notes the
 // post office as the part it changed (DemoStateFile::NoteChanged).
 #include "services/http/ServiceServer.h"
+#include "services/postoffice/PostOfficeServer.h"
 
 #include <cstdint>
 #include <functional>
@@ -66,10 +67,12 @@ public:
   // Queues a buddy-list update for the member: his messenger fetches his buddies.
   void announceBuddies();
   // The messages waiting for the member, as an export of his queue, and the queue replaced by
-  // such an export's messages; how often his queue has changed.
+  // such an export's messages or by messages' exports.
   std::string exportQueue();
   void replaceQueue(std::string const& exportText);
-  uint64_t queueChanges() const;
+  void replaceQueue(std::vector<std::string> const& messages);
+  // The changes of the member's queue since they were last taken, in their order.
+  std::vector<PostOfficeServer::QueueChange> takeQueueChanges();
   // What the member's requests changed here, but his queue, which is kept apart (whether Ann
   // has welcomed him, lee's request and its answer, the statuses, the other members' queues) as
   // one text, and the post office given such a text's state; restoreState throws

@@ -11,6 +11,7 @@
 #include "demoservice/DemoPostOffice.h"
 #include "demoservice/DemoPresence.h"
 #include "demoservice/DemoRequests.h"
+#include "demoservice/DemoRoomKeeper.h"
 #include "demoservice/DemoStateFile.h"
 #include "demoservice/PrivateStorageServer.h"
 
@@ -59,8 +60,8 @@ char const kSessionPage[] = "/vendors/Tormix/Website/getSession.htmlt";
 char const kProxyCheckPage[] = "/vendors/Tormix/Website/proxyCheck.htmlt";
 char const kHelpFolder[] = "/Vesk/help/";
 char const kInvalidLogin[] = "Invalid Login Information";
-// The state file's value of the messages waiting for the member.
-char const kWaitingMessages[] = "waiting messages";
+// The value of the messages waiting for the member in a state file of an earlier version.
+char const kEarlierWaitingMessages[] = "waiting messages";
 // The longest member name of a new member account.
 constexpr size_t kLongestNewName = 24;
 // The demonstration has its one member and opens no trial account: the sign-up is answered as the
@@ -324,8 +325,6 @@ struct DemoService::State
   std::mutex keeping;
   bool stopped = false;
   std::set<std::string> changedParts;
-  // The member's queue as it was when the messages waiting for him were last written.
-  uint64_t keptQueueChanges = 0;
   // Why a change could not be kept.
   std::string failure;
   // Set with failure, for the admission of each request, which must not wait for a write.
@@ -363,6 +362,8 @@ struct DemoService::State
   std::unique_ptr<DemoCalendarCentre> calendarCentre;
   std::unique_ptr<DemoResourceCentre> resourceCentre;
   std::unique_ptr<DemoCustomData> customData;
+  // Gives the room of deleted documents back while the service is idle; ended at the stop.
+  std::unique_ptr<DemoRoomKeeper> roomKeeper;
 
   uint32_t now() const { return replaying ? replayTime.load() : uint32_t(std::time(nullptr)); }
 
@@ -405,6 +406,9 @@ struct DemoService::State
   {
     std::lock_guard<std::mutex> guard(keeping);
     std::string const part = partChangedBy(request);
+    roomKeeper->busy();
+    if (part == DemoStateFile::kDigitalFiles)
+      roomKeeper->changed();
     // A request refused where no part noted a change changed nothing: carried out again at each
     // start it would be refused again, and kept it would pile up run after run (a mail of a kind
     // the post office does not take, which the program sends at every start).
@@ -474,14 +478,9 @@ struct DemoService::State
   {
     bool const changed = changesState(request);
     bool const ofFiles = part == DemoStateFile::kDigitalFiles;
-    // The messages waiting for the member, read again only when his queue changed since they were
-    // last written, so that a change elsewhere costs nothing of the queue's size; read first, so
-    // that a post office whose storage server has ended fails the request before anything of it
-    // is kept.
-    std::optional<std::string> waiting;
-    uint64_t const queueChanges = postOffice->queueChanges();
-    if (((changed && !ofFiles) || request.param("function") == "deleteMessages") && queueChanges != keptQueueChanges)
-      waiting = postOffice->exportQueue();
+    // The messages waiting for the member follow his queue's changes since they were last
+    // written, so that a change costs nothing of the queue's size.
+    std::vector<PostOfficeServer::QueueChange> const waiting = postOffice->takeQueueChanges();
     if (changed) {
       bool const chunk = ofFiles && request.param("function") == "updateChunk";
       stateFile->addRequest(DemoStateFile::Request{0, part, now(), request.method, withoutPasswords(request.target),
@@ -499,10 +498,7 @@ struct DemoService::State
     }
     if (changed && !part.empty())
       changedParts.insert(part);
-    if (waiting) {
-      stateFile->putValue(kWaitingMessages, *waiting);
-      keptQueueChanges = queueChanges;
-    }
+    stateFile->changeWaiting(waiting);
   }
 
   std::string stateOf(std::string const& part)
@@ -538,8 +534,6 @@ struct DemoService::State
       return false;
     stopped = true;
     keepChangedParts();
-    // The room of documents deleted meanwhile is given back now, not at the next start.
-    stateFile->keepOnlyChunks(digitalFile->chunkReferences());
     return true;
   }
 
@@ -656,15 +650,18 @@ struct DemoService::State
     // without them, it carries the requests out again once more.
     try {
       keepChangedParts();
-      // The chunks of documents that have gone since.
-      stateFile->keepOnlyChunks(digitalFile->chunkReferences());
     } catch (std::runtime_error const& error) {
       std::fprintf(stderr, "VeskDemoService: the service's parts are not kept whole (their requests are): %s\n",
                    error.what());
     }
-    if (std::optional<std::string> const waiting = stateFile->value(kWaitingMessages))
-      postOffice->replaceQueue(*waiting);
-    keptQueueChanges = postOffice->queueChanges();
+    // The waiting messages come back under the names of this run's queue, and are kept so; a file
+    // of an earlier version held them as one export of the queue.
+    if (std::optional<std::string> const earlier = stateFile->value(kEarlierWaitingMessages))
+      postOffice->replaceQueue(*earlier);
+    else
+      postOffice->replaceQueue(stateFile->waitingMessages());
+    stateFile->changeWaiting(postOffice->takeQueueChanges());
+    stateFile->dropValue(kEarlierWaitingMessages);
     postOffice->announceBuddies();
   }
 
@@ -863,7 +860,12 @@ DemoService::DemoService(unsigned short port, std::string const& stateFile, bool
   state->restore();
   if (MdemoPassword.empty())
     state->makePasswordIfNone(PasswordFile(stateFile));
+  // The room that documents deleted before (this run's or an earlier one's) leave is given back
+  // in the background.
+  state->roomKeeper = std::make_unique<DemoRoomKeeper>(*state->stateFile,
+                                                       [served] { return served->digitalFile->chunkReferences(); });
   state->service->admit([served](Request const& request) {
+    served->roomKeeper->busy();
     served->noticeEndedStorage();
     std::optional<Answer> refused = served->admit(request);
     if (!refused)
@@ -885,6 +887,8 @@ std::string DemoService::end()
   // No request is under way, nor comes, while the parts are kept whole: each one answered was kept
   // with its answer before, and none is carried out after.
   state->service->stop();
+  // Its step under way, bounded, ends; what is left waits for the next start.
+  state->roomKeeper.reset();
   bool keeps = true;
   try {
     keeps = state->stopKeeping();
@@ -895,7 +899,7 @@ std::string DemoService::end()
   // What the member's messenger has not taken yet waits for the next start.
   try {
     if (keeps && !state->postOffice->storage().ended())
-      state->stateFile->putValue(kWaitingMessages, state->postOffice->exportQueue());
+      state->stateFile->changeWaiting(state->postOffice->takeQueueChanges());
   } catch (std::exception const& error) {
     std::fprintf(stderr, "VeskDemoService: the messages waiting for the member are not kept: %s\n", error.what());
   }

@@ -48,8 +48,8 @@
 // first answer (ServiceServer), also after a restart (of the post office's requests, in the run
 // after the one that answered it), and is not kept again. The member's work is kept in the state file (DemoStateFile): the
 // members made, with their passwords' hashes, every request that changed something, which the next
-// start carries out again before it serves, and the messages waiting for the member (written
-// again when his queue changed); the digital files, the contact, workflow and calendar centres
+// start carries out again before it serves, and the messages waiting for the member (kept as
+// his queue changes, change by change); the digital files, the contact, workflow and calendar centres
 // and the post office are kept whole at each stop (and after a start that carried out their
 // requests again), so that a start carries out only their requests after that snapshot, and the
 // requests the snapshot includes are forgotten; the documents' chunks are

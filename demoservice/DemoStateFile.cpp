@@ -61,7 +61,8 @@ char const kSchema[] =
   "CREATE TABLE snapshots (part TEXT PRIMARY KEY, text BLOB NOT NULL, through INTEGER NOT NULL);"
   "CREATE TABLE chunks (reference TEXT PRIMARY KEY, body BLOB NOT NULL, packed INTEGER NOT NULL DEFAULT 0);"
   "CREATE TABLE keys (member TEXT NOT NULL, key TEXT NOT NULL, status TEXT NOT NULL, body BLOB NOT NULL,"
-  " part TEXT NOT NULL DEFAULT '', covered INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (member, key));";
+  " part TEXT NOT NULL DEFAULT '', covered INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (member, key));"
+  "CREATE TABLE waiting (name TEXT PRIMARY KEY, message BLOB NOT NULL);";
 // What the second version lacks.
 char const kThirdVersion[] =
   "ALTER TABLE requests ADD COLUMN chunk TEXT NOT NULL DEFAULT '';"
@@ -74,6 +75,9 @@ char const kFourthVersion[] = "ALTER TABLE chunks ADD COLUMN packed INTEGER NOT 
 // one of them holds its change already.
 char const kFifthVersion[] = "ALTER TABLE keys ADD COLUMN part TEXT NOT NULL DEFAULT '';"
                              "ALTER TABLE keys ADD COLUMN covered INTEGER NOT NULL DEFAULT 0;";
+// What the fifth version lacks: the messages waiting for the member one by one, which it kept as
+// one export of his whole queue among the values.
+char const kSixthVersion[] = "CREATE TABLE waiting (name TEXT PRIMARY KEY, message BLOB NOT NULL);";
 char const kChunkPrefix[] = "sha256:";
 
 // A chunk's body as it is kept, by its form ("packed"):
@@ -496,19 +500,19 @@ bool DemoStateFile::openReadable()
         return false;
       found = version.text(0);
     }
-    if (found != "1" && found != "2" && found != "3" && found != "4" && found != "5" && found != std::to_string(kVersion))
+    if (found.size() != 1 || found < "1" || found > std::to_string(kVersion))
       return false;
     openedVersion = std::stoi(found);
     configure();
-    if (found == "1")
+    if (openedVersion == 1)
       upgradeFromFirstVersion();
-    if (found == "1" || found == "2")
+    if (openedVersion <= 2)
       upgradeFromSecondVersion();
-    if (found == "1" || found == "2" || found == "3")
+    if (openedVersion <= 3)
       upgradeFromThirdVersion();
-    if (found == "1" || found == "2" || found == "3" || found == "4")
+    if (openedVersion <= 4)
       upgradeFromFourthVersion();
-    if (found != std::to_string(kVersion))
+    if (openedVersion <= 5)
       upgradeFromFifthVersion();
     return true;
   } catch (std::runtime_error const&) {
@@ -519,7 +523,9 @@ bool DemoStateFile::openReadable()
 void DemoStateFile::configure()
 {
   // A kill loses nothing the log holds; a power cut at most the last commits, never the file's whole.
-  db->execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+  // The log, which a large document's filing makes large, is cut back to a few megabytes each time
+  // it starts afresh.
+  db->execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = 4194304;");
 }
 
 void DemoStateFile::upgradeFromFirstVersion()
@@ -567,6 +573,7 @@ void DemoStateFile::upgradeFromFourthVersion()
 void DemoStateFile::upgradeFromFifthVersion()
 {
   db->inTransaction("BEGIN IMMEDIATE", [this] {
+    db->execute(kSixthVersion);
     Database::Statement(db->handle, "UPDATE meta SET value = ? WHERE key = 'version'")
       .bind(1, std::to_string(kVersion))
       .run(db->handle);
@@ -584,7 +591,7 @@ void DemoStateFile::create()
   if (sqlite3_open_v2(file.c_str(), &db->handle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
     throw std::runtime_error("cannot open the state file " + file);
   sqlite3_busy_timeout(db->handle, kBusyWaitMs);
-  // Room that forgotten chunks leave is given back (keepOnlyChunks); set before the first table.
+  // Room that forgotten chunks leave is given back (giveRoomBack); set before the first table.
   db->execute("PRAGMA auto_vacuum = INCREMENTAL");
   configure();
   db->execute("BEGIN");
@@ -686,6 +693,12 @@ void DemoStateFile::putSnapshot(std::string const& part, std::string const& text
                                     " AND id < (SELECT through FROM snapshots WHERE part = ?1)")
       .bind(1, part)
       .run(db->handle);
+    // The last one is never carried out again either: it holds on to no chunk of a document that
+    // may go.
+    Database::Statement(db->handle, "UPDATE requests SET chunk = '' WHERE part = ?1"
+                                    " AND id = (SELECT through FROM snapshots WHERE part = ?1)")
+      .bind(1, part)
+      .run(db->handle);
     Database::Statement(db->handle, "DELETE FROM keys WHERE part = ?1 AND covered != 0").bind(1, part).run(db->handle);
     Database::Statement(db->handle, "UPDATE keys SET covered = 1 WHERE part = ?1").bind(1, part).run(db->handle);
   });
@@ -717,6 +730,7 @@ std::string DemoStateFile::keep(std::string const& body)
 
 void DemoStateFile::insertChunk(std::string const& reference, std::string const& body)
 {
+  ++keptChunks;
   KeptChunk const chunk = kept(body);
   Database::Statement(db->handle, "INSERT OR IGNORE INTO chunks (reference, body, packed) VALUES (?, ?, ?)")
     .bind(1, reference)
@@ -735,23 +749,51 @@ std::string DemoStateFile::body(std::string const& reference) const
   return bodyOf(rows.text(0), rows.number(1));
 }
 
-void DemoStateFile::keepOnlyChunks(std::set<std::string> const& used)
+uint64_t DemoStateFile::chunksKept() const
 {
   std::lock_guard<std::mutex> guard(db->lock);
+  return keptChunks;
+}
+
+bool DemoStateFile::forgetUnusedChunks(std::set<std::string> const& used, uint64_t kept, size_t most)
+{
+  std::lock_guard<std::mutex> guard(db->lock);
+  if (kept != keptChunks)
+    return true;
   std::vector<std::string> unused;
   {
     Database::Statement rows(db->handle, "SELECT reference FROM chunks WHERE reference NOT IN (SELECT chunk FROM requests)");
-    while (rows.row())
+    while (unused.size() < most && rows.row())
       if (std::string reference = rows.text(0); !used.count(reference))
         unused.push_back(std::move(reference));
   }
   if (unused.empty())
-    return;
+    return false;
   db->inTransaction("BEGIN IMMEDIATE", [&] {
     for (std::string const& reference : unused)
       Database::Statement(db->handle, "DELETE FROM chunks WHERE reference = ?").bind(1, reference).run(db->handle);
   });
-  db->execute("PRAGMA incremental_vacuum");
+  return true;
+}
+
+bool DemoStateFile::giveRoomBack(int pages)
+{
+  std::lock_guard<std::mutex> guard(db->lock);
+  db->execute(("PRAGMA incremental_vacuum(" + std::to_string(pages) + ")").c_str());
+  int64_t freePages = 0;
+  int64_t vacuuming = 0;
+  {
+    Database::Statement count(db->handle, "PRAGMA freelist_count");
+    freePages = count.row() ? count.number(0) : 0;
+    Database::Statement mode(db->handle, "PRAGMA auto_vacuum");
+    vacuuming = mode.row() ? mode.number(0) : 0;
+  }
+  // Incremental (2): the pages are given back step by step.
+  if (freePages > 0 && vacuuming == 2)
+    return true;
+  // The file's end goes with the log's pages copied back, and the log is emptied.
+  db->execute("PRAGMA wal_checkpoint(TRUNCATE)");
+  return false;
 }
 
 void DemoStateFile::forEachKeyedAnswer(std::function<void(KeyedAnswer const&)> const& take) const
@@ -791,4 +833,40 @@ void DemoStateFile::putValue(std::string const& name, std::string const& text)
     .bind(1, name)
     .bind(2, text)
     .run(db->handle);
+}
+
+void DemoStateFile::dropValue(std::string const& name)
+{
+  std::lock_guard<std::mutex> guard(db->lock);
+  Database::Statement(db->handle, "DELETE FROM vals WHERE name = ?").bind(1, name).run(db->handle);
+}
+
+std::vector<std::string> DemoStateFile::waitingMessages() const
+{
+  std::lock_guard<std::mutex> guard(db->lock);
+  Database::Statement rows(db->handle, "SELECT message FROM waiting ORDER BY name");
+  std::vector<std::string> messages;
+  while (rows.row())
+    messages.push_back(rows.text(0));
+  return messages;
+}
+
+void DemoStateFile::changeWaiting(std::vector<PostOfficeServer::QueueChange> const& changes)
+{
+  if (changes.empty())
+    return;
+  std::lock_guard<std::mutex> guard(db->lock);
+  db->inTransaction("BEGIN IMMEDIATE", [&] {
+    for (PostOfficeServer::QueueChange const& change : changes) {
+      if (change.kind == PostOfficeServer::QueueChange::kEmptied)
+        Database::Statement(db->handle, "DELETE FROM waiting").run(db->handle);
+      else if (change.kind == PostOfficeServer::QueueChange::kQueued)
+        Database::Statement(db->handle, "INSERT OR REPLACE INTO waiting (name, message) VALUES (?, ?)")
+          .bind(1, change.name)
+          .bind(2, change.message)
+          .run(db->handle);
+      else
+        Database::Statement(db->handle, "DELETE FROM waiting WHERE name <= ?").bind(1, change.name).run(db->handle);
+    }
+  });
 }

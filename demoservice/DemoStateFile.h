@@ -11,12 +11,15 @@
 //              parts that keep no snapshot), which the service carries out again at its next start;
 //   snapshots  a part's whole state as one text, with the last request it includes: the part's
 //              later requests alone are carried out again;
-//   values     named texts (the messages waiting for the member);
+//   values     named texts;
+//   waiting    the messages waiting for the member, each its export under its name in his queue,
+//              kept change by change as his queue changes (PostOfficeServer::QueueChange);
 //   chunks     the bodies of the digital files' chunks, each once by its SHA-256, which the
 //              snapshot of the digital files and the kept chunk requests refer to: a document
 //              is kept once, however often its part is kept whole, and a body of base64 text,
 //              or of the program's own form (that text's export), as the bytes it encodes; those
-//              no document refers to any more go at each start and stop;
+//              no document refers to any more go, and their room is given back, in bounded steps
+//              while the service is idle (DemoRoomKeeper);
 //   keys       the answers to keyed requests, by member and key, so that a repeat after any
 //              restart gets the first answer; those of a part that keeps them for a while (the
 //              post office's) until the second of its snapshots after them.
@@ -26,6 +29,7 @@
 // time keeps a state file: it holds "<file>.lock" for its life, and a second one is refused.
 #include "services/digitalfile/DigitalFileServer.h"
 #include "utility/KeeperLock.h"
+#include "services/postoffice/PostOfficeServer.h"
 
 #include <cstdint>
 #include <functional>
@@ -34,13 +38,15 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 class DemoStateFile final : public DigitalFileServer::ChunkStore
 {
 public:
   // Raised with every change of what the file holds, so that an earlier version puts a file of
   // this one aside rather than misreading it: 6 keeps chunks in the program's export form
-  // (Wrapped) and the workflow centre's time sheets and changed tasks in its store.
+  // (Wrapped), the workflow centre's time sheets and changed tasks in its store, and the member's
+  // waiting messages one by one.
   static constexpr int kVersion = 6;
   // The parts that keep snapshots; the first, the one whose snapshot a file of the first version
   // kept apart from its requests.
@@ -146,13 +152,25 @@ public:
   bool isReference(std::string const& text) const override { return IsChunkReference(text); }
   // Whether the file was of a version that kept the chunks' bodies in the digital files' snapshot.
   bool keptChunksWithSnapshot() const { return chunksWithSnapshot; }
-  // Forgets the chunks that neither these references nor a kept request name, and gives their
-  // room back to the file system.
-  void keepOnlyChunks(std::set<std::string> const& used);
+  // How many times a chunk was kept so far: a chunk found unused before a later keep may be
+  // used again.
+  uint64_t chunksKept() const;
+  // Forgets at most `most` of the chunks that neither these references nor a kept request name,
+  // when no chunk was kept since chunksKept() gave `kept`; false when there was none to forget
+  // (true when one may be left, or the references are to be taken again).
+  bool forgetUnusedChunks(std::set<std::string> const& used, uint64_t kept, size_t most);
+  // Gives the room of at most `pages` free pages back to the file system; false once there is
+  // none left (a file of the first two versions keeps its free pages for its own later use).
+  bool giveRoomBack(int pages);
   void forEachKeyedAnswer(std::function<void(KeyedAnswer const&)> const& take) const;
   void putKeyedAnswer(KeyedAnswer const& answer);
   std::optional<std::string> value(std::string const& name) const;
   void putValue(std::string const& name, std::string const& text);
+  void dropValue(std::string const& name);
+  // The messages waiting for the member, in his queue's order, and his queue's changes kept, in
+  // one transaction.
+  std::vector<std::string> waitingMessages() const;
+  void changeWaiting(std::vector<PostOfficeServer::QueueChange> const& changes);
   // Puts the file aside as unreadable (setAside() names where) and makes a new one: for a file
   // that holds what the service cannot read.
   void startAfresh();
@@ -181,7 +199,8 @@ private:
   void upgradeFromThirdVersion();
   // Brings a file of the fourth version to the fifth: keyed answers that a part's snapshots end.
   void upgradeFromFourthVersion();
-  // Brings a file of the fifth version to this one: its forms are all read by this one.
+  // Brings a file of the fifth version to this one: the waiting messages kept one by one; its
+  // other forms are all read by this one.
   void upgradeFromFifthVersion();
   // Keeps a chunk's body by its reference, once (the database's lock held).
   void insertChunk(std::string const& reference, std::string const& body);
@@ -194,5 +213,7 @@ private:
   // The version the file had when it was opened.
   int openedVersion = kVersion;
   bool chunksWithSnapshot = false;
+  // Counted under the database's lock (chunksKept).
+  uint64_t keptChunks = 0;
   std::unique_ptr<Database> db;
 };

@@ -24,8 +24,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
 #include <ctime>
 #include <filesystem>
+#include <vector>
+#include <chrono>
+#include <thread>
+#include <fstream>
 #include <iomanip>
 #include <locale>
 #include <sstream>
@@ -382,3 +390,73 @@ TEST_F(DemoDigitalFileTest, APdfOfThePrintQueueTakesAScannedPage)
   EXPECT_EQ(TestFolder::readFile("/proc/self/maps").find("libqpdf"), std::string::npos);
 }
 } // namespace
+
+// The PDF worker's run holds up no other request of the store: a listing is answered while the
+// worker waits for the test's word, and the pages meant for a document that has changed meanwhile
+// (moved away here) are refused, the document left as it was.
+TEST_F(DemoDigitalFileTest, APdfWorkerAtWorkHoldsUpNoOtherRequest)
+{
+  std::string const pages = "DigitalFilePrints~demo~";
+  std::string const picture = "DefaultContact:" + pages + "p1.png";
+  ASSERT_EQ(plainconnection::putBody("DigitalFile",
+                                     "&function=addDigitalItem&contactID=DefaultContact&unlock=1&createFolder=TRUE"
+                                     "&login=demo&path=" + urlSafe(pages + "p1.png"),
+                                     DigitalFileServer::ItemExport(scannedpage::png(scannedpage::picture(0)))),
+            "200 OK\n" + pages + "p1.png");
+  auto append = [](std::string const& target, std::string const& files) {
+    xcptref<SmartObject> const list = SmartValue::CreateValue(SmartData(files.c_str()));
+    return plainconnection::put("DigitalFile", "&function=appendPNGsToPDF&login=demo&targetPDF=" + urlSafe(target), list);
+  };
+  std::string const made = append("DefaultContact:" + pages, picture);
+  ASSERT_EQ(made.rfind("200 OK\n", 0), 0u) << made;
+  std::string const pdf = made.substr(7);
+
+  // The real worker, once the test has said so.
+  std::string const started = folder + "/started", release = folder + "/release", waiting = folder + "/waiting-worker";
+  std::string const worker = (std::filesystem::canonical("/proc/self/exe").parent_path() / "VeskPagesPdfWorker").string();
+  {
+    std::ofstream script(waiting);
+    script << "#!/bin/sh\ntouch '" << started << "'\nwhile [ ! -e '" << release << "' ]; do sleep 0.05; done\nexec '"
+           << worker << "'\n";
+  }
+  std::filesystem::permissions(waiting, std::filesystem::perms::owner_all);
+  PagesPdf::MworkerProgram = waiting;
+  std::string appended;
+  std::thread appending([&] { appended = append("DefaultContact:" + pdf, picture); });
+  // The bounds are reached by a failure alone.
+  auto const bound = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!std::filesystem::exists(started) && std::chrono::steady_clock::now() < bound)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_TRUE(std::filesystem::exists(started));
+  // Asked on connections of their own while the worker's request waits on the program's.
+  auto const answerOf = [this](std::string const& query) {
+    std::string const url = plainconnection::address(query.c_str(), "DigitalFile").getConst();
+    std::string const host = "127.0.0.1:" + std::to_string(service.port());
+    std::string const request = "GET " + url.substr(url.find(host) + host.size()) + " HTTP/1.1\r\nHost: " + host +
+                                "\r\nConnection: close\r\n\r\n";
+    int const connection = plainconnection::connectTo(service.port());
+    timeval const wait = {60, 0};
+    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    ::send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t got; (got = ::recv(connection, buffer, sizeof buffer, 0)) > 0;)
+      answer.append(buffer, size_t(got));
+    ::close(connection);
+    return answer;
+  };
+  std::string const listing =
+    answerOf("&function=summarizeDigitalFoldersItems&contactID=DefaultContact&path=" + urlSafe(pages));
+  EXPECT_NE(listing.find("p1.png"), std::string::npos) << listing;
+  std::string const moved = answerOf("&function=renameDigitalItem&oldContactID=DefaultContact&oldPath=" + urlSafe(pdf) +
+                                     "&newContactID=DefaultContact&newPath=" + urlSafe(pages + "moved.pdf"));
+  EXPECT_NE(moved.find("200 OK~~" + pages + "moved.pdf~~"), std::string::npos) << moved;
+  std::ofstream(release).put('\n');
+  appending.join();
+  PagesPdf::MworkerProgram.clear();
+  EXPECT_EQ(appended, "409 Conflict");
+  xcptref<SmartObject> const kept = item(pages + "moved.pdf");
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(PagesPdf::Pictures(openedBytes(kept, folder)), std::vector<QImage>{scannedpage::picture(0)});
+  modify(kept)->shatter();
+}

@@ -37,6 +37,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -127,11 +128,26 @@ protected:
   {
     plainconnection::close();
     service.reset();
+    return fileSize();
+  }
+
+  uintmax_t fileSize() const
+  {
     uintmax_t size = 0;
     for (char const* companion : {"", "-wal", "-journal"})
       if (std::filesystem::exists(file + companion))
         size += std::filesystem::file_size(file + companion);
     return size;
+  }
+
+  // Whether the state file and its companions come below that size while the service runs idle;
+  // the bound is reached by a failure alone.
+  bool shrinksBelow(uintmax_t size) const
+  {
+    auto const bound = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (fileSize() >= size && std::chrono::steady_clock::now() < bound)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return fileSize() < size;
   }
 
   std::string const file = freshStateFile();
@@ -373,6 +389,50 @@ TEST_F(DemoStateTest, MessagesWaitingForTheMemberWaitAgainAfterARestart)
   EXPECT_EQ(waitingFor(session).size(), 1u) << "the buddy update of the new start alone";
 }
 
+// A state file of the fifth version kept the messages waiting for the member as one export of his
+// queue: they wait again after the start that brings it to this version, and after the next one.
+TEST_F(DemoStateTest, TheWaitingMessagesOfAFifthVersionsStateFileWaitAgain)
+{
+  start();
+  stoppedSize();
+  // The member's queue, as the post office exported it.
+  xcptref<SmartObject> const queue(new SmartObject());
+  modify(queue)->setName("demo");
+  for (char const* subject : {"FirstKept", "SecondKept"}) {
+    xcptref<Message> const message(new Message());
+    modify(message)->setMessageType(Message::kStandardMessage);
+    modify(message)->setSender("ann");
+    modify(message)->setRecipient("demo");
+    modify(message)->setSubject(subject);
+    modify(queue)->addChild(subject, xcptref<SmartObject>(message));
+  }
+  std::string const exported = services::exportText(queue);
+  modify(queue)->shatter();
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "DROP TABLE waiting; UPDATE meta SET value = '5' WHERE key = 'version'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* insert = nullptr;
+    // Its texts went in as the state file writes them, as blobs.
+    ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO vals (name, text) VALUES (CAST('waiting messages' AS BLOB), ?)", -1,
+                                 &insert, nullptr),
+              SQLITE_OK);
+    sqlite3_bind_blob(insert, 1, exported.data(), int(exported.size()), SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+  }
+  for (int run = 0; run < 2; ++run) {
+    start();
+    EXPECT_EQ(service->stateNotice(), "") << run;
+    std::string const waiting = onSession(signIn(), "retrieveMessages");
+    EXPECT_NE(waiting.find("FirstKept"), std::string::npos) << run;
+    EXPECT_LT(waiting.find("FirstKept"), waiting.find("SecondKept")) << run;
+    stoppedSize();
+  }
+}
+
 // A message put to the member himself under a key, as the program's outbox puts its refreshes.
 std::string putToTheMember(std::string const& subject, std::string const& key)
 {
@@ -535,7 +595,7 @@ void asTheFirstVersionKeptIt(std::string const& file)
                          "INSERT INTO vals (name, text) SELECT part, text FROM snapshots WHERE CAST(part AS TEXT) = 'digital files';"
                          "DROP TABLE snapshots; DELETE FROM requests WHERE CAST(part AS TEXT) = 'digital files';"
                          "ALTER TABLE requests DROP COLUMN part; ALTER TABLE requests DROP COLUMN chunk;"
-                         "DROP TABLE chunks; DROP TABLE keys; UPDATE meta SET value = '1' WHERE key = 'version';"
+                         "DROP TABLE chunks; DROP TABLE keys; DROP TABLE waiting; UPDATE meta SET value = '1' WHERE key = 'version';"
                          "DELETE FROM meta WHERE key = 'made'",
                          nullptr, nullptr, nullptr),
             SQLITE_OK)
@@ -966,7 +1026,7 @@ TEST_F(DemoStateTest, ALargeDocumentIsKeptOnceAndTheFileDoesNotGrowWithoutNewWor
 
 // A document's chunks, as the program uploads them, are kept as the bytes their base64 text
 // encodes: the state file grows by about the document's size, and the chunks read back as they
-// were sent. Deleted for good, the document's room is given back by the next stop.
+// were sent. Deleted for good, the document's room is given back while the service is idle.
 TEST_F(DemoStateTest, ADocumentIsKeptAsItsBytesAndItsRoomGivenBackOnceDeleted)
 {
   start();
@@ -981,8 +1041,27 @@ TEST_F(DemoStateTest, ADocumentIsKeptAsItsBytesAndItsRoomGivenBackOnceDeleted)
   ASSERT_EQ(ask("DigitalFile", "&function=deleteDigitalObject&contactID=DefaultContact&path=" +
                                  plainconnection::urlSafe(largedocument::kPath)).substr(0, 6),
             "200 OK");
+  EXPECT_TRUE(shrinksBelow(before + bytes / 20)) << fileSize() - before << " left of " << bytes;
   uintmax_t const deleted = stoppedSize();
   EXPECT_LT(deleted, before + bytes / 20) << deleted - before << " left of " << bytes;
+}
+
+// A stop right after a deletion leaves the giving back of its room to the next start, which
+// gives it back while the service is idle.
+TEST_F(DemoStateTest, TheRoomOfADocumentDeletedJustBeforeAStopIsGivenBackAfterTheNextStart)
+{
+  start();
+  uintmax_t const before = stoppedSize();
+  start();
+  ASSERT_EQ(largedocument::file(), "200 OK");
+  ASSERT_EQ(ask("DigitalFile", "&function=deleteDigitalObject&contactID=DefaultContact&path=" +
+                                 plainconnection::urlSafe(largedocument::kPath)).substr(0, 6),
+            "200 OK");
+  uintmax_t const bytes = uintmax_t(largedocument::kChunks) * largedocument::kChunkSize;
+  stoppedSize();
+  start();
+  EXPECT_TRUE(shrinksBelow(before + bytes / 20)) << fileSize() - before << " left of " << bytes;
+  EXPECT_LT(stoppedSize(), before + bytes / 20);
 }
 
 // Reading a document keeps nothing: ten reads of each of its chunks, every request keyed as the

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <csignal>
 #include <mutex>
@@ -28,6 +29,8 @@ struct LoopbackServer::State
   int listener = -1;
   unsigned short port = 0;
   std::thread acceptor;
+  // Judges the accepted connections when there is a gate, so that the acceptor never waits for it.
+  std::thread judge;
 
   mutable std::mutex lock;
   mutable std::condition_variable closedChanged;
@@ -37,9 +40,15 @@ struct LoopbackServer::State
   // The serving threads by connection number, and the numbers of those that have finished.
   std::map<int, std::thread> workers;
   std::vector<int> finished;
+  // Accepted connections waiting for the gate's judgement, and the judge's wake-up.
+  std::deque<int> unjudged;
+  std::condition_variable judging;
   bool stopping = false;
 
   void acceptConnections();
+  void judgeConnections();
+  // Gives an admitted connection its thread (lock held).
+  void serveAdmitted(int accepted);
   // Joins the threads of the connections closed so far; called with the lock held.
   void joinFinished();
   void run(int descriptor, int number);
@@ -72,6 +81,8 @@ LoopbackServer::LoopbackServer(Serve serve, int receiveBuffer, unsigned short po
   }
   state->port = ntohs(address.sin_port);
   state->acceptor = std::thread([this] { state->acceptConnections(); });
+  if (gate)
+    state->judge = std::thread([this] { state->judgeConnections(); });
 }
 
 LoopbackServer::~LoopbackServer()
@@ -84,6 +95,10 @@ LoopbackServer::~LoopbackServer()
       ::shutdown(descriptor, SHUT_RDWR);
   }
   state->acceptor.join();
+  if (state->judge.joinable()) {
+    state->judging.notify_all();
+    state->judge.join();
+  }
   ::close(state->listener);
   // No worker is added once the acceptor has ended.
   for (auto& [number, worker] : state->workers)
@@ -131,28 +146,22 @@ void LoopbackServer::State::acceptConnections()
   for (;;) {
     int const accepted = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
     int const acceptError = accepted < 0 ? errno : 0;
-    // Judged outside the lock: the gate may read the system's tables.
-    if (accepted >= 0 && gate && !gate->admits(accepted)) {
-      ::close(accepted);
-      continue;
-    }
     {
       std::lock_guard<std::mutex> guard(lock);
       if (stopping) {
-        if (accepted >= 0) {
-          if (gate)
-            gate->closed(accepted);
+        if (accepted >= 0)
           ::close(accepted);
-        }
         return;
       }
       if (accepted >= 0) {
         int const on = 1;
         setsockopt(accepted, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        joinFinished();
-        open.insert(accepted);
-        int const number = ++connections;
-        workers.emplace(number, std::thread([this, accepted, number] { run(accepted, number); }));
+        if (gate) {
+          unjudged.push_back(accepted);
+          judging.notify_one();
+        } else {
+          serveAdmitted(accepted);
+        }
         continue;
       }
     }
@@ -161,6 +170,42 @@ void LoopbackServer::State::acceptConnections()
     if (acceptError != EINTR && acceptError != ECONNABORTED)
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
+}
+
+void LoopbackServer::State::judgeConnections()
+{
+  std::unique_lock<std::mutex> guard(lock);
+  for (;;) {
+    judging.wait(guard, [this] { return stopping || !unjudged.empty(); });
+    if (stopping) {
+      for (int waiting : unjudged)
+        ::close(waiting);
+      unjudged.clear();
+      return;
+    }
+    int const accepted = unjudged.front();
+    unjudged.pop_front();
+    // Judged outside the lock: the gate may ask the system about the connection.
+    guard.unlock();
+    bool const admitted = gate->admits(accepted);
+    guard.lock();
+    if (!admitted) {
+      ::close(accepted);
+    } else if (stopping) {
+      gate->closed(accepted);
+      ::close(accepted);
+    } else {
+      serveAdmitted(accepted);
+    }
+  }
+}
+
+void LoopbackServer::State::serveAdmitted(int accepted)
+{
+  joinFinished();
+  open.insert(accepted);
+  int const number = ++connections;
+  workers.emplace(number, std::thread([this, accepted, number] { run(accepted, number); }));
 }
 
 void LoopbackServer::State::run(int descriptor, int number)

@@ -21,9 +21,11 @@ public:
   // closes it afterwards.
   using Serve = std::function<bool(int descriptor, int number)>;
 
-  // Judges each accepted connection on the accepting thread, before a thread is given to it, so
-  // that the connections it turns away take none: one it refuses is closed at once, without a
-  // number. It learns of each admitted connection's end, before its descriptor is closed.
+  // Judges each accepted connection before a thread is given to it, so that the connections it
+  // turns away take none: one it refuses is closed at once, without a number. It judges on a
+  // thread of its own, one connection after the other, so that the acceptor takes the next
+  // connection at once however long a judgement takes. It learns of each admitted connection's
+  // end, before its descriptor is closed.
   class Gate
   {
   public:

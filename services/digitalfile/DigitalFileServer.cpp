@@ -13,6 +13,7 @@
 #include "utility/XString.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -21,6 +22,7 @@
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 using Answer = ServiceServer::Answer;
 using Request = ServiceServer::Request;
@@ -132,13 +134,67 @@ private:
   size_t at = 0;
 };
 
+// An item's export text and the size its record gives, read once as the text is set. The ledger
+// of the store that holds it counts the sizes of every record there is, copies and all, so that
+// the store's bytes follow each item filed, copied, changed or dropped without a walk over them.
+class DfsRecord
+{
+public:
+  DfsRecord() = default;
+  DfsRecord(DfsRecord const& other) : kept(other.kept), size(other.size), ledger(other.ledger) { count(true); }
+  DfsRecord(DfsRecord&& other) noexcept
+    : kept(std::move(other.kept)), size(std::exchange(other.size, 0)), ledger(other.ledger)
+  {
+  }
+  // The record given up goes with the argument's end.
+  DfsRecord& operator=(DfsRecord other) noexcept
+  {
+    std::swap(kept, other.kept);
+    std::swap(size, other.size);
+    std::swap(ledger, other.ledger);
+    return *this;
+  }
+  ~DfsRecord() { count(false); }
+
+  void set(std::string text, std::atomic<uint64_t>& counted)
+  {
+    count(false);
+    kept = std::move(text);
+    size = sizeOf(kept);
+    ledger = &counted;
+    count(true);
+  }
+  std::string const& text() const { return kept; }
+  uint64_t bytes() const { return size; }
+
+private:
+  static uint64_t sizeOf(std::string const& text)
+  {
+    xcptref<SmartObject> const record = importText(text);
+    if (!record)
+      return 0;
+    uint64_t const found = record->getUint64(DigitalItem::kSize, 0);
+    modify(record)->shatter();
+    return found;
+  }
+  void count(bool in)
+  {
+    if (ledger)
+      in ? *ledger += size : *ledger -= size;
+  }
+
+  std::string kept;
+  uint64_t size = 0;
+  std::atomic<uint64_t>* ledger = nullptr;
+};
+
 } // namespace
 
 struct DigitalFileServer::State
 {
   struct Item
   {
-    std::string exportText;
+    DfsRecord record;
     std::string lockOwner;
     std::map<unsigned long, std::string> chunks;
     // The access log: one event a line, "<type>\n<member>\n<time>\n<from>\n<to>" (a state kept
@@ -173,18 +229,13 @@ struct DigitalFileServer::State
   explicit State(ServiceServer& service) : service(service) {}
 
   // The size the item's own record gives.
-  static uint64_t sizeOf(Item const& item)
-  {
-    xcptref<SmartObject> const record = importText(item.exportText);
-    if (!record)
-      return 0;
-    uint64_t const size = record->getUint64(DigitalItem::kSize, 0);
-    modify(record)->shatter();
-    return size;
-  }
+  static uint64_t sizeOf(Item const& item) { return item.record.bytes(); }
 
   ServiceServer& service;
   mutable std::mutex lock;
+  // The sizes of every item's record, those of the recycle bins too; before the contacts, whose
+  // items count themselves out as they go.
+  std::atomic<uint64_t> stored{0};
   std::map<std::string, Contact> contacts;
   std::map<uint32_t, std::string> padlocks;
   std::string compiledPadlocks;
@@ -240,7 +291,7 @@ struct DigitalFileServer::State
     if (!filingClock)
       return;
     uint32_t const now = filingClock();
-    xcptref<SmartObject> const old = before ? importText(before->exportText) : xcptref<SmartObject>();
+    xcptref<SmartObject> const old = before ? importText(before->record.text()) : xcptref<SmartObject>();
     XString filer = old ? old->getXString(DigitalItem::kFiler, "") : XString();
     if (filer.isEmpty())
       filer = obj->getXString(DigitalItem::kFiler, member.c_str());
@@ -274,10 +325,10 @@ struct DigitalFileServer::State
   std::string summaryText(Item const& item, std::string const& asking) const
   {
     if (item.chunks.empty() && !lockedByAnother(item, asking))
-      return item.exportText;
+      return item.record.text();
     xcptref<SmartObject> const obj = answeredRecord(item, asking);
     if (!obj)
-      return item.exportText;
+      return item.record.text();
     if (!item.chunks.empty())
       modify(obj)->setValue(DigitalItem::kNumChunks, uint32_t(item.chunks.size()));
     std::string const text = exportText(obj);
@@ -389,7 +440,7 @@ struct DigitalFileServer::State
   // record that cannot be read.
   xcptref<SmartObject> answeredRecord(Item const& item, std::string const& asking) const
   {
-    xcptref<SmartObject> const obj = importText(item.exportText);
+    xcptref<SmartObject> const obj = importText(item.record.text());
     if (obj && lockedByAnother(item, asking))
       modify(obj)->setValue(DigitalItem::kEditor, item.lockOwner.c_str());
     return obj;
@@ -405,7 +456,7 @@ struct DigitalFileServer::State
   std::string itemWithChunks(Item const& item, std::string const& asking) const
   {
     if (item.chunks.empty() && !lockedByAnother(item, asking))
-      return item.exportText;
+      return item.record.text();
     xcptref<SmartObject> const obj = answeredRecord(item, asking);
     if (!item.chunks.empty()) {
       xcptref<SmartObject> const data(new SmartObject());
@@ -456,6 +507,7 @@ struct DigitalFileServer::State
   // The export of an item's or a folder's properties, its people's names made contact summaries;
   // the properties are removed.
   std::string withPeopleNamed(xcptref<SmartObject> const& properties) const;
+  // Takes the lock (not held) itself.
   Answer appendPages(Request const& request);
   // Whether every padlock on the folder and on the folders above it grants the member the right
   // (a rights bit); a padlock without rights of the member grants nothing.
@@ -552,6 +604,10 @@ Answer DigitalFileServer::State::appendPages(Request const& request)
   if (!dfsBodyText(request.body, images))
     return dfsStatus("400 Bad Request");
   std::vector<std::string> const pages = dfsLines(images);
+  // A folder receives a new document of the pages, named after the day it is filed.
+  bool const intoFolder = isFolderText(target);
+  std::string const folder = intoFolder ? folderOf(target) : std::string();
+  std::unique_lock<std::mutex> guard(lock);
   std::vector<std::string> pictures;
   for (std::string const& page : pages) {
     auto const [pageContact, pagePath] = withContact(page);
@@ -562,29 +618,39 @@ Answer DigitalFileServer::State::appendPages(Request const& request)
     if (!contentOf(*picture, pictures.back()))
       return dfsRefused("the page \"" + page + "\" cannot be read");
   }
-  // A folder receives a new document of the pages, named after the day it is filed.
-  bool const intoFolder = isFolderText(target);
+  if (intoFolder && !contacts[contactID].folders.count(folder))
+    return dfsStatus("404 Not Found");
+  Item const* const before = intoFolder ? nullptr : findItem(contactID, target);
+  if (!intoFolder && !before)
+    return dfsStatus("404 Not Found");
+  std::string document;
+  if (before && !contentOf(*before, document))
+    return dfsRefused("the document \"" + request.param("targetPDF") + "\" cannot be read");
+  // The document's version: what it holds now, which the pages are added to.
+  std::string const versionRecord = before ? before->record.text() : std::string();
+  std::map<unsigned long, std::string> const versionChunks = before ? before->chunks : std::map<unsigned long, std::string>();
+  // The worker's run, however long, holds up no other request of the store.
+  guard.unlock();
+  try {
+    document = PagesPdf::Append(document, pictures);
+  } catch (std::runtime_error const& failure) {
+    return dfsRefused(failure.what());
+  }
+  guard.lock();
   Contact& contact = contacts[contactID];
   std::string path = target;
   if (intoFolder) {
-    std::string const folder = folderOf(target);
     if (!contact.folders.count(folder))
       return dfsStatus("404 Not Found");
     std::time_t const now = filingClock ? std::time_t(filingClock()) : std::time(nullptr);
     path = uniquePath(contact, (folder.empty() ? std::string() : folder + "~") + dfsDayName(now) + ".pdf");
   }
   Item* const pdf = intoFolder ? nullptr : findItem(contactID, path);
-  if (!intoFolder && !pdf)
-    return dfsStatus("404 Not Found");
-  std::string document;
-  if (pdf && !contentOf(*pdf, document))
-    return dfsRefused("the document \"" + request.param("targetPDF") + "\" cannot be read");
-  try {
-    document = PagesPdf::Append(document, pictures);
-  } catch (std::runtime_error const& failure) {
-    return dfsRefused(failure.what());
-  }
-  xcptref<SmartObject> const obj = pdf ? importText(pdf->exportText) : xcptref<SmartObject>(new DigitalItem());
+  // Pages added to a version that has gone meanwhile (changed, moved, deleted) would undo what
+  // came after it.
+  if (!intoFolder && (!pdf || pdf->record.text() != versionRecord || pdf->chunks != versionChunks))
+    return dfsStatus("409 Conflict");
+  xcptref<SmartObject> const obj = pdf ? importText(pdf->record.text()) : xcptref<SmartObject>(new DigitalItem());
   if (!obj || !obj->isDerivedFrom(DigitalItem::GetType())) {
     if (obj)
       modify(obj)->shatter();
@@ -596,7 +662,7 @@ Answer DigitalFileServer::State::appendPages(Request const& request)
   modify(obj)->setValue(DigitalItem::kMIMEtype, "application/pdf");
   stampFiled(obj, pdf, memberOf(request));
   Item& item = contact.items[path];
-  item.exportText = exportText(obj);
+  item.record.set(exportText(obj), stored);
   modify(obj)->shatter();
   item.chunks.clear();
   if (intoFolder) {
@@ -632,7 +698,7 @@ Answer DigitalFileServer::State::addItem(Request const& request, bool update)
   auto const replaced = contact.items.find(path);
   stampFiled(obj, replaced == contact.items.end() ? nullptr : &replaced->second, memberOf(request));
   Item& item = contact.items[path];
-  item.exportText = exportText(obj);
+  item.record.set(exportText(obj), stored);
   modify(obj)->shatter();
   item.chunks.clear();
   if (!update) {
@@ -654,7 +720,7 @@ Answer DigitalFileServer::State::changeItem(Request const& request)
   if (!obj)
     return dfsStatus("400 Bad Request");
   stampFiled(obj, item, memberOf(request));
-  item->exportText = exportText(obj);
+  item->record.set(exportText(obj), stored);
   modify(obj)->shatter();
   item->chunks.clear();
   if (request.param("unlock") == "1")
@@ -1066,8 +1132,6 @@ Answer DigitalFileServer::State::dispatch(Request const& request, std::string co
     return unlockItems(request);
   if (function == "getProperties")
     return properties(request);
-  if (function == "appendPNGsToPDF")
-    return appendPages(request);
   if (function == "unlockDigitalItem") {
     Item* const item = findItem(request.param("contactID"), request.param("path"));
     if (!item)
@@ -1176,6 +1240,9 @@ Answer DigitalFileServer::State::handle(Request const& request)
   }
   if (override)
     return override(request);
+  // It takes the lock itself, and lets it go while the PDF worker runs.
+  if (function == "appendPNGsToPDF")
+    return appendPages(request);
   std::lock_guard<std::mutex> const guard(lock);
   return dispatch(request, function);
 }
@@ -1226,7 +1293,7 @@ void DigitalFileServer::putItem(std::string const& contact, std::string const& p
   std::lock_guard<std::mutex> const guard(state->lock);
   State::Contact& c = state->contacts[contact];
   state->makeFolders(c, dfsSplit(path).first);
-  c.items[path].exportText = exportText;
+  c.items[path].record.set(exportText, state->stored);
 }
 
 bool DigitalFileServer::putCustomData(std::string const& contact, std::string const& path, std::string const& dataExport)
@@ -1238,7 +1305,7 @@ bool DigitalFileServer::putCustomData(std::string const& contact, std::string co
   bool const ofFolder = !found && folderHolder != state->contacts.end() && folderHolder->second.folders.count(folder);
   if (!found && !ofFolder)
     return false;
-  std::string& kept = found ? found->exportText : state->folderRecord(folderHolder->second, folder);
+  std::string const kept = found ? found->record.text() : state->folderRecord(folderHolder->second, folder);
   xcptref<SmartObject> data;
   try {
     data = importText(dataExport);
@@ -1257,7 +1324,10 @@ bool DigitalFileServer::putCustomData(std::string const& contact, std::string co
   modify(item)->setValue(DigitalItem::kCustomDataRevision, revision + 1);
   if (ofFolder && state->filingClock)
     modify(item)->setValue(DigitalItem::kModified, state->filingClock());
-  kept = exportText(item);
+  if (found)
+    found->record.set(exportText(item), state->stored);
+  else
+    state->folderRecord(folderHolder->second, folder) = exportText(item);
   modify(item)->shatter();
   return true;
 }
@@ -1266,7 +1336,7 @@ std::string DigitalFileServer::item(std::string const& contact, std::string cons
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   State::Item const* const found = state->findItem(contact, path);
-  return found ? found->exportText : std::string();
+  return found ? found->record.text() : std::string();
 }
 
 bool DigitalFileServer::hasFolder(std::string const& contact, std::string const& folder) const
@@ -1321,10 +1391,7 @@ void DigitalFileServer::shareFolder(std::string const& contact, std::string cons
 
 uint64_t DigitalFileServer::storedBytes() const
 {
-  std::lock_guard<std::mutex> const guard(state->lock);
-  uint64_t bytes = 0;
-  State::ForEachItem(state->contacts, [&bytes](State::Item const& item) { bytes += State::sizeOf(item); });
-  return bytes;
+  return state->stored;
 }
 
 ServiceServer::Handler DigitalFileServer::handler()
@@ -1406,7 +1473,7 @@ void DigitalFileServer::setIndexState(std::string const& pending)
 std::string DigitalFileServer::saveState() const
 {
   auto const putItem = [](std::string& out, State::Item const& item) {
-    dfsPut(out, item.exportText);
+    dfsPut(out, item.record.text());
     dfsPut(out, item.lockOwner);
     dfsPut(out, item.chunks.size());
     for (auto const& [n, body] : item.chunks) {
@@ -1493,9 +1560,9 @@ std::string DigitalFileServer::saveState() const
 void DigitalFileServer::restoreState(std::string const& saved)
 {
   DfsReader in(saved);
-  auto const readItem = [&in] {
+  auto const readItem = [&in, &counted = state->stored] {
     State::Item item;
-    item.exportText = in.next();
+    item.record.set(in.next(), counted);
     item.lockOwner = in.next();
     for (unsigned long n = in.number(); n > 0; --n) {
       unsigned long const index = in.number();

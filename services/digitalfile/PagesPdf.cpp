@@ -19,6 +19,8 @@ constexpr int kMostWork = 120000;
 // The worker beside the program, else on the search path.
 QString workerProgram()
 {
+  if (!PagesPdf::MworkerProgram.empty())
+    return QString::fromStdString(PagesPdf::MworkerProgram);
   QString const beside =
     QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).dir().filePath(QString::fromLatin1(kWorker));
   if (QFileInfo(beside).isExecutable())
@@ -63,6 +65,8 @@ std::string ask(QByteArray const& input)
 }
 
 } // namespace
+
+std::string PagesPdf::MworkerProgram;
 
 std::string PagesPdf::Append(std::string const& pdf, std::vector<std::string> const& pictures)
 {

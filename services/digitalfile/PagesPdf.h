@@ -9,6 +9,10 @@
 
 namespace PagesPdf {
 
+// The worker's program; empty (as it starts): VeskPagesPdfWorker beside the running program, else
+// on the search path. A setting for tests.
+extern std::string MworkerProgram;
+
 // The document pdf (empty: a new one) with one page more for each picture, in order, after its
 // own. pictures: the bytes of image files (PNG, BMP, ...). Throws std::runtime_error saying what
 // could not be read: a picture (by its place in the list, from 1) or the document.

@@ -25,10 +25,10 @@ public:
   // The server's own user is the member, whose program holds a few connections at once (its kept
   // one, one for each exchange under way, its long polls): far below this, which bounds only a
   // runaway of his own. A connection whose owner cannot be learnt counts as his, so that a system
-  // without the socket tables refuses nobody.
+  // without socket diagnostics refuses nobody.
   static constexpr int kOwnUserCap = 512;
 
-  // owner: null, the system's tables of TCP sockets (LoopbackPeer).
+  // owner: null, the kernel's socket diagnostics (LoopbackPeer).
   explicit ConnectionsPerUser(OwnerOf owner = nullptr);
 
   bool admits(int descriptor) override;

@@ -22,6 +22,7 @@
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -110,7 +111,6 @@ struct PostOfficeServer::State
   {
     std::string password;
     std::string session;
-    uint64_t queueChanges = 0;
   };
 
   Options options;
@@ -121,6 +121,8 @@ struct PostOfficeServer::State
   // The held waits' wake-ups, each there for as long as its wait is held.
   std::set<WaitWakeup const*> sleepers;
   std::map<std::string, Member> members;
+  // The changes of the queues that are followed, by member, since they were last taken.
+  std::map<std::string, std::vector<QueueChange>> queueChanges;
   // Sessions that were taken over, with their member.
   std::map<std::string, std::string> movedSessions;
   std::map<std::string, ServiceServer::Handler> handlers;
@@ -158,6 +160,11 @@ struct PostOfficeServer::State
   // changing it can leave a count behind (lock held).
   bool hasQueued(std::string const& member);
   std::string exportQueueLocked(std::string const& member);
+  // Notes a change of the member's queue when it is followed (lock held); an emptying makes the
+  // changes before it moot.
+  void noteChange(std::string const& member, QueueChange change);
+  // Empties the member's queue (lock held, in the caller's transaction).
+  void emptyQueue(std::string const& member);
   // Tells whoever waits that the post office changed: the held waits and waitForHeldWaits
   // (lock held).
   void tellChanged();
@@ -232,26 +239,66 @@ void PostOfficeServer::replaceQueue(std::string const& member, std::string const
     SmartTransaction replacing(state->db);
     xcptref<SmartObject> const branch =
       exportText.empty() ? xcptref<SmartObject>() : state->db.importFrom(XString(exportText.c_str()), nullptr, nullptr);
-    xcptref<SmartObject> const queue = state->db.getNoFail(queuePath(member), SmartObject::GetType());
-    XStringList names;
-    queue->getChildNames(names);
-    for (uint32_t i = 0; i < names.getLength(); ++i)
-      modify(queue)->deleteChild(names.getAtIndex(i));
-    if (auto const found = state->members.find(member); found != state->members.end())
-      ++found->second.queueChanges;
+    state->emptyQueue(member);
     if (branch) {
       if (!state->members.count(member))
         throw std::invalid_argument("PostOfficeServer: no member " + member);
+      xcptref<SmartObject> const queue = state->db.getObject(queuePath(member));
       // The messages move over as they were read, in one commit for the whole queue.
       XStringList kept;
       branch->getChildNames(kept);
-      for (uint32_t i = 0; i < kept.getLength(); ++i)
-        if (branch->getChildWithName(kept.getAtIndex(i))->isDerivedFrom(Message::GetType()))
-          modify(branch)->giveChild(kept.getAtIndex(i), queue, state->arrivalName().c_str());
+      for (uint32_t i = 0; i < kept.getLength(); ++i) {
+        xcptref<SmartObject> const message = branch->getChildWithName(kept.getAtIndex(i));
+        if (!message->isDerivedFrom(Message::GetType()))
+          continue;
+        std::string const name = state->arrivalName();
+        XString text;
+        message->exportTo(text);
+        modify(branch)->giveChild(kept.getAtIndex(i), queue, name.c_str());
+        state->noteChange(member, {QueueChange::kQueued, name, text.getConst()});
+      }
       modify(branch)->shatter();
     }
   }
   state->tellChanged();
+}
+
+void PostOfficeServer::replaceQueue(std::string const& member, std::vector<std::string> const& messages)
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  state->db.attach();
+  {
+    SmartTransaction replacing(state->db);
+    state->emptyQueue(member);
+    for (std::string const& message : messages) {
+      try {
+        state->enqueue(member, message);
+      } catch (XException const&) {
+        // A text that is no message's export is no message to give back; the others are.
+      }
+    }
+  }
+  state->tellChanged();
+}
+
+void PostOfficeServer::State::emptyQueue(std::string const& member)
+{
+  xcptref<SmartObject> const queue = db.getNoFail(queuePath(member), SmartObject::GetType());
+  XStringList names;
+  queue->getChildNames(names);
+  for (uint32_t i = 0; i < names.getLength(); ++i)
+    modify(queue)->deleteChild(names.getAtIndex(i));
+  noteChange(member, {QueueChange::kEmptied, std::string(), std::string()});
+}
+
+void PostOfficeServer::State::noteChange(std::string const& member, QueueChange change)
+{
+  auto const followed = queueChanges.find(member);
+  if (followed == queueChanges.end())
+    return;
+  if (change.kind == QueueChange::kEmptied)
+    followed->second.clear();
+  followed->second.push_back(std::move(change));
 }
 
 std::vector<std::string> PostOfficeServer::queued(std::string const& member) const
@@ -273,11 +320,17 @@ std::string PostOfficeServer::exportQueue(std::string const& member)
   return state->exportQueueLocked(member);
 }
 
-uint64_t PostOfficeServer::queueChanges(std::string const& member) const
+void PostOfficeServer::noteQueueChanges(std::string const& member)
 {
   std::lock_guard<std::mutex> guard(state->lock);
-  auto const found = state->members.find(member);
-  return found == state->members.end() ? 0 : found->second.queueChanges;
+  state->queueChanges[member];
+}
+
+std::vector<PostOfficeServer::QueueChange> PostOfficeServer::takeQueueChanges(std::string const& member)
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  auto const followed = state->queueChanges.find(member);
+  return followed == state->queueChanges.end() ? std::vector<QueueChange>() : std::exchange(followed->second, {});
 }
 
 std::string PostOfficeServer::sessionOf(std::string const& member) const
@@ -483,7 +536,7 @@ Answer PostOfficeServer::State::deleteUpTo(Request const& request)
   if (member.empty())
     return Answer::text(kSessionClosed);
   std::string const last = request.param("lastRetrieved");
-  ++members[member].queueChanges;
+  noteChange(member, {QueueChange::kDeletedThrough, last, std::string()});
   SmartTransaction deleting(db);
   xcptref<SmartObject> const queue = db.getObject(queuePath(member));
   XStringList names;
@@ -540,8 +593,8 @@ std::string PostOfficeServer::State::enqueue(std::string const& member, std::str
     throw XException("the content is no message's export");
   }
   std::string const name = arrivalName();
-  ++found->second.queueChanges;
   modify(db.getObject(queuePath(member)))->addChild(name.c_str(), message);
+  noteChange(member, {QueueChange::kQueued, name, exportText});
   tellChanged();
   return name;
 }

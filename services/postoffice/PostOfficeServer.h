@@ -64,15 +64,32 @@ public:
   // Queues a message's export for the member as "putMessage" does; the name it is queued under.
   std::string queue(std::string const& member, std::string const& exportText);
   // Replaces the member's queue by the messages of an export of one (exportQueue's answer; empty:
-  // none), queued again in their order.
+  // none), or by these messages' exports, queued again in their order.
   void replaceQueue(std::string const& member, std::string const& exportText);
+  void replaceQueue(std::string const& member, std::vector<std::string> const& messages);
   // The names queued for the member, in order.
   std::vector<std::string> queued(std::string const& member) const;
   // What "retrieveMessages" answers for the member.
   std::string exportQueue(std::string const& member);
-  // How often the member's queue has changed (a message queued, some deleted, the queue
-  // replaced): an owner that keeps the queue writes it again only when this moved.
-  uint64_t queueChanges(std::string const& member) const;
+
+  // A change of a member's queue, as an owner that keeps the queue follows it change by change:
+  // the queue emptied, a message queued (its name and export), or the messages deleted whose
+  // names sort up to a name.
+  struct QueueChange
+  {
+    enum Kind
+    {
+      kEmptied,
+      kQueued,
+      kDeletedThrough
+    } kind;
+    std::string name;
+    std::string message;
+  };
+  // From now on the member's queue notes its changes; takeQueueChanges gives those noted since
+  // the last take, in their order.
+  void noteQueueChanges(std::string const& member);
+  std::vector<QueueChange> takeQueueChanges(std::string const& member);
   // The member's session identifier; empty when there is none.
   std::string sessionOf(std::string const& member) const;
   // Ends the member's session as the service does when it drops one.

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -15,12 +18,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -173,12 +180,14 @@ TEST(ServiceServerPeers, AnotherUsersConnectionsBeyondHisCapAreClosedWhileTheMem
     ::close(connection);
 }
 
-// The socket tables name the owner of a real loopback connection's other end: ours, for a socket
-// of either family.
-TEST(ServiceServerPeers, TheOwnerOfALoopbackConnectionIsFoundInTheSocketTables)
+// The kernel's socket diagnostics name the owner of a real loopback connection's other end: ours,
+// for a socket of either family.
+TEST(ServiceServerPeers, TheOwnerOfALoopbackConnectionIsFoundByTheSocketDiagnostics)
 {
-  if (!std::ifstream("/proc/net/tcp"))
-    GTEST_SKIP() << "this system has no /proc/net/tcp";
+  int const diagnostics = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+  if (diagnostics < 0)
+    GTEST_SKIP() << "this system offers no socket diagnostics";
+  ::close(diagnostics);
   int const listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in here = loopback(0);
   socklen_t length = sizeof here;
@@ -205,4 +214,71 @@ TEST(ServiceServerPeers, TheOwnerOfALoopbackConnectionIsFoundInTheSocketTables)
     ::close(accepted);
   }
   ::close(listener);
+}
+
+// How many connections wait in the accept queue of the listener on 127.0.0.1 at that port, as the
+// system's table shows a listener's (its receive queue); -1 when the table does not list it.
+int acceptQueueAt(unsigned short port)
+{
+  std::ifstream table("/proc/net/tcp");
+  std::string line;
+  std::getline(table, line);
+  char wanted[16];
+  std::snprintf(wanted, sizeof wanted, "0100007F:%04X", port);
+  while (std::getline(table, line)) {
+    char local[64], state[8];
+    unsigned sent = 0, received = 0;
+    if (std::sscanf(line.c_str(), "%*s %63s %*s %7s %x:%x", local, state, &sent, &received) == 4 &&
+        std::strcmp(local, wanted) == 0 && std::strcmp(state, "0A") == 0)
+      return int(received);
+  }
+  return -1;
+}
+
+// A judgement that takes long (an owner's lookup that waits) holds no accept: every connection
+// that follows is taken from the listener's queue at once, past its room for 16.
+TEST(ServiceServerPeers, AJudgementThatWaitsLeavesTheNextConnectionsAccepted)
+{
+  std::mutex lock;
+  std::condition_variable released;
+  bool release = false;
+  ServiceServer::Options options;
+  options.peerUser = [&](int) -> std::optional<uid_t> {
+    std::unique_lock<std::mutex> guard(lock);
+    released.wait(guard, [&] { return release; });
+    return geteuid();
+  };
+  ServiceServer server(options);
+  // Let go before the server ends, whatever the test found.
+  struct Release
+  {
+    std::function<void()> now;
+    ~Release() { now(); }
+  } const letGo{[&] {
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      release = true;
+    }
+    released.notify_all();
+  }};
+  if (acceptQueueAt(server.port()) < 0)
+    GTEST_SKIP() << "this system does not show its listeners' queues in /proc/net/tcp";
+  constexpr int kConnections = 48;
+  std::vector<int> connecting;
+  for (int n = 0; n < kConnections; ++n) {
+    int const connection = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    ASSERT_GE(connection, 0);
+    sockaddr_in const there = loopback(server.port());
+    int const started = ::connect(connection, reinterpret_cast<sockaddr const*>(&there), sizeof there);
+    ASSERT_TRUE(started == 0 || errno == EINPROGRESS) << n;
+    connecting.push_back(connection);
+  }
+  // A connection the listener's full queue left waiting retries its handshake after a second, then
+  // after 3 and 7: the bound is reached by a failure alone.
+  auto const bound = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (acceptQueueAt(server.port()) != 0 && std::chrono::steady_clock::now() < bound)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(acceptQueueAt(server.port()), 0);
+  for (int connection : connecting)
+    ::close(connection);
 }
