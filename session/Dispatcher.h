@@ -150,10 +150,10 @@ private:
   // that had served before kept from its answer goes once more on a new connection. unwritten,
   // when given, is thrown when the request could not be written.
   void exchange(char const* path, XString& answer, char const* unwritten = nullptr);
-  // Whether the step just tried met a connection that the peer closed, after it had served an
-  // answer, before this step's answer began: the peer ended it as the request went out, and
-  // the step may go again. Every step of the session bears a repeat: the fetch takes nothing
-  // away, the acknowledgement names its last message, the wait only waits.
+  // Whether the step just tried met a connection that the peer closed or reset, after it had
+  // served an answer, before any byte of this step's answer (LayeredSocket): the peer ended it as
+  // the request went out, and the step may go again. Every step of the session bears a repeat:
+  // the fetch takes nothing away, the acknowledgement names its last message, the wait only waits.
   bool closedBeforeTheAnswer();
   bool isSocketOpen();
   // The session identifier as it goes into an address.
@@ -177,8 +177,6 @@ private:
   // Guards which socket the connection is, apart from socketLock (which the long poll holds), so
   // that the stop can abort the one in use.
   std::mutex socketChange;
-  // The connection has carried a whole answer since it was opened.
-  bool connectionAnswered = false;
   // Held for each exchange on the socket.
   mutable std::recursive_mutex socketLock;
 

@@ -174,7 +174,6 @@ void Dispatcher::freeSocket()
     std::lock_guard<std::mutex> changing(socketChange);
     socket.close();
   }
-  connectionAnswered = false;
 }
 
 void Dispatcher::endServiceWait()
@@ -222,8 +221,7 @@ bool Dispatcher::closedBeforeTheAnswer()
 {
   std::lock_guard<std::recursive_mutex> guard(socketLock);
   auto* const layered = dynamic_cast<LayeredSocket*>(socket.get());
-  return connectionAnswered && layered && !layered->is_ok() &&
-         (layered->isRequestUnsent() || layered->isAnswerUnbegun());
+  return layered && layered->wasDroppedBeforeTheAnswer();
 }
 
 void Dispatcher::exchange(char const* path, XString& answer, char const* unwritten)
@@ -298,8 +296,7 @@ void Dispatcher::getResponse(XString& answer)
   // An answer that broke off, or none at all, is no empty answer: the request failed.
   if (!content || !header)
     throw XException(kNoResponse);
-  connectionAnswered = true;
-  AnswerCame(header);
+  AnswerCame(header, content);
   Buffer body;
   body.copyFrom(content, static_cast<uint32_t>(length));
   XString text;

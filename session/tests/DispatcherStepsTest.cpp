@@ -289,7 +289,9 @@ TEST_F(DispatcherStepsTest, TheQuickMessageNamesTheServerAndGoesThroughTheProxy)
   EXPECT_EQ(direct.headerValue("Host"), postOffice.address());
   EXPECT_THAT(direct.body, HasSubstr("RefreshMessage"));
 
+  // A service elsewhere, which only the proxy reaches (the stand-in serves as both).
   ServerComm::SetProxy(postOffice.address().c_str(), false);
+  ServerComm::OverrideRemoteServerPort("service.invalid:80");
   dispatcher.sendQuickMessage(nullptr, "Refresh", "mail.example:81", true);
   Request const proxied = postOffice.service().requestsFor("putMessage").at(1);
   EXPECT_THAT(proxied.target, StartsWith("http://mail.example:81/postOffice?page=flashSession&function=putMessage"));
