@@ -12,6 +12,9 @@ bool LayeredSocket::is_ok()
 {
   if (!socket_t::is_ok())
     return false;
+  // What was given back is read first, whatever became of the connection since.
+  if (has_read_ahead())
+    return true;
   if (!inner->is_ok()) {
     peerEnded = peerEnded || !aborted;
     failFromTransport();

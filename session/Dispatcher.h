@@ -120,9 +120,17 @@ protected:
   void listen();
   void sendListenRequest();
   void sendRequest(char const* page, char const* function, XString& answer);
-  // The long poll; true when it was answered "messages are waiting".
+  // The long poll; true when it was answered "messages are waiting", or with an answer that a
+  // proxy on the way made unreadable (the fetch that follows finds out what there is).
   bool waitForEvent();
+  // Reads the keep-alive blanks until the answer is due: a line feed, or the first byte of the
+  // answer's status line, which a proxy that took the line feed for an empty line of its own sends
+  // at once (it is given back for the answer's reader). False when the silence outlasted the
+  // budget or the connection ended.
   bool keepConnectionAlive();
+  // Whether the wait's answer begins with a status line; one that a proxy took the keep-alive
+  // blanks for, keeping the rest of the header, has none.
+  bool answerHasStatusLine();
   // Aborts the reads and writes of the session's connection, so that the long poll ends at the stop.
   void endServiceWait() override;
   void getResponse(XString& answer);

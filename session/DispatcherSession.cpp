@@ -38,6 +38,8 @@ char const kListeningDied[] = "410 Gone: Inbox listening connection to server di
 char const kUnrecognized[] = "Received an unrecognized response from the server: ";
 char const kRemovalFailed[] = "Failed to remove messages from server.  Server responded with \"";
 char const kNotAMessage[] = "The object received is not a message.";
+// How every HTTP answer's status line begins.
+char const kStatusLineStart[] = "HTTP/";
 
 // The states in which the loop waits for a notification.
 bool dispatcherWaitsIn(VeskserverCommThread::ConnectStatus status)
@@ -329,6 +331,12 @@ bool Dispatcher::waitForEvent()
     }
     if (isTerminating())
       return false;
+    if (!answerHasStatusLine()) {
+      // Its end cannot be told: a new connection takes the session's next steps.
+      Log() << "Dispatcher: a proxy made the answer to the wait unreadable; the messages are fetched.";
+      openSocket();
+      return true;
+    }
     getResponse(answer);
   }
   if (answer.find(PConnection::k301movedPermanently) >= 0) {
@@ -364,6 +372,10 @@ bool Dispatcher::keepConnectionAlive()
         budget = MkeepAliveBudget;
       else if (byte == '\n')
         return true;
+      else if (byte == kStatusLineStart[0]) {
+        socket->give_back(&byte, 1);
+        return true;
+      }
     } else if (budget == 0) {
       return false;
     } else {
@@ -375,6 +387,20 @@ bool Dispatcher::keepConnectionAlive()
     if (getConnectedStatus() != kConnected)
       return false;
   }
+}
+
+bool Dispatcher::answerHasStatusLine()
+{
+  std::lock_guard<std::recursive_mutex> guard(socketLock);
+  if (!socket)
+    return false;
+  size_t const length = strlen(kStatusLineStart);
+  char begun[sizeof kStatusLineStart] = {};
+  int const got = socket->read(begun, length, length, 0);
+  if (got > 0)
+    socket->give_back(begun, static_cast<size_t>(got));
+  // A connection that ended, or a silence, is told by the answer's reader.
+  return got < static_cast<int>(length) || memcmp(begun, kStatusLineStart, length) == 0;
 }
 
 void Dispatcher::callServerFunction(char const* function, XString& answer)

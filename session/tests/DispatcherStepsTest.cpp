@@ -110,9 +110,13 @@ TEST_F(DispatcherStepsTest, TheWaitEndsWithItsAnswerOrFailsWithTheTextOfWhatCame
   EXPECT_EQ(waitAnswered(led("  x \n", Answer::text("200 OK"))), "") << "stray bytes before the line feed";
   EXPECT_EQ(waitAnswered(led("\n", Answer::text("Nope"))), std::string(kUnrecognized) + "Nope");
   char const kNoResponse[] = "Broken pipe prevented server response retrieval.";
-  EXPECT_EQ(waitAnswered(led("\n", ServiceStandIn::RawBytes("not an HTTP answer at all"))), kNoResponse);
-  EXPECT_EQ(waitAnswered(ServiceStandIn::RawBytes("HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\n200 OK")), kNoResponse)
-    << "an answer without the line feed";
+  EXPECT_EQ(waitAnswered(led("\n", ServiceStandIn::RawBytes("HTTP/1.1 200 OK\r\nContent-Le"))), kNoResponse)
+    << "an answer that broke off";
+  // What a proxy on the way made of the answer: the wait ended, and the fetch that follows, on a new
+  // connection, finds out what there is.
+  EXPECT_EQ(waitAnswered(led("\n", ServiceStandIn::RawBytes("not an HTTP answer at all"))), "");
+  EXPECT_EQ(waitAnswered(ServiceStandIn::RawBytes("HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\n200 OK")), "")
+    << "an answer whose line feed a proxy took for an empty line of its own";
   EXPECT_EQ(redirects, 0);
 
   EXPECT_EQ(waitAnswered(led("\n", Answer::text("301 Moved Permanently"))), "");

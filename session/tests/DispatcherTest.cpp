@@ -160,6 +160,57 @@ TEST_F(DispatcherTest, InTheClearThroughAProxyThatClosesItsConnectionsOneSession
     EXPECT_EQ(each.target.rfind("http://", 0), 0u) << "around the proxy: " << each.target;
 }
 
+// Through a proxy that reads the keep-alive blanks into the wait's answer (tinyproxy does): one that
+// took the line feed for an empty line of its own sends the answer's status line at once, one that
+// took the blanks for the status line keeps only the rest of the header. Either way the message
+// that came is fetched at once, in the one session.
+TEST_F(DispatcherTest, AWaitsAnswerThatAProxyReadTheBlanksIntoStillBringsTheMessageInTheOneSession)
+{
+  struct Relay
+  {
+    std::mutex lock;
+    // What goes before the answer's status line in place of the post office's line feed.
+    std::string before;
+  };
+  auto const relay = std::make_shared<Relay>();
+  postOffice.service().onPath("/cgistub", [this, relay](Request const& request) {
+    ServiceStandIn::Answer answer = postOffice.answer(request);
+    if (request.param("function") != "waitForMessages" || !answer.hold)
+      return answer;
+    auto const hold = answer.hold;
+    answer.hold = [hold, relay](ServiceServer::Hold& held, ServiceServer::Answer& given) {
+      hold(held, given);
+      std::lock_guard<std::mutex> guard(relay->lock);
+      given.before = relay->before;
+    };
+    return answer;
+  });
+  struct Form
+  {
+    char const* name;
+    std::string before;
+  } const forms[] = {
+    {"the line feed taken for an empty line", ""},
+    {"the blanks taken for the status line", "\r\nVia: 1.1 proxy (tinyproxy/1.11.1)\r\n\r\n"},
+  };
+  startDispatcher();
+  size_t delivered = 0;
+  for (Form const& each : forms) {
+    SCOPED_TRACE(each.name);
+    {
+      std::lock_guard<std::mutex> guard(relay->lock);
+      relay->before = each.before;
+    }
+    ASSERT_TRUE(postOffice.waitForHeldWaits(1));
+    postOffice.queue("jo", messageExport(each.name));
+    ++delivered;
+    ASSERT_TRUE(eventually([&] { return Deliveries::all().size() == delivered; }));
+    EXPECT_EQ(Deliveries::all().back().subject, each.name);
+  }
+  EXPECT_EQ(requestCount("listenForMessages"), 1u);
+  EXPECT_EQ(requestCount("forceMessagesHere"), 0u);
+}
+
 // The refusals told to the member, in order.
 std::mutex refusalsLock;
 std::vector<std::string> refusalsTold;
