@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -187,55 +188,73 @@ TEST_F(ProxyRouteTest, AServiceElsewhereGoesThroughTheProxyUnlessTheNoProxyListN
 TEST_F(ProxyRouteTest, InTheClearAProxysRefusalIsToldOnceInWordsAndNeverTakenForTheServicesAnswer)
 {
   ServerComm::OverrideRemoteServerPort("service.invalid:80");
-  std::vector<std::string> told;
-  // Whatever an earlier test left: the service answered last.
-  ServerComm::ServiceRefused();
-  ServerComm::ServiceReached();
-  static std::vector<std::string>* heard = nullptr;
-  heard = &told;
+  static std::vector<std::string> told;
   CallBack* const listening = ServerComm::MconnectionRefusedCBs.add(
-    [](void const* reason) { heard->push_back(static_cast<XString const*>(reason)->getConst()); }, nullptr);
+    [](void const* reason) { told.push_back(static_cast<XString const*>(reason)->getConst()); }, nullptr);
   std::string const page = "<html><head><title>403 Access denied</title></head>\n<body><h1>Access denied</h1>"
                            "<p>The administrator of this proxy has not configured it to service requests from "
                            "your host.</p></body></html>\n";
-  proxy.otherwise([&page](Request const&) { return Answer::text(page, "403 Access denied"); });
-  proxy.on("DadavediVurara", "", [&page](Request const&) { return Answer::text(page, "403 Access denied"); });
-  std::string const refusal = "Could not connect to server \"service.invalid:80\" through the proxy \"" +
-                              proxy.address() + "\": HTTP/1.1 403 Access denied.";
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    try {
-      session.callServerFunction("&function=getTasks", answer);
-      ADD_FAILURE() << "no refusal";
-    } catch (HTTPexception const& error) {
-      EXPECT_EQ(error.what(), refusal);
-      EXPECT_THAT(error.what(), testing::Not(HasSubstr("administrator")));
-      // No status that a window would read as the service's ("403 Forbidden": visible only).
-      EXPECT_EQ(error.getHTTPerrorCode(), nullptr);
+  struct Form
+  {
+    char const* name;
+    Answer refusal;
+    char const* statusLine;
+  } const forms[] = {
+    {"a page of its own", Answer::text(page, "403 Access denied"), "HTTP/1.1 403 Access denied"},
+    {"tinyproxy's page, to the end of the connection",
+     ServiceStandIn::RawBytes("HTTP/1.0 403 Access denied\r\nServer: tinyproxy/1.11.1\r\nContent-Type: text/html\r\n"
+                              "Connection: close\r\n\r\n<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n" + page),
+     "HTTP/1.0 403 Access denied"},
+    {"nothing but the status", Answer::text("", "403 Forbidden"), "HTTP/1.1 403 Forbidden"},
+    {"a login of its own", Answer::text(page, "407 Proxy Authentication Required"),
+     "HTTP/1.1 407 Proxy Authentication Required"},
+  };
+  for (Form const& each : forms) {
+    SCOPED_TRACE(each.name);
+    // The service answered last.
+    ServerComm::ServiceRefused();
+    ServerComm::ServiceReached();
+    told.clear();
+    proxy.admit([&each](Request const&) { return std::optional<Answer>(each.refusal); });
+    std::string const refusal = "Could not connect to server \"service.invalid:80\" through the proxy \"" +
+                                proxy.address() + "\": " + each.statusLine + ".";
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      try {
+        session.callServerFunction("&function=getTasks", answer);
+        ADD_FAILURE() << "no refusal";
+      } catch (HTTPexception const& error) {
+        EXPECT_EQ(error.what(), refusal);
+        EXPECT_THAT(error.what(), testing::Not(HasSubstr("administrator")));
+        // No status that a window would read as the service's ("403 Forbidden": visible only).
+        EXPECT_EQ(error.getHTTPerrorCode(), nullptr);
+      }
+      try {
+        session.callServerPutFunction("&function=addTask", "t", 1, answer);
+        ADD_FAILURE() << "no refusal";
+      } catch (HTTPexception const& error) {
+        EXPECT_EQ(error.what(), refusal);
+      }
     }
-    try {
-      session.callServerPutFunction("&function=addTask", "t", 1, answer);
-      ADD_FAILURE() << "no refusal";
-    } catch (HTTPexception const& error) {
-      EXPECT_EQ(error.what(), refusal);
-    }
+    EXPECT_THAT(told, testing::ElementsAre(refusal));
+    EXPECT_TRUE(ServerComm::IsServiceRefused());
   }
-  EXPECT_THAT(told, testing::ElementsAre(refusal));
-  EXPECT_TRUE(ServerComm::IsServiceRefused());
 
   // The service's own refusal, in its words, is its answer: no refusal of the proxy.
+  proxy.admit(nullptr);
   proxy.on("DadavediVurara", "", [](Request const&) {
     return Answer::text("403 Authentication failed", "403 Authentication failed");
   });
+  told.clear();
   try {
     session.callServerFunction("&function=getTasks", answer);
     ADD_FAILURE() << "no failure";
   } catch (HTTPexception const& error) {
     EXPECT_STREQ(error.what(), "403 Authentication failed");
+    EXPECT_STREQ(error.getHTTPerrorCode(), "403 Forbidden");
   }
   EXPECT_FALSE(ServerComm::IsServiceRefused());
-  EXPECT_EQ(told.size(), 1u);
+  EXPECT_TRUE(told.empty());
   ServerComm::MconnectionRefusedCBs.remove(listening);
-  heard = nullptr;
 }
 
 } // namespace
