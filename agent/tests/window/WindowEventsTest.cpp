@@ -329,6 +329,7 @@ TEST_F(VeskofficeWindowTest, AConnectionRefusedBeforeTheWindowIsThereIsToldOnceI
     std::string trusted;
     std::string proxy;
     std::string reason; // how the reason told begins
+    bool clear = false; // in the clear, as "--nossl" has it
   } const cases[] = {
     {"an untrusted certificate", peers.untrusted.hostAddress(), "", "",
      "Could not open a secure connection with \"localhost\": the server's certificate was refused: "},
@@ -344,6 +345,10 @@ TEST_F(VeskofficeWindowTest, AConnectionRefusedBeforeTheWindowIsThereIsToldOnceI
      peers.through(peers.hangingUp, "no answer.")},
     {"a proxy that is not there", RefusingPeers::distant, peers.service.caFile(), peers.gone,
      "Could not connect to server \"" + peers.gone + "\""},
+    {"in the clear, a proxy that forbids", "service.invalid:80", "", peers.forbidding.address(),
+     "Could not connect to server \"service.invalid:80\" through the proxy \"" + peers.forbidding.address() +
+       "\": HTTP/1.1 403 Forbidden.",
+     true},
   };
   for (Case const& each : cases) {
     SCOPED_TRACE(each.name);
@@ -352,6 +357,8 @@ TEST_F(VeskofficeWindowTest, AConnectionRefusedBeforeTheWindowIsThereIsToldOnceI
     boxes.clear();
     RefusingPeers::untouched();
     RefusingPeers::reach(each.server, each.trusted, each.proxy);
+    if (each.clear)
+      SSLswitch::SwitchOff();
     RefusingPeers::tryTimes(2);
     answerBoxes({QStringLiteral("OK")});
     TestWindow& shown = loadedWindow();
