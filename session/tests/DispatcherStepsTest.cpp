@@ -142,20 +142,25 @@ TEST_F(DispatcherStepsTest, AnAnswerThatBreaksOffFailsAndIsNeverTakenForAnEmptyO
   {
     char const* name;
     Answer answer;
+    // Times it is asked: once more on a new connection when no byte of the answer came on the one
+    // that served the session's start, never again once one came.
+    size_t asked;
   };
   BrokenOff const brokenOff[] = {
-    {"no answer", ServiceStandIn::NoAnswer()},
-    {"short body", ServiceStandIn::RawBytes("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n3 requests")},
-    {"short header", ServiceStandIn::RawBytes("HTTP/1.1 200 OK\r\nContent-Le")},
-    {"no HTTP", ServiceStandIn::RawBytes("not an HTTP answer at all")},
+    {"no answer", ServiceStandIn::NoAnswer(), 2},
+    {"short body", ServiceStandIn::RawBytes("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n3 requests"), 1},
+    {"short header", ServiceStandIn::RawBytes("HTTP/1.1 200 OK\r\nContent-Le"), 1},
+    {"no HTTP", ServiceStandIn::RawBytes("not an HTTP answer at all"), 1},
   };
   for (BrokenOff const& each : brokenOff) {
     postOffice.on("checkRequests", [answer = each.answer](Request const&) { return answer; });
     dispatcher.begin();
+    size_t const before = requestCount("checkRequests");
     XString content("left from before");
     EXPECT_EQ(failureOf([&] { dispatcher.getContentFromServer("Tormix", "PostOffice", "&function=checkRequests", content); }),
               "Broken pipe prevented server response retrieval.")
       << each.name;
+    EXPECT_EQ(requestCount("checkRequests") - before, each.asked) << each.name;
   }
 
   // An answer that is empty by the service's word stays an empty answer.
