@@ -115,7 +115,10 @@ ProxyBypass::ProxyBypass(char const* list)
     size_t const slash = item.find('/');
     if (slash != std::string::npos) {
       std::string const bits = item.substr(slash + 1);
-      std::optional<std::vector<uint8_t>> const net = addressBytes(item.substr(0, slash));
+      std::string address = item.substr(0, slash);
+      if (address.size() > 2 && address.front() == '[' && address.back() == ']')
+        address = address.substr(1, address.size() - 2);
+      std::optional<std::vector<uint8_t>> const net = addressBytes(address);
       if (!net || bits.empty() || bits.size() > 3 || bits.find_first_not_of("0123456789") != std::string::npos)
         continue;
       // An IPv4 network written as IPv6 counts its prefix over the IPv6 bytes.

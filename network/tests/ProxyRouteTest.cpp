@@ -72,6 +72,8 @@ TEST(ProxyBypass, NoProxyListsCoverTheirHostsDomainsAddressesNetworksAndPorts)
     {"[fd00::1]:8080", "[fd00::1]:80", false},
     {"fd00::/8", "[fd12:3456::7]:80", true},
     {"fd00::/8", "[fe80::1]:80", false},
+    {"[fd00::]/8", "[fd12::7]:80", true},
+    {"::ffff:10.0.0.0/104", "10.1.2.3:80", true},
     {"192.168.1.20", "[::ffff:192.168.1.20]:80", true},
     // This machine's own addresses, whatever the list says.
     {"", "127.0.0.1:8080", true},
