@@ -437,10 +437,11 @@ void ServerComm::AnswerCame(char const* header, char const* content)
   char const* const text = header ? header : "";
   std::string const statusLine(text, strcspn(text, "\r\n"));
   char const* const status = PConnection::GetHTTPstatusCodeOfStatusLine(statusLine.c_str());
-  // The service says in words why it refuses; a proxy shows a page, or nothing.
+  // The service says in words why it refuses; a proxy shows a page, or nothing. Over TLS every
+  // answer is the service's: the proxy only carries the tunnel, and refuses when asked for it.
   char const* const said = content ? content + strspn(content, " \t\r\n") : "";
-  bool const proxysOwn = status == PConnection::k407proxyAuthenticationRequired ||
-                         (status == PConnection::k403forbidden && (*said == '\0' || *said == '<'));
+  bool const proxysOwn = !SSLswitch::IsOn() && (status == PConnection::k407proxyAuthenticationRequired ||
+                                                (status == PConnection::k403forbidden && (*said == '\0' || *said == '<')));
   XString const proxy = proxysOwn ? ProxyFor(GetServerPort()) : XString();
   if (proxy.isEmpty()) {
     ServiceReached();

@@ -249,9 +249,9 @@ public:
   // The reason of the refusal in force, for whoever begins to listen after it was told; false
   // when an answer has come since the last one.
   static bool RefusalInForce(XString& reason);
-  // An answer came with that header and content. Through a proxy, a "407 Proxy Authentication
-  // Required", or a "403" that brings a page (markup) or nothing in place of the service's words,
-  // is the proxy's own: a refusal (ConnectionRefused), thrown as HTTPexception with its words and
+  // An answer came with that header and content. Through a proxy in the clear, a "407 Proxy
+  // Authentication Required", or a "403" that brings a page (markup) or nothing in place of the
+  // service's words, is the proxy's own: a refusal (ConnectionRefused), thrown as HTTPexception with its words and
   // no status, so that no caller reads the proxy's page or status as the service's answer. Any
   // other is the service's answer (ServiceReached).
   static void AnswerCame(char const* header, char const* content);

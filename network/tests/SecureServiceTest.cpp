@@ -1,3 +1,5 @@
+#include "network/HTTPexception.h"
+#include "network/PConnection.h"
 #include "network/PSocket.h"
 #include "network/SSLswitch.h"
 #include "network/ServerComm.h"
@@ -163,6 +165,30 @@ TEST_F(SecureServiceTest, ProxyOpensATunnelForTheSecureConnection)
   EXPECT_TRUE(requests[1].secure);
   EXPECT_EQ(requests[1].param("function"), "viaTunnel");
   EXPECT_EQ(requests[2].connection, 1);
+}
+
+TEST_F(SecureServiceTest, ThroughTheTunnelAPageThatRefusesIsTheServicesOwnAnswer)
+{
+  ServiceStandIn::Options options = secure();
+  options.certificateHost = kDistantHost;
+  ServiceStandIn distant(options);
+  distant.on("DadavediVurara", "", [](Request const&) {
+    return Answer::text("<HTML><BODY>You may not see this folder.</BODY></HTML>", "403 Forbidden");
+  });
+  SSLswitch::MtrustedCertificates = distant.caFile();
+  ServerComm::OverrideRemoteServerPort(distant.hostAddress().c_str());
+  ServerComm::SetProxy(distant.address().c_str(), false);
+  // The service answered last.
+  ServerComm::ServiceRefused();
+  ServerComm::ServiceReached();
+  try {
+    session.callServerFunction("&function=getFolder", answer);
+    ADD_FAILURE() << "no failure";
+  } catch (HTTPexception const& error) {
+    EXPECT_STREQ(error.getHTTPerrorCode(), PConnection::k403forbidden);
+    EXPECT_STREQ(error.what(), "You may not see this folder.");
+  }
+  EXPECT_FALSE(ServerComm::IsServiceRefused());
 }
 
 TEST_F(SecureServiceTest, ProxyThatRefusesTheTunnelIsReported)
