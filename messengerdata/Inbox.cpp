@@ -286,12 +286,15 @@ void Inbox::getResponse(XString& result)
   socket->setProgressInterval(1);
   std::unique_ptr<char[]> const working(new char[kInboxResponseBufferSize]);
   size_t length = 0;
+  char* header = nullptr;
   std::unique_ptr<char, decltype(&free)> const content(
-    socket->readHTTPcontent(working.get(), kInboxResponseBufferSize, length, 0, nullptr, 1), &free);
+    socket->readHTTPcontent(working.get(), kInboxResponseBufferSize, length, 0, &header, 1), &free);
+  std::unique_ptr<char, decltype(&free)> const ownedHeader(header, &free);
   if (!content) {
     result.empty();
     return;
   }
+  AnswerCame(header, content.get());
   result.copyString(content.get(), static_cast<uint32_t>(length));
 }
 

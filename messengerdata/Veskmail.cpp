@@ -126,14 +126,17 @@ XString Veskmail::send(xcptref<Message> message) const
   XString const keyLine = ServerComm::IdempotencyKey::NextHeaderLine();
   size_t length = 0;
   std::unique_ptr<char, decltype(&std::free)> answer(nullptr, &std::free);
+  std::unique_ptr<char, decltype(&std::free)> header(nullptr, &std::free);
   {
     ServerComm::ExchangeUnderWay const exchanging(socket.get());
+    char* received = nullptr;
     answer.reset(socket->putToURL(ServerComm::GetServerPort(), url, text.getConst(), text.getLength(), length, 0,
-                                  nullptr, keyLine.isEmpty() ? nullptr : keyLine.getConst()));
+                                  &received, keyLine.isEmpty() ? nullptr : keyLine.getConst()));
+    header.reset(received);
   }
   if (!answer)
     throw XException("Failed to send message while talking to server.");
-  ServerComm::ServiceReached();
+  ServerComm::AnswerCame(header.get(), answer.get());
   XString result;
   result.copyString(answer.get(), static_cast<uint32_t>(length));
   return result;

@@ -12,7 +12,11 @@ bool LayeredSocket::is_ok()
 {
   if (!socket_t::is_ok())
     return false;
+  // What was given back is read first, whatever became of the connection since.
+  if (has_read_ahead())
+    return true;
   if (!inner->is_ok()) {
+    peerEnded = peerEnded || !aborted;
     failFromTransport();
     return false;
   }
@@ -21,6 +25,7 @@ bool LayeredSocket::is_ok()
 
 void LayeredSocket::abort_input()
 {
+  aborted = true;
   if (inner)
     inner->abort_input();
 }
@@ -47,9 +52,11 @@ unsigned short LayeredSocket::get_peer_port()
 
 void LayeredSocket::startRequest()
 {
+  answeredBefore = answeredBefore || bytesRead > 0;
   bytesWritten = 0;
   writeFailed = false;
   bytesRead = 0;
+  peerEnded = false;
 }
 
 long LayeredSocket::layerRead(void* buffer, size_t size, int timeoutMs)
@@ -97,6 +104,8 @@ long LayeredSocket::stream_read(void* buffer, size_t size, int timeoutMs)
   long const got = layerRead(buffer, size, timeoutMs);
   if (got > 0)
     bytesRead += static_cast<uint64_t>(got);
+  else if (got < 0 && !aborted)
+    peerEnded = true;
   return got;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/odb/socket.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -30,6 +31,11 @@ public:
   bool isRequestUnsent() const { return bytesWritten == 0 || writeFailed; }
   // True when no byte has been read since startRequest: the answer to the request never began.
   bool isAnswerUnbegun() const { return bytesRead == 0; }
+  // True when the request since startRequest met a kept-alive connection that the peer had let go:
+  // an earlier request on it was answered, and this one found the connection closed or reset (on
+  // write or on read) before any byte of its answer. Such a request is sent again, once, on a new
+  // connection, as HTTP clients do; not one whose read timed out or was aborted.
+  bool wasDroppedBeforeTheAnswer() const { return answeredBefore && bytesRead == 0 && (writeFailed || peerEnded); }
 
 protected:
   // The layer's own byte stream, with the contract of socket_t::stream_read and stream_write.
@@ -52,4 +58,11 @@ private:
   uint64_t bytesWritten = 0;
   uint64_t bytesRead = 0;
   bool writeFailed = false;
+  // An answer of an earlier request came on this connection.
+  bool answeredBefore = false;
+  // Since startRequest, a read or the health check found the connection closed or failed, not
+  // aborted.
+  bool peerEnded = false;
+  // Set by abort_input, from any thread.
+  std::atomic<bool> aborted{false};
 };

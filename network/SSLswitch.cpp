@@ -40,9 +40,7 @@ void openTunnel(socket_t& transport, char const* address, char const* proxy)
   std::string const statusLine = answer.substr(0, answer.find("\r\n"));
   if (!complete || answer.find("\r\n\r\n") == std::string::npos ||
       PConnection::GetHTTPstatusCodeOfStatusLine(statusLine.c_str()) != PConnection::k200ok)
-    throw XException(PSocket::kNoCnxnToServer)
-      << address << "\" through the proxy \"" << proxy << "\": "
-      << (statusLine.empty() ? "no answer" : statusLine.c_str()) << ".";
+    throw XException(ServerComm::RefusedThroughProxy(address, proxy, statusLine.empty() ? "no answer" : statusLine.c_str()));
 }
 
 } // namespace
@@ -97,6 +95,6 @@ void SSLswitch::ConnectSecurely(PSocket& socket, char const* address, char const
 void SSLswitch::Connect(PSocket& socket, char const*)
 {
   XString const server(ServerComm::GetServerPort());
-  XString const proxy = ServerComm::GetProxy();
+  XString const proxy = ServerComm::ProxyFor(server);
   ConnectSecurely(socket, server, proxy);
 }

@@ -9,6 +9,7 @@
 #include "network/NetworkWait.h"
 #include "network/PConnection.h"
 #include "network/PasswordChange.h"
+#include "network/ProxyBypass.h"
 #include "network/PSocket.h"
 #include "network/SSLswitch.h"
 #include "network/ServerActivity.h"
@@ -431,18 +432,33 @@ bool ServerComm::RefusalInForce(XString& reason)
   return true;
 }
 
-void ServerComm::AnswerCame(char const* header)
+void ServerComm::AnswerCame(char const* header, char const* content)
 {
   char const* const text = header ? header : "";
   std::string const statusLine(text, strcspn(text, "\r\n"));
-  if (!IsUsingProxy() ||
-      PConnection::GetHTTPstatusCodeOfStatusLine(statusLine.c_str()) != PConnection::k407proxyAuthenticationRequired) {
+  char const* const status = PConnection::GetHTTPstatusCodeOfStatusLine(statusLine.c_str());
+  // The service says in words why it refuses; a proxy shows a page, or nothing. Over TLS every
+  // answer is the service's: the proxy only carries the tunnel, and refuses when asked for it.
+  char const* const said = content ? content + strspn(content, " \t\r\n") : "";
+  bool const proxysOwn = !SSLswitch::IsOn() && (status == PConnection::k407proxyAuthenticationRequired ||
+                                                (status == PConnection::k403forbidden && (*said == '\0' || *said == '<')));
+  XString const proxy = proxysOwn ? ProxyFor(GetServerPort()) : XString();
+  if (proxy.isEmpty()) {
     ServiceReached();
     return;
   }
-  XString reason("The proxy \"");
-  reason << GetProxy() << "\" refused the request: " << statusLine.c_str() << ".";
+  XString const reason = RefusedThroughProxy(GetServerPort(), proxy, statusLine.c_str());
   ConnectionRefused(reason);
+  // No status of the service's: none that a caller would read as the service's refusal of the work.
+  throw HTTPexception(nullptr, reason);
+}
+
+XString ServerComm::RefusedThroughProxy(char const* server, char const* proxy, char const* why)
+{
+  XString told(PSocket::kNoCnxnToServer);
+  told << (server ? server : "") << "\" through the proxy \"" << (proxy ? proxy : "") << "\": " << (why ? why : "")
+       << ".";
+  return told;
 }
 
 void ServerComm::RetrieveContent(char const* address, XString& answer, bool retry)
@@ -469,9 +485,12 @@ void ServerComm::RunDirectExchange(char const* address, DirectRequestKey const& 
     // Set at the first lost answer: until then a failure is the request's own.
     std::optional<std::chrono::steady_clock::time_point> repeatUntil;
     int lostAnswers = 0;
+    bool resentAfterDrop = false;
     for (;;) {
-      // Whether the request may have reached the service before the exchange failed.
+      // Whether the request may have reached the service before the exchange failed, and whether
+      // it met the kept-alive connection let go by the server or a proxy.
       bool reached = false;
+      bool dropped = false;
       try {
         critical_section guard(MkeepAliveSocketMutex);
         ServerActivity activity(address);
@@ -487,12 +506,21 @@ void ServerComm::RunDirectExchange(char const* address, DirectRequestKey const& 
         } catch (...) {
           auto const* layered = dynamic_cast<LayeredSocket const*>(socket->get());
           reached = !layered || !layered->isRequestUnsent();
+          dropped = layered && layered->wasDroppedBeforeTheAnswer();
           throw;
         }
       } catch (HTTPexception const&) {
         throw;
       } catch (XException const& error) {
-        if (exchangesAbandoned || !key.isOwnKey() || (!repeatUntil && !reached))
+        if (exchangesAbandoned)
+          throw;
+        // Sent again at once, once, on a new connection, with its key; a request with a key of its
+        // own counts it as a lost answer below.
+        bool const resend = dropped && !resentAfterDrop;
+        resentAfterDrop = resentAfterDrop || resend;
+        if (resend && !key.isOwnKey())
+          continue;
+        if (!key.isOwnKey() || (!repeatUntil && !reached))
           throw;
         if (!repeatUntil) {
           repeatUntil = std::chrono::steady_clock::now() + MlostAnswerRepeatFor;
@@ -525,8 +553,8 @@ void ServerComm::RetrieveRawContent(PSocket& socket, char const* address, char c
   if (result.complete()) {
     if (header)
       *header = result.header;
+    AnswerCame(result.header, result.content);
     body.copyFrom(result.content, static_cast<uint32_t>(result.length));
-    AnswerCame(result.header);
     return;
   }
   // Sent again only when it certainly never reached the server: a request whose answer was
@@ -574,7 +602,7 @@ void ServerComm::PutContent(PSocket& socket, char const* address, char const* bo
                                       *extraHeader ? extraHeader : nullptr);
   }
   if (result.complete()) {
-    AnswerCame(result.header);
+    AnswerCame(result.header, result.content);
     Buffer received;
     received.copyFrom(result.content, static_cast<uint32_t>(result.length));
     InterpretAnswerTo(address, result.header, received, answer);
@@ -656,7 +684,8 @@ void ServerComm::ConnectToServerOrProxy(PSocket& socket, char const* purpose)
       MconnectOverride(socket, purpose);
       return;
     }
-    socket.connect(IsUsingProxy() ? MproxyServerPort.getConst() : GetServerPort(), 0, 0);
+    XString const proxy = ProxyFor(GetServerPort());
+    socket.connect(proxy.isEmpty() ? GetServerPort() : proxy.getConst(), 0, 0);
   } catch (XException const& failure) {
     // The member's proxy that cannot be reached is his to mend, as one that refuses.
     if (IsUsingProxy())
@@ -816,7 +845,14 @@ XString ServerComm::GetProxy()
   return MproxyServerPort;
 }
 
+XString ServerComm::ProxyFor(char const* address)
+{
+  if (MproxyServerPort.isEmpty() || ProxyBypass::FromEnvironment().covers(address))
+    return XString();
+  return MproxyServerPort;
+}
+
 bool ServerComm::IsUsingProxy()
 {
-  return !MproxyServerPort.isEmpty();
+  return !ProxyFor(GetServerPort()).isEmpty();
 }

@@ -172,7 +172,8 @@ public:
   static void PutContent(char const* address, char const* body, unsigned long bodyLength,
                          XString& answer, bool retry);
 
-  // Connects socket to the proxy when one is set, else to the service (or lets the hook do it).
+  // Connects socket to the proxy that the service is reached through, else to the service (or
+  // lets the hook do it).
   static void ConnectToServerOrProxy(PSocket& socket, char const* purpose);
   static void InitializeKeepAliveConnection();
   static void ShutdownKeepAliveConnection();
@@ -214,8 +215,13 @@ public:
   // Applies "-s address" of the command line.
   static void ProcessCommandLine(XStringList& arguments);
 
+  // The proxy set (the member's settings), whatever it is used for.
   static void SetProxy(char const* address, bool notify);
   static XString GetProxy();
+  // The proxy that a connection to address ("host:port") goes through: none for this machine's own
+  // addresses and those the environment's no_proxy list names (ProxyBypass), else the one set.
+  static XString ProxyFor(char const* address);
+  // Whether the service is reached through a proxy.
   static bool IsUsingProxy();
 
   // Answer checks.
@@ -243,9 +249,15 @@ public:
   // The reason of the refusal in force, for whoever begins to listen after it was told; false
   // when an answer has come since the last one.
   static bool RefusalInForce(XString& reason);
-  // An answer came with that header: a proxy's "407 Proxy Authentication Required" in the
-  // service's place is a refusal (ConnectionRefused), any other an answer (ServiceReached).
-  static void AnswerCame(char const* header);
+  // An answer came with that header and content. Through a proxy in the clear, a "407 Proxy
+  // Authentication Required", or a "403" that brings a page (markup) or nothing in place of the
+  // service's words, is the proxy's own: a refusal (ConnectionRefused), thrown as HTTPexception with its words and
+  // no status, so that no caller reads the proxy's page or status as the service's answer. Any
+  // other is the service's answer (ServiceReached).
+  static void AnswerCame(char const* header, char const* content);
+  // How a refusal of the proxy on the way to server is told, over TLS and in the clear alike:
+  // "Could not connect to server "server" through the proxy "proxy": " and why, with a full stop.
+  static XString RefusedThroughProxy(char const* server, char const* proxy, char const* why);
   // A page that sends a browser on to url.
   static XString BuildRedirectHTML(char const* url);
 

@@ -120,9 +120,17 @@ protected:
   void listen();
   void sendListenRequest();
   void sendRequest(char const* page, char const* function, XString& answer);
-  // The long poll; true when it was answered "messages are waiting".
+  // The long poll; true when it was answered "messages are waiting", or with an answer that a
+  // proxy on the way made unreadable (the fetch that follows finds out what there is).
   bool waitForEvent();
+  // Reads the keep-alive blanks until the answer is due: a line feed, or the first byte of the
+  // answer's status line, which a proxy that took the line feed for an empty line of its own sends
+  // at once (it is given back for the answer's reader). False when the silence outlasted the
+  // budget or the connection ended.
   bool keepConnectionAlive();
+  // Whether the wait's answer begins with a status line; one that a proxy took the keep-alive
+  // blanks for, keeping the rest of the header, has none.
+  bool answerHasStatusLine();
   // Aborts the reads and writes of the session's connection, so that the long poll ends at the stop.
   void endServiceWait() override;
   void getResponse(XString& answer);
@@ -150,10 +158,10 @@ private:
   // that had served before kept from its answer goes once more on a new connection. unwritten,
   // when given, is thrown when the request could not be written.
   void exchange(char const* path, XString& answer, char const* unwritten = nullptr);
-  // Whether the step just tried met a connection that the peer closed, after it had served an
-  // answer, before this step's answer began: the peer ended it as the request went out, and
-  // the step may go again. Every step of the session bears a repeat: the fetch takes nothing
-  // away, the acknowledgement names its last message, the wait only waits.
+  // Whether the step just tried met a connection that the peer closed or reset, after it had
+  // served an answer, before any byte of this step's answer (LayeredSocket): the peer ended it as
+  // the request went out, and the step may go again. Every step of the session bears a repeat:
+  // the fetch takes nothing away, the acknowledgement names its last message, the wait only waits.
   bool closedBeforeTheAnswer();
   bool isSocketOpen();
   // The session identifier as it goes into an address.
@@ -177,8 +185,6 @@ private:
   // Guards which socket the connection is, apart from socketLock (which the long poll holds), so
   // that the stop can abort the one in use.
   std::mutex socketChange;
-  // The connection has carried a whole answer since it was opened.
-  bool connectionAnswered = false;
   // Held for each exchange on the socket.
   mutable std::recursive_mutex socketLock;
 

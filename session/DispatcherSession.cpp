@@ -38,6 +38,8 @@ char const kListeningDied[] = "410 Gone: Inbox listening connection to server di
 char const kUnrecognized[] = "Received an unrecognized response from the server: ";
 char const kRemovalFailed[] = "Failed to remove messages from server.  Server responded with \"";
 char const kNotAMessage[] = "The object received is not a message.";
+// How every HTTP answer's status line begins.
+char const kStatusLineStart[] = "HTTP/";
 
 // The states in which the loop waits for a notification.
 bool dispatcherWaitsIn(VeskserverCommThread::ConnectStatus status)
@@ -174,7 +176,6 @@ void Dispatcher::freeSocket()
     std::lock_guard<std::mutex> changing(socketChange);
     socket.close();
   }
-  connectionAnswered = false;
 }
 
 void Dispatcher::endServiceWait()
@@ -222,8 +223,7 @@ bool Dispatcher::closedBeforeTheAnswer()
 {
   std::lock_guard<std::recursive_mutex> guard(socketLock);
   auto* const layered = dynamic_cast<LayeredSocket*>(socket.get());
-  return connectionAnswered && layered && !layered->is_ok() &&
-         (layered->isRequestUnsent() || layered->isAnswerUnbegun());
+  return layered && layered->wasDroppedBeforeTheAnswer();
 }
 
 void Dispatcher::exchange(char const* path, XString& answer, char const* unwritten)
@@ -298,8 +298,7 @@ void Dispatcher::getResponse(XString& answer)
   // An answer that broke off, or none at all, is no empty answer: the request failed.
   if (!content || !header)
     throw XException(kNoResponse);
-  connectionAnswered = true;
-  AnswerCame(header);
+  AnswerCame(header, content);
   Buffer body;
   body.copyFrom(content, static_cast<uint32_t>(length));
   XString text;
@@ -332,6 +331,12 @@ bool Dispatcher::waitForEvent()
     }
     if (isTerminating())
       return false;
+    if (!answerHasStatusLine()) {
+      // Its end cannot be told: a new connection takes the session's next steps.
+      Log() << "Dispatcher: a proxy made the answer to the wait unreadable; the messages are fetched.";
+      openSocket();
+      return true;
+    }
     getResponse(answer);
   }
   if (answer.find(PConnection::k301movedPermanently) >= 0) {
@@ -367,6 +372,10 @@ bool Dispatcher::keepConnectionAlive()
         budget = MkeepAliveBudget;
       else if (byte == '\n')
         return true;
+      else if (byte == kStatusLineStart[0]) {
+        socket->give_back(&byte, 1);
+        return true;
+      }
     } else if (budget == 0) {
       return false;
     } else {
@@ -378,6 +387,20 @@ bool Dispatcher::keepConnectionAlive()
     if (getConnectedStatus() != kConnected)
       return false;
   }
+}
+
+bool Dispatcher::answerHasStatusLine()
+{
+  std::lock_guard<std::recursive_mutex> guard(socketLock);
+  if (!socket)
+    return false;
+  size_t const length = strlen(kStatusLineStart);
+  char begun[sizeof kStatusLineStart] = {};
+  int const got = socket->read(begun, length, length, 0);
+  if (got > 0)
+    socket->give_back(begun, static_cast<size_t>(got));
+  // A connection that ended, or a silence, is told by the answer's reader.
+  return got < static_cast<int>(length) || memcmp(begun, kStatusLineStart, length) == 0;
 }
 
 void Dispatcher::callServerFunction(char const* function, XString& answer)

@@ -105,7 +105,7 @@ void VeskserverCommThread::setInternetConnection(bool connected)
     connectionRefused = false;
     setConnectedStatus(kNoInternet);
     wakeSemaphore.signal();
-  } else if (changeConnectedStatus(kNoInternet, kReconnect)) {
+  } else if (!connectionRefused && changeConnectedStatus(kNoInternet, kReconnect)) {
     wakeSemaphore.signal();
   }
 }

@@ -68,7 +68,9 @@ public:
 
   ConnectStatus getConnectedStatus() const { return connectStatus.load(); }
 
-  // false: kNoInternet. true: from kNoInternet only, kReconnect (otherwise nothing, nobody woken).
+  // false: kNoInternet. true: from kNoInternet only, kReconnect (otherwise nothing, nobody woken);
+  // not while the pause after a refused connection lasts, which the internet connection that was
+  // there all along does not end (the messenger reports it every second).
   void setInternetConnection(bool connected);
   // true: kOffline. false: kReconnect.
   void setManualOffline(bool offline);

@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <future>
 #include <memory>
+#include <optional>
 
 using testing::ElementsAre;
 
@@ -157,6 +158,64 @@ TEST_F(OutboxConnectionTest, AnyRequestThatReachesTheServiceEndsTheWorkersPauseA
   EXPECT_TRUE(waitFor([this] { return putsTo("bob").size() == 1; }, std::chrono::milliseconds(10),
                       std::chrono::seconds(30)));
   EXPECT_THAT(putsTo("bob"), ElementsAre("woken"));
+}
+
+// In the clear through a proxy that refuses with a page of its own: the queued request and mail
+// stay to be carried out (the page is no answer of the service, and no failure of theirs), the
+// refusal is told once, and the worker tries again only after its pause, which the messenger's
+// report that the internet is there does not cut short; the member's new settings bring them out.
+TEST_F(OutboxConnectionTest, InTheClearAProxysRefusalKeepsTheWorkWaitingAndIsTriedAgainOnlyAfterThePause)
+{
+  // A pause no test waits for.
+  VeskserverCommThread::MfirstReconnectPause = std::chrono::hours(1);
+  VeskserverCommThread::MlongestReconnectPause = std::chrono::hours(1);
+  auto const refusing = std::make_shared<std::atomic<bool>>(true);
+  ServiceStandIn proxy;
+  proxy.admit([refusing](Request const&) -> std::optional<Answer> {
+    if (*refusing)
+      return Answer::text("<html><body><h1>Access denied</h1></body></html>", "403 Access denied");
+    return std::nullopt;
+  });
+  proxy.otherwise([this](Request const& request) {
+    if (request.param("function") == "doWork")
+      return Answer::text("200 OK~~done~~");
+    return postOffice.answer(request);
+  });
+  ServerComm::SetProxy(proxy.address().c_str(), false);
+  // A service elsewhere, which only the proxy reaches.
+  ServerComm::OverrideRemoteServerPort("service.invalid:80");
+  static std::atomic<int> told;
+  told = 0;
+  CallBack* const listening = ServerComm::MconnectionRefusedCBs.add([](void const*) { ++told; }, nullptr);
+  // Whatever an earlier test left: the service answered last.
+  ServerComm::ServiceRefused();
+  ServerComm::ServiceReached();
+  Outbox& outbox = start();
+  XString const requested = outbox.saveMessageToOutbox(request("call refused"));
+  XString const mailed = outbox.saveMessageToOutbox(mail("m", "bob", Message::kStandardMessage, "&ref=after"));
+  ASSERT_TRUE(waitFor([&outbox] { return outbox.getConnectedStatus() == VeskserverCommThread::kNoInternet; }));
+  size_t const tried = proxy.requestCount();
+  EXPECT_EQ(tried, 1u);
+  for (int second = 0; second < 30; ++second) {
+    outbox.setInternetConnection(true);
+    EXPECT_EQ(outbox.getConnectedStatus(), VeskserverCommThread::kNoInternet);
+  }
+  EXPECT_EQ(proxy.requestCount(), tried);
+  EXPECT_EQ(told, 1);
+  {
+    SmartTransaction reading(session);
+    EXPECT_THAT(outboxNames(), ElementsAre(requested.getConst(), mailed.getConst()));
+    EXPECT_STREQ(queued(requested.getConst())->getSendStatus(), Message::kWaitingToBeSent);
+    EXPECT_STREQ(queued(mailed.getConst())->getSendStatus(), Message::kWaitingToBeSent);
+  }
+
+  *refusing = false;
+  ServerComm::SetProxy(proxy.address().c_str(), true);
+  ASSERT_TRUE(waitForEmptyOutbox());
+  EXPECT_EQ(proxy.requestsFor("doWork").size(), 2u);
+  EXPECT_EQ(OutboxTestRequest::Mperformed.load(), 2);
+  EXPECT_THAT(putsTo("bob"), ElementsAre("after"));
+  ServerComm::MconnectionRefusedCBs.remove(listening);
 }
 
 TEST_F(OutboxConnectionTest, TheSessionsEndStopsTheWorkerWhileItWaitsOnTheServiceBeforeTheSessionGoes)

@@ -1,3 +1,5 @@
+#include "network/HTTPexception.h"
+#include "network/PConnection.h"
 #include "network/PSocket.h"
 #include "network/SSLswitch.h"
 #include "network/ServerComm.h"
@@ -28,6 +30,11 @@ ServiceStandIn::Options secure()
   options.tls = true;
   return options;
 }
+
+// The name of a service elsewhere, which only a proxy reaches: this machine's own addresses are
+// never reached through one. The stand-in that serves as the proxy tunnels to itself.
+char const kDistantHost[] = "service.invalid";
+std::string const kDistantService = std::string(kDistantHost) + ":443";
 
 // What the library starts with, read before any test has switched anything.
 bool const tlsAtStart = SSLswitch::IsOn();
@@ -140,25 +147,56 @@ TEST_F(SecureServiceTest, PlainServerIsRefused)
 
 TEST_F(SecureServiceTest, ProxyOpensATunnelForTheSecureConnection)
 {
-  ServerComm::SetProxy(service.address().c_str(), false);
+  ServiceStandIn::Options options = secure();
+  options.certificateHost = kDistantHost;
+  ServiceStandIn distant(options);
+  distant.on("DadavediVurara", "", [](Request const&) { return Answer::text("200 OK~~"); });
+  SSLswitch::MtrustedCertificates = distant.caFile();
+  ServerComm::OverrideRemoteServerPort(distant.hostAddress().c_str());
+  ServerComm::SetProxy(distant.address().c_str(), false);
   ServerComm::InitializeKeepAliveConnection();
   session.callServerFunction("&function=viaTunnel", answer);
   session.callServerFunction("&function=again", answer);
-  auto const requests = service.requests();
+  auto const requests = distant.requests();
   ASSERT_EQ(requests.size(), 3u);
   EXPECT_EQ(requests[0].method, "CONNECT");
-  EXPECT_EQ(requests[0].target, service.hostAddress());
+  EXPECT_EQ(requests[0].target, distant.hostAddress());
   EXPECT_FALSE(requests[0].secure);
   EXPECT_TRUE(requests[1].secure);
   EXPECT_EQ(requests[1].param("function"), "viaTunnel");
   EXPECT_EQ(requests[2].connection, 1);
 }
 
+TEST_F(SecureServiceTest, ThroughTheTunnelAPageThatRefusesIsTheServicesOwnAnswer)
+{
+  ServiceStandIn::Options options = secure();
+  options.certificateHost = kDistantHost;
+  ServiceStandIn distant(options);
+  distant.on("DadavediVurara", "", [](Request const&) {
+    return Answer::text("<HTML><BODY>You may not see this folder.</BODY></HTML>", "403 Forbidden");
+  });
+  SSLswitch::MtrustedCertificates = distant.caFile();
+  ServerComm::OverrideRemoteServerPort(distant.hostAddress().c_str());
+  ServerComm::SetProxy(distant.address().c_str(), false);
+  // The service answered last.
+  ServerComm::ServiceRefused();
+  ServerComm::ServiceReached();
+  try {
+    session.callServerFunction("&function=getFolder", answer);
+    ADD_FAILURE() << "no failure";
+  } catch (HTTPexception const& error) {
+    EXPECT_STREQ(error.getHTTPerrorCode(), PConnection::k403forbidden);
+    EXPECT_STREQ(error.what(), "You may not see this folder.");
+  }
+  EXPECT_FALSE(ServerComm::IsServiceRefused());
+}
+
 TEST_F(SecureServiceTest, ProxyThatRefusesTheTunnelIsReported)
 {
   ServiceStandIn proxy;
   ServerComm::SetProxy(proxy.address().c_str(), false);
-  EXPECT_EQ(failureOf("&function=f"), "Could not connect to server \"" + service.hostAddress() +
+  ServerComm::OverrideRemoteServerPort(kDistantService.c_str());
+  EXPECT_EQ(failureOf("&function=f"), "Could not connect to server \"" + kDistantService +
                                         "\" through the proxy \"" + proxy.address() +
                                         "\": HTTP/1.1 405 Method Not Allowed.");
 }
@@ -206,13 +244,22 @@ TEST_F(SecureServiceTest, ARefusalTheMemberCanMendIsToldOnceUntilTheServiceAnswe
   } const cases[] = {
     {"an untrusted certificate", [&] { ServerComm::OverrideRemoteServerPort(untrusted.hostAddress().c_str()); },
      secureService, "Could not open a secure connection with \"localhost\": the server's certificate was refused: "},
-    {"a proxy that will not open the tunnel", [&] { ServerComm::SetProxy(refusingTunnels.address().c_str(), false); },
+    {"a proxy that will not open the tunnel",
+     [&] {
+       ServerComm::SetProxy(refusingTunnels.address().c_str(), false);
+       ServerComm::OverrideRemoteServerPort(kDistantService.c_str());
+     },
      secureService,
-     "Could not connect to server \"" + service.hostAddress() + "\" through the proxy \"" +
-       refusingTunnels.address() + "\": HTTP/1.1 405 Method Not Allowed."},
-    {"in the clear, a proxy that wants a login", [&] { ServerComm::SetProxy(wantingALogin.address().c_str(), false); },
+     "Could not connect to server \"" + kDistantService + "\" through the proxy \"" + refusingTunnels.address() +
+       "\": HTTP/1.1 405 Method Not Allowed."},
+    {"in the clear, a proxy that wants a login",
+     [&] {
+       ServerComm::SetProxy(wantingALogin.address().c_str(), false);
+       ServerComm::OverrideRemoteServerPort("service.invalid:80");
+     },
      plainService,
-     "The proxy \"" + wantingALogin.address() + "\" refused the request: HTTP/1.1 407 Proxy Authentication Required."},
+     "Could not connect to server \"service.invalid:80\" through the proxy \"" + wantingALogin.address() +
+       "\": HTTP/1.1 407 Proxy Authentication Required."},
   };
   // Whatever an earlier test left: the service answered last.
   ServerComm::ServiceRefused();

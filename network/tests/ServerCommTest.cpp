@@ -14,6 +14,9 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -271,6 +274,56 @@ TEST_F(ServiceRequestTest, AWindowsRequestWhoseAnswerWasLostIsAskedAgainWithItsK
   ServerComm::MlostAnswerRepeatPause = repeatPause;
 }
 
+// A kept-alive connection that the peer let go (a proxy that closes each connection after its
+// answer, a balancer) as the next request went out: that request, no byte of its answer come, goes
+// once more at once on a new connection, with its key; one whose answer had begun never goes again.
+TEST_F(ServiceRequestTest, ARequestThatMeetsAKeptAliveConnectionLetGoGoesOnceMoreOnANewOne)
+{
+  ServerComm::InitializeKeepAliveConnection();
+  struct Peer
+  {
+    std::mutex lock;
+    std::set<int> answeredOn;
+    // Sent, in place of the answer, to a second request on a connection; none: nothing at all.
+    std::string cut;
+  };
+  auto const peer = std::make_shared<Peer>();
+  service.on(kExpert, "", [peer](Request const& request) {
+    std::lock_guard<std::mutex> guard(peer->lock);
+    if (peer->answeredOn.insert(request.connection).second)
+      return Answer::text("200 OK~~" + request.param("function") + "~~");
+    return peer->cut.empty() ? ServiceStandIn::NoAnswer() : ServiceStandIn::RawBytes(peer->cut);
+  });
+  // As the outbox's requests are: keyed, without a key of the window's own.
+  ServerComm::IdempotencyKey const keyed("outbox-7");
+  session.callServerFunction("&function=first", answer);
+  EXPECT_STREQ(answer, "200 OK~~first~~");
+  for (bool const put : {false, true}) {
+    SCOPED_TRACE(put ? "PUT" : "GET");
+    char const* const function = put ? "third" : "second";
+    std::string const query = std::string("&function=") + function;
+    if (put)
+      session.callServerPutFunction(query.c_str(), "body", 4, answer);
+    else
+      session.callServerFunction(query.c_str(), answer);
+    std::vector<Request> const sent = service.requestsFor(function);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_NE(sent[1].connection, sent[0].connection);
+    EXPECT_FALSE(sent[0].headerValue("Idempotency-Key").empty());
+    EXPECT_EQ(sent[1].headerValue("Idempotency-Key"), sent[0].headerValue("Idempotency-Key"));
+    // A request answered on the new connection, so that the next request reuses it.
+    session.callServerFunction(put ? "&function=after" : "&function=between", answer);
+  }
+
+  // Half an answer, and the connection closes: the request may have been carried out.
+  {
+    std::lock_guard<std::mutex> guard(peer->lock);
+    peer->cut = "HTTP/1.1 200 OK\r\nContent-Length: 40\r\n\r\n200 OK~~";
+  }
+  EXPECT_THROW(session.callServerFunction("&function=fourth", answer), XException);
+  EXPECT_EQ(service.requestsFor("fourth").size(), 1u);
+}
+
 TEST_F(ServiceRequestTest, WithoutKeptAliveConnectionAFailureIsNotRetried)
 {
   service.otherwise([](Request const&) { return ServiceStandIn::NoAnswer(); });
@@ -525,10 +578,11 @@ TEST_F(ServiceRequestTest, ProxyGetsTheWholeAddress)
   ServerComm::SetProxy(service.address().c_str(), false);
   ServerComm::MproxyChangedCBs.remove(changed);
   EXPECT_EQ(changes, 1);
-  EXPECT_TRUE(ServerComm::IsUsingProxy());
   EXPECT_STREQ(ServerComm::GetProxy(), service.address().c_str());
 
+  // A service elsewhere, which only the proxy reaches.
   ServerComm::OverrideRemoteServerPort("service.invalid:80");
+  EXPECT_TRUE(ServerComm::IsUsingProxy());
   service.otherwise([](Request const&) { return Answer::text("200 OK"); });
   session.callServerFunction("&function=viaProxy", answer);
   ASSERT_EQ(service.requests().size(), 1u);

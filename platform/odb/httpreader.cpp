@@ -129,7 +129,7 @@ long http_socket_source::receive(char* buffer, size_t size)
 
 void http_socket_source::give_back(char const* data, size_t size)
 {
-  socket.readAhead.insert(0, data, size);
+  socket.give_back(data, size);
 }
 
 http_message_reader::http_message_reader(http_byte_source& source_, bool response,

@@ -522,6 +522,11 @@ bool socket_t::read(void* buffer, size_t size)
   return read(buffer, size, size, wait_forever) == static_cast<int>(size);
 }
 
+void socket_t::give_back(void const* data, size_t size)
+{
+  readAhead.insert(0, static_cast<char const*>(data), size);
+}
+
 bool socket_t::write(void const* data, size_t size)
 {
   return size == 0 || stream_write(data, size);

@@ -62,6 +62,9 @@ public:
   bool read(void* buffer, size_t size);
   // Writes every byte; false when the connection failed.
   bool write(void const* data, size_t size);
+  // Puts bytes that a reader looked at back in front of what the next read returns, so that the
+  // reader that takes them (an HTTP exchange) gets them.
+  void give_back(void const* data, size_t size);
   // The byte stream as a layer that wraps this socket needs it: what was read ahead first, then
   // up to size bytes waiting at most timeoutMs milliseconds (-1: without limit). The count (> 0),
   // 0 at the time-out, -1 when the peer closed the connection, -2 on failure.

@@ -110,9 +110,13 @@ TEST_F(DispatcherStepsTest, TheWaitEndsWithItsAnswerOrFailsWithTheTextOfWhatCame
   EXPECT_EQ(waitAnswered(led("  x \n", Answer::text("200 OK"))), "") << "stray bytes before the line feed";
   EXPECT_EQ(waitAnswered(led("\n", Answer::text("Nope"))), std::string(kUnrecognized) + "Nope");
   char const kNoResponse[] = "Broken pipe prevented server response retrieval.";
-  EXPECT_EQ(waitAnswered(led("\n", ServiceStandIn::RawBytes("not an HTTP answer at all"))), kNoResponse);
-  EXPECT_EQ(waitAnswered(ServiceStandIn::RawBytes("HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\n200 OK")), kNoResponse)
-    << "an answer without the line feed";
+  EXPECT_EQ(waitAnswered(led("\n", ServiceStandIn::RawBytes("HTTP/1.1 200 OK\r\nContent-Le"))), kNoResponse)
+    << "an answer that broke off";
+  // What a proxy on the way made of the answer: the wait ended, and the fetch that follows, on a new
+  // connection, finds out what there is.
+  EXPECT_EQ(waitAnswered(led("\n", ServiceStandIn::RawBytes("not an HTTP answer at all"))), "");
+  EXPECT_EQ(waitAnswered(ServiceStandIn::RawBytes("HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\n200 OK")), "")
+    << "an answer whose line feed a proxy took for an empty line of its own";
   EXPECT_EQ(redirects, 0);
 
   EXPECT_EQ(waitAnswered(led("\n", Answer::text("301 Moved Permanently"))), "");
@@ -138,20 +142,25 @@ TEST_F(DispatcherStepsTest, AnAnswerThatBreaksOffFailsAndIsNeverTakenForAnEmptyO
   {
     char const* name;
     Answer answer;
+    // Times it is asked: once more on a new connection when no byte of the answer came on the one
+    // that served the session's start, never again once one came.
+    size_t asked;
   };
   BrokenOff const brokenOff[] = {
-    {"no answer", ServiceStandIn::NoAnswer()},
-    {"short body", ServiceStandIn::RawBytes("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n3 requests")},
-    {"short header", ServiceStandIn::RawBytes("HTTP/1.1 200 OK\r\nContent-Le")},
-    {"no HTTP", ServiceStandIn::RawBytes("not an HTTP answer at all")},
+    {"no answer", ServiceStandIn::NoAnswer(), 2},
+    {"short body", ServiceStandIn::RawBytes("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n3 requests"), 1},
+    {"short header", ServiceStandIn::RawBytes("HTTP/1.1 200 OK\r\nContent-Le"), 1},
+    {"no HTTP", ServiceStandIn::RawBytes("not an HTTP answer at all"), 1},
   };
   for (BrokenOff const& each : brokenOff) {
     postOffice.on("checkRequests", [answer = each.answer](Request const&) { return answer; });
     dispatcher.begin();
+    size_t const before = requestCount("checkRequests");
     XString content("left from before");
     EXPECT_EQ(failureOf([&] { dispatcher.getContentFromServer("Tormix", "PostOffice", "&function=checkRequests", content); }),
               "Broken pipe prevented server response retrieval.")
       << each.name;
+    EXPECT_EQ(requestCount("checkRequests") - before, each.asked) << each.name;
   }
 
   // An answer that is empty by the service's word stays an empty answer.
@@ -289,7 +298,9 @@ TEST_F(DispatcherStepsTest, TheQuickMessageNamesTheServerAndGoesThroughTheProxy)
   EXPECT_EQ(direct.headerValue("Host"), postOffice.address());
   EXPECT_THAT(direct.body, HasSubstr("RefreshMessage"));
 
+  // A service elsewhere, which only the proxy reaches (the stand-in serves as both).
   ServerComm::SetProxy(postOffice.address().c_str(), false);
+  ServerComm::OverrideRemoteServerPort("service.invalid:80");
   dispatcher.sendQuickMessage(nullptr, "Refresh", "mail.example:81", true);
   Request const proxied = postOffice.service().requestsFor("putMessage").at(1);
   EXPECT_THAT(proxied.target, StartsWith("http://mail.example:81/postOffice?page=flashSession&function=putMessage"));

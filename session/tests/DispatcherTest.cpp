@@ -7,6 +7,7 @@
 #include "platform/odb/tests/OdbServer.h"
 #include "session/MemberProfile.h"
 #include "session/tests/PostOfficeTestSupport.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/TestFolder.h"
 
 #include <gmock/gmock.h>
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -133,7 +135,9 @@ TEST_F(DispatcherTest, InTheClearThroughAProxyThatClosesItsConnectionsOneSession
   for (char const* path : {"/cgistub", "/dispatcher", "/postOffice"})
     postOffice.service().onPath(path, closing);
   postOffice.service().on("PostOffice", "", closing);
+  // A service elsewhere, which only the proxy reaches (the stand-in serves as both).
   ServerComm::SetProxy(postOffice.address().c_str(), false);
+  ServerComm::OverrideRemoteServerPort("service.invalid:80");
   postOffice.queue("jo", messageExport("one"));
   Dispatcher& dispatcher = startDispatcher();
   int delivered = 1;
@@ -154,6 +158,121 @@ TEST_F(DispatcherTest, InTheClearThroughAProxyThatClosesItsConnectionsOneSession
   EXPECT_EQ(requestCount("forceMessagesHere"), 0u);
   for (Request const& each : postOffice.service().requests())
     EXPECT_EQ(each.target.rfind("http://", 0), 0u) << "around the proxy: " << each.target;
+}
+
+// Through a proxy that reads the keep-alive blanks into the wait's answer (tinyproxy does): one that
+// took the line feed for an empty line of its own sends the answer's status line at once, one that
+// took the blanks for the status line keeps only the rest of the header. Either way the message
+// that came is fetched at once, in the one session.
+TEST_F(DispatcherTest, AWaitsAnswerThatAProxyReadTheBlanksIntoStillBringsTheMessageInTheOneSession)
+{
+  struct Relay
+  {
+    std::mutex lock;
+    // What goes before the answer's status line in place of the post office's line feed.
+    std::string before;
+  };
+  auto const relay = std::make_shared<Relay>();
+  postOffice.service().onPath("/cgistub", [this, relay](Request const& request) {
+    ServiceStandIn::Answer answer = postOffice.answer(request);
+    if (request.param("function") != "waitForMessages" || !answer.hold)
+      return answer;
+    auto const hold = answer.hold;
+    answer.hold = [hold, relay](ServiceServer::Hold& held, ServiceServer::Answer& given) {
+      hold(held, given);
+      std::lock_guard<std::mutex> guard(relay->lock);
+      given.before = relay->before;
+    };
+    return answer;
+  });
+  struct Form
+  {
+    char const* name;
+    std::string before;
+  } const forms[] = {
+    {"the line feed taken for an empty line", ""},
+    {"the blanks taken for the status line", "\r\nVia: 1.1 proxy (tinyproxy/1.11.1)\r\n\r\n"},
+  };
+  startDispatcher();
+  size_t delivered = 0;
+  for (Form const& each : forms) {
+    SCOPED_TRACE(each.name);
+    {
+      std::lock_guard<std::mutex> guard(relay->lock);
+      relay->before = each.before;
+    }
+    ASSERT_TRUE(postOffice.waitForHeldWaits(1));
+    postOffice.queue("jo", messageExport(each.name));
+    ++delivered;
+    ASSERT_TRUE(eventually([&] { return Deliveries::all().size() == delivered; }));
+    EXPECT_EQ(Deliveries::all().back().subject, each.name);
+  }
+  EXPECT_EQ(requestCount("listenForMessages"), 1u);
+  EXPECT_EQ(requestCount("forceMessagesHere"), 0u);
+}
+
+// The refusals told to the member, in order.
+std::mutex refusalsLock;
+std::vector<std::string> refusalsTold;
+
+void noteRefusal(void const* reason)
+{
+  std::lock_guard<std::mutex> guard(refusalsLock);
+  refusalsTold.push_back(static_cast<XString const*>(reason)->getConst());
+}
+
+// In the clear through a proxy that refuses with a page of its own: the refusal is told once, in
+// the words it has over TLS, and the page is never taken for the post office's answer; the
+// dispatcher tries again only after its pause, which the messenger's report that the internet is
+// there (every second) does not cut short; the member's new settings bring the session at once.
+TEST_F(DispatcherTest, InTheClearAProxysRefusalIsToldOnceAndTriedAgainOnlyAfterThePause)
+{
+  // A pause no test waits for.
+  VeskserverCommThread::MfirstReconnectPause = std::chrono::hours(1);
+  VeskserverCommThread::MlongestReconnectPause = std::chrono::hours(1);
+  auto const refusing = std::make_shared<std::atomic<bool>>(true);
+  ServiceStandIn proxy;
+  proxy.admit([refusing](Request const&) -> std::optional<ServiceStandIn::Answer> {
+    if (*refusing)
+      return ServiceStandIn::Answer::text("<html><body><h1>Access denied</h1><p>The administrator of this proxy "
+                                          "has not configured it to service requests from your host.</p></body></html>",
+                                          "403 Access denied");
+    return std::nullopt;
+  });
+  proxy.otherwise([this](Request const& request) { return postOffice.answer(request); });
+  ServerComm::SetProxy(proxy.address().c_str(), false);
+  // A service elsewhere, which only the proxy reaches.
+  ServerComm::OverrideRemoteServerPort("service.invalid:80");
+  // Whatever an earlier test left: the service answered last.
+  ServerComm::ServiceRefused();
+  ServerComm::ServiceReached();
+  refusalsTold.clear();
+  ServerComm::MconnectionRefusedCBs.add(&noteRefusal, nullptr);
+  CapturedLog log;
+  Dispatcher& dispatcher = startDispatcher();
+  ASSERT_TRUE(eventually([&] { return dispatcher.getConnectedStatus() == VeskserverCommThread::kNoInternet; }));
+  EXPECT_EQ(proxy.requestCount(), 1u);
+  for (int second = 0; second < 30; ++second) {
+    dispatcher.setInternetConnection(true);
+    EXPECT_EQ(dispatcher.getConnectedStatus(), VeskserverCommThread::kNoInternet);
+  }
+  EXPECT_EQ(proxy.requestCount(), 1u);
+  std::string const refusal = "Could not connect to server \"service.invalid:80\" through the proxy \"" +
+                              proxy.address() + "\": HTTP/1.1 403 Access denied.";
+  {
+    std::lock_guard<std::mutex> guard(refusalsLock);
+    EXPECT_THAT(refusalsTold, ElementsAre(refusal));
+  }
+  EXPECT_THAT(log.text(), HasSubstr("Dispatcher: " + refusal));
+  EXPECT_THAT(log.text(), testing::Not(HasSubstr("administrator")));
+
+  // The proxy lets the program through, and the member's settings are applied again.
+  *refusing = false;
+  ServerComm::SetProxy(proxy.address().c_str(), true);
+  ASSERT_TRUE(eventually([&] { return dispatcher.isConnected(); }));
+  EXPECT_EQ(proxy.requestsFor("listenForMessages").size(), 2u);
+  Dispatcher::Destroy();
+  ServerComm::MconnectionRefusedCBs.remove(&noteRefusal);
 }
 
 TEST_F(DispatcherTest, ASessionTakenOverElsewhereIsRedirectedUntilTheMemberResumes)

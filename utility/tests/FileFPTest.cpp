@@ -6,6 +6,7 @@
 #include "utility/XString2XStringMap.h"
 #include "utility/XStringList.h"
 
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TestFolder.h"
 
 #include <gmock/gmock.h>
@@ -64,30 +65,6 @@ mode_t modeOf(std::string const& path)
   struct stat status;
   return stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
 }
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnvironment
-{
-public:
-  ScopedEnvironment(char const* name, std::string const& value) : name(name)
-  {
-    if (char const* old = std::getenv(name))
-      saved = old, hadValue = true;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnvironment()
-  {
-    if (hadValue)
-      setenv(name, saved.c_str(), 1);
-    else
-      unsetenv(name);
-  }
-
-private:
-  char const* name;
-  std::string saved;
-  bool hadValue = false;
-};
 
 // Writes past a size fail (EFBIG) as on a full disk, for as long as the object lives.
 class FileSizeLimit

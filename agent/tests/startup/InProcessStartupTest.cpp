@@ -168,8 +168,9 @@ STARTUP_CASE(VeskofficeStartupTest, ANewUserAgreesLogsInAsAnExistingMemberAndExi
 STARTUP_CASE(VeskofficeStartupTest, TheDesktopsProxyCarriesTheFirstRequestOfTheStart)
 {
   // The member's Internet settings are the desktop's by default: here a proxy, which a firm's
-  // network may leave as the only way out.
-  ServiceStandIn service;
+  // network may leave as the only way out, to a service elsewhere (this machine's own is never
+  // reached through a proxy).
+  std::string const service = "service.invalid:80";
   ServiceStandIn proxy;
   proxy.on("none", "COM_GET_PAGE", [](ServiceStandIn::Request const& request) {
     return ServiceStandIn::Answer::text(request.param("login") == "jo" ? "200 OK SessionID=4711" : "401 Unauthorized");
@@ -179,7 +180,7 @@ STARTUP_CASE(VeskofficeStartupTest, TheDesktopsProxyCarriesTheFirstRequestOfTheS
   setenv("http_proxy", ("http://" + proxy.address()).c_str(), 1);
   startup::ProgramFolder folder(false);
   InProcessRun run(folder.path());
-  EXPECT_EQ(run.run({"-m", "jo", "-p", "s3cret", "-s", service.address(), "--nossl"}), 0);
+  EXPECT_EQ(run.run({"-m", "jo", "-p", "s3cret", "-s", service, "--nossl"}), 0);
   EXPECT_TRUE(run.looked);
   expectNoFailureBox(run.boxes);
   // The check of the member's login, the first request, went by the proxy to the service.
@@ -189,9 +190,7 @@ STARTUP_CASE(VeskofficeStartupTest, TheDesktopsProxyCarriesTheFirstRequestOfTheS
   ASSERT_FALSE(proxied.empty());
   EXPECT_EQ(proxied[0].target, checks[0].target);
   EXPECT_EQ(checks[0].param("login"), "jo");
-  EXPECT_THAT(checks[0].target, testing::StartsWith("http://" + service.address() + "/"));
-  for (ServiceStandIn::Request const& direct : service.requests())
-    ADD_FAILURE() << "around the proxy: " << direct.target;
+  EXPECT_THAT(checks[0].target, testing::StartsWith("http://" + service + "/"));
 }
 
 // The start's check of the login is the program's first request: a connection refused there (the

@@ -309,9 +309,11 @@ struct RefusingPeers
 
   std::string through(RefusingProxy const& proxy, char const* status) const
   {
-    return "Could not connect to server \"" + service.hostAddress() + "\" through the proxy \"" + proxy.address() +
-           "\": " + status;
+    return "Could not connect to server \"" + distant + "\" through the proxy \"" + proxy.address() + "\": " + status;
   }
+
+  // A service elsewhere, which only a proxy reaches: this machine's own addresses never are.
+  static inline std::string const distant = "service.invalid:443";
 
   static ServiceStandIn::Options tls(bool oldOnly = false)
   {
@@ -344,6 +346,7 @@ TEST_F(VeskofficeWindowTest, AConnectionRefusedBeforeTheWindowIsThereIsToldOnceI
     std::string trusted;
     std::string proxy;
     std::string reason; // how the reason told begins
+    bool clear = false; // in the clear, as "--nossl" has it
   } const cases[] = {
     {"an untrusted certificate", peers.untrusted.hostAddress(), "", "",
      "Could not open a secure connection with \"localhost\": the server's certificate was refused: "},
@@ -351,14 +354,18 @@ TEST_F(VeskofficeWindowTest, AConnectionRefusedBeforeTheWindowIsThereIsToldOnceI
      "Could not open a secure connection with \"127.0.0.1\": the server's certificate was refused: "},
     {"a server of TLS 1.0 and 1.1 alone", peers.oldTls.hostAddress(), peers.oldTls.caFile(), "",
      "Could not open a secure connection with \"localhost\""},
-    {"a proxy that forbids", peers.service.hostAddress(), peers.service.caFile(), peers.forbidding.address(),
+    {"a proxy that forbids", RefusingPeers::distant, peers.service.caFile(), peers.forbidding.address(),
      peers.through(peers.forbidding, "HTTP/1.1 403 Forbidden.")},
-    {"a proxy that wants a login", peers.service.hostAddress(), peers.service.caFile(), peers.wantingALogin.address(),
+    {"a proxy that wants a login", RefusingPeers::distant, peers.service.caFile(), peers.wantingALogin.address(),
      peers.through(peers.wantingALogin, "HTTP/1.1 407 Proxy Authentication Required.")},
-    {"a proxy that hangs up", peers.service.hostAddress(), peers.service.caFile(), peers.hangingUp.address(),
+    {"a proxy that hangs up", RefusingPeers::distant, peers.service.caFile(), peers.hangingUp.address(),
      peers.through(peers.hangingUp, "no answer.")},
-    {"a proxy that is not there", peers.service.hostAddress(), peers.service.caFile(), peers.gone,
+    {"a proxy that is not there", RefusingPeers::distant, peers.service.caFile(), peers.gone,
      "Could not connect to server \"" + peers.gone + "\""},
+    {"in the clear, a proxy that forbids", "service.invalid:80", "", peers.forbidding.address(),
+     "Could not connect to server \"service.invalid:80\" through the proxy \"" + peers.forbidding.address() +
+       "\": HTTP/1.1 403 Forbidden.",
+     true},
   };
   for (Case const& each : cases) {
     SCOPED_TRACE(each.name);
@@ -367,6 +374,8 @@ TEST_F(VeskofficeWindowTest, AConnectionRefusedBeforeTheWindowIsThereIsToldOnceI
     boxes.clear();
     RefusingPeers::untouched();
     RefusingPeers::reach(each.server, each.trusted, each.proxy);
+    if (each.clear)
+      SSLswitch::SwitchOff();
     RefusingPeers::tryTimes(2);
     answerBoxes({QStringLiteral("OK")});
     TestWindow& shown = loadedWindow();
@@ -395,9 +404,9 @@ TEST_F(VeskofficeWindowTest, ANewReasonOfARefusalReplacesTheNoteAndIsToldInItsOw
   RefusingPeers::untouched();
   answerBoxes({QStringLiteral("OK"), QStringLiteral("OK")});
   TestWindow& shown = loadedWindow();
-  RefusingPeers::reach(peers.service.hostAddress(), peers.service.caFile(), peers.hangingUp.address());
+  RefusingPeers::reach(RefusingPeers::distant, peers.service.caFile(), peers.hangingUp.address());
   RefusingPeers::tryTimes(1);
-  RefusingPeers::reach(peers.service.hostAddress(), peers.service.caFile(), peers.forbidding.address());
+  RefusingPeers::reach(RefusingPeers::distant, peers.service.caFile(), peers.forbidding.address());
   RefusingPeers::tryTimes(3);
   ASSERT_TRUE(runEventsUntil([&] { return boxes.size() == 2; })) << boxes.size() << " boxes";
   QCoreApplication::processEvents();
