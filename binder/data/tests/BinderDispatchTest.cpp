@@ -141,7 +141,8 @@ TEST_F(BinderDispatchTest, EachMessageReachesOnlyItsOwnCallbackWithItsContent)
               ElementsAre("progress RecognitionProgressMsg page 3 W-2 Wages 87% 12s",
                           "assembly AssemblerMsg 00000002 00000003 00000001 00000001",
                           "stats BinderStatsMsg", "progress RecognitionProgressMsg page 4294967295  255% 0s"));
-  EXPECT_EQ(waitingToDispatch(), 0u);
+  // The message just delivered leaves the list of those to dispatch once its delivery is done.
+  EXPECT_TRUE(eventually([this] { return waitingToDispatch() == 0; }));
   EXPECT_TRUE(Deliveries::subjects() == std::vector<std::string>{"after the binder's"});
 }
 
@@ -153,7 +154,8 @@ TEST_F(BinderDispatchTest, MessagesArrivingWithoutACallbackAreDroppedAndTheNextO
   postOffice.queue("jo", stats());
   ASSERT_TRUE(dispatchedSoFar("first"));
   EXPECT_TRUE(Handled::all().empty());
-  EXPECT_EQ(waitingToDispatch(), 0u);
+  // The message just delivered leaves the list of those to dispatch once its delivery is done.
+  EXPECT_TRUE(eventually([this] { return waitingToDispatch() == 0; }));
   SmartPath failed;
   Dispatcher::Get().getFailedToDispatchPath(failed);
   xcptref<SmartObject> const folder = session.getObject(failed);
