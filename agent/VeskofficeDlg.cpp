@@ -660,6 +660,9 @@ void VeskofficeDlg::exitUnasked()
   exiting = true;
   if (manager)
     manager->handleEvent(SkillSet::kExiting, nullptr);
+  // Whatever the service does: an exchange it does not end within moments is cut, and the work
+  // that waited on it is carried out at the next start.
+  ServerComm::AbandonExchanges(ServerComm::kExchangeGraceOnExit);
   QApplication::closeAllWindows();
   QCoreApplication::quit();
 }
