@@ -217,14 +217,20 @@ for type in application/vesk_IMXimport application/vesk_ICIimport; do
   grep -q "($type) is declared by the install in" "$log" || { cat "$log"; fail "the log does not say why $type is not registered"; }
 done
 
+# Starts the installed program in the background (its output to the file named) and waits until
+# its log has told the file types that many times in all (twice a start), or it has ended.
+start_installed() {
+  "${run[@]}" "$root/usr/bin/veskoffice" "${login[@]}" >"$1" 2>&1 &
+  program=$!
+  for _ in $(seq 3000); do
+    [ "$(grep -c 'The file type' "$log")" -ge "$2" ] && break
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.1
+  done
+}
+
 # Second run: a second copy's "--shutdown" ends the running one.
-"${run[@]}" "$root/usr/bin/veskoffice" "${login[@]}" >"$work/run2.log" 2>&1 &
-program=$!
-for _ in $(seq 3000); do
-  [ "$(grep -c 'The file type' "$log")" -ge 4 ] && break
-  kill -0 "$program" 2>/dev/null || break
-  sleep 0.1
-done
+start_installed "$work/run2.log" 4
 "${run[@]}" timeout 300 "$root/usr/bin/veskoffice" --shutdown >"$work/shutdown.log" 2>&1 || fail "veskoffice --shutdown ended with $?"
 # A stop that did not reach the program fails here, not at the suite's time-out.
 runs() { [ -e "/proc/$1" ] && [ "$(cut -d' ' -f3 "/proc/$1/stat" 2>/dev/null)" != Z ]; }
@@ -245,13 +251,7 @@ program=""
 # Third run: SIGTERM (a session's logout, scripts/run's Ctrl+C) while the service takes connections
 # and answers nothing (SIGSTOP, as a service or a network that stalls) ends the program within
 # moments, with status 0: not after the 30 seconds of a lock wait or the 120 of an answer's.
-"${run[@]}" "$root/usr/bin/veskoffice" "${login[@]}" >"$work/run3.log" 2>&1 &
-program=$!
-for _ in $(seq 3000); do
-  [ "$(grep -c 'The file type' "$log")" -ge 6 ] && break
-  kill -0 "$program" 2>/dev/null || break
-  sleep 0.1
-done
+start_installed "$work/run3.log" 6
 runs "$program" || { cat "$work/run3.log" "$log"; fail "the installed program ended before the service was held"; }
 kill -STOP "$service"
 kill -TERM "$program"
