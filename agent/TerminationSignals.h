@@ -2,8 +2,12 @@
 // SIGTERM and SIGINT end the program as File, Exit does (a session's logout, a terminal's Ctrl+C,
 // scripts/run's stop), without asking whether it may: a question nobody may be there to answer
 // would keep it running. Before the main window is there every event loop ends. The signal only
-// writes a byte to a pipe; the event loop reads it.
+// writes a byte to two pipes: the event loop reads one, and a thread of its own the other, which
+// cuts the exchanges with the service at once, so that the end waits for no work that waits on a
+// service that does not answer (nor for a window that waits for that work's lock).
 #include <QObject>
+
+#include <thread>
 
 class QSocketNotifier;
 
@@ -21,4 +25,5 @@ private:
   void endTheProgram();
 
   QSocketNotifier* notifier = nullptr;
+  std::thread exchangesCutter;
 };

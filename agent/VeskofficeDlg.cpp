@@ -685,6 +685,10 @@ void VeskofficeDlg::exitVesk()
 void VeskofficeDlg::exitUnasked()
 {
   exiting = true;
+  // Whatever the service does: an exchange it does not end within moments is cut, and the work
+  // that waited on it is carried out at the next start. First, so that what the skill sets store
+  // at the end waits for no lock of work that waits on the service.
+  ServerComm::AbandonExchanges(ServerComm::kExchangeGraceOnExit);
   if (manager)
     manager->handleEvent(SkillSet::kExiting, nullptr);
   QApplication::closeAllWindows();

@@ -110,10 +110,9 @@ bool VeskofficeDlg::processCommandLine(char const* line)
 
 void VeskofficeDlg::bringToFront()
 {
-  if (isHidden()) {
+  // A hidden window comes back in front of the others, as a shown one does.
+  if (isHidden())
     show();
-    return;
-  }
   WindowFront::Bring(this);
 }
 

@@ -181,6 +181,7 @@ int VeskofficeRun::run(int argc, char** argv)
     security.setSecurity(!noSsl);
   }
   ServerComm::InitializeKeepAliveConnection();
+  ServerComm::ResumeExchanges();
   try {
     if (!startAndRun()) {
       shortExit();

@@ -190,6 +190,9 @@ private:
   void identityChanged(void const* memberName);
   // Forgets the cancelled names of messages that are no longer in the outbox.
   void forgetHandledCancellations();
+  // Tells the member, at the worker's end, how many of his requests and mails wait for the next
+  // start.
+  void tellWhatWaits();
   XString identity() const;
 
   // Marks a message as under way for the length of its work.

@@ -19,6 +19,7 @@
 #include "utility/XException.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -151,6 +152,35 @@ void Outbox::listen()
       recover(XException(error.what()));
     }
   }
+  tellWhatWaits();
+}
+
+void Outbox::tellWhatWaits()
+{
+  uint32_t waiting = 0;
+  try {
+    xcptref<SmartObject> const outbox = getOutboxRef();
+    XStringList names;
+    if (outbox)
+      outbox->getChildNames(names);
+    for (MeatIter it = names.getFirstHook(); !it.isNull();) {
+      xcptref<SmartObject> const child = outbox->getChildWithName(names.getNext(it));
+      // Refresh messages are made again at the next start; requests and mail are carried out then.
+      if (child && child->isDerivedFrom(Message::GetType()) && !child->isDerivedFrom(RefreshMessage::GetType()) &&
+          xcptref<Message>(child)->getSendStatus() == Message::kWaitingToBeSent)
+        ++waiting;
+    }
+  } catch (XException const& error) {
+    Log() << "Outbox: what waits in it at the end is not known: " << error.what();
+    return;
+  }
+  if (waiting == 0)
+    return;
+  XString note;
+  note << waiting << (waiting == 1 ? " request the service has not answered waits" : " requests the service has not answered wait")
+       << " in the outbox: the next start sends " << (waiting == 1 ? "it." : "them.");
+  Log() << "Outbox: " << note.getConst();
+  std::fprintf(stderr, "Veskoffice: %s\n", note.getConst());
 }
 
 void Outbox::recover(XException const& error)
@@ -192,14 +222,15 @@ void Outbox::sendQueuedMail()
   };
   XString const member = memberName();
 
-  // One message's turn: a commit that takes it under its write lock, the work with no
-  // transaction open, and a commit that stores its outcome, once more under its lock; a message
-  // handled meanwhile by another process of the member keeps that process's outcome. No lock of
-  // the outbox, and none of a mail, is held while the service is waited for, so a window queues
-  // and lists meanwhile; a request holds its own message's lock (performRequest writes it),
-  // which the outbox's readers pass over (isUnderWay). A process killed meanwhile repeats at
-  // most this message, and the service tells the repeat by its key. Whether it was handled.
+  // One message's turn: it takes the message under its write lock, does the work and stores its
+  // outcome, the lock held throughout, so that another process of the member that drains this
+  // outbox waits, and finds what this one handled handled. No lock of the outbox is held while the
+  // service is waited for, so a window queues and lists meanwhile, nor one of what the work merely
+  // read; the outbox's readers pass the message over (isUnderWay) from before it is taken to after
+  // its outcome is stored. A process killed meanwhile repeats at most this message, and the service
+  // tells the repeat by its key. Whether it was handled.
   auto const takeTurn = [&](char const* name, xcptref<Message> const& message) {
+    UnderWay const underWay(*this, message, name);
     bool const plain = message->isOfType(Message::GetType());
     bool const isRequest = message->isDerivedFrom(RequestMessage::GetType());
     // Whether a message that is not waiting was handled, as its status says.
@@ -242,8 +273,15 @@ void Outbox::sendQueuedMail()
 
     std::optional<XException> failure;
     XString answer;
+    // An exchange cut by the program's end tells nothing of the message, whatever the work made of
+    // its failure (a request that reports its own): it waits, under its key, for the next start.
+    unsigned const abandonedBefore = ServerComm::AbandonedOnThisThread();
+    auto const abandoned = [abandonedBefore] { return ServerComm::AbandonedOnThisThread() != abandonedBefore; };
     {
-      UnderWay const underWay(*this, message, name);
+      // The turn keeps the lock of its message, which another process of the member that drains
+      // this outbox waits for; what the work reads besides is let go before the service is waited
+      // for (the member's options, say, which his windows write meanwhile).
+      ServerComm::ReadLocksGivenBackAtExchanges const readsLetGo;
       ServerComm::IdempotencyKey const keyed(key);
       try {
         if (isRequest) {
@@ -263,14 +301,18 @@ void Outbox::sendQueuedMail()
           answer = mail.send(message);
         }
       } catch (XException const& error) {
-        if (noteRetry(error))
+        if (abandoned() || noteRetry(error))
           return false;
         failure = error;
       } catch (std::exception const&) {
+        if (abandoned())
+          return false;
         changed = true;
         return true;
       }
     }
+    if (abandoned())
+      return false;
     if (!failure && !isRequest && noteRetry(XException(ServerComm::ParseServerResponse(answer).getConst())))
       return false;
 

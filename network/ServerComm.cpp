@@ -14,7 +14,9 @@
 #include "network/SSLswitch.h"
 #include "network/ServerActivity.h"
 #include "network/WebHeader.h"
+#include "platform/odb/object_monitor.h"
 #include "platform/odb/socket.h"
+#include "platform/odb/transaction.h"
 #include "utility/AsciiCase.h"
 #include "utility/Stringer.h"
 #include "utility/XCommandLineInfo.h"
@@ -93,7 +95,20 @@ std::atomic<bool> exchangesAbandoned{false};
 // the signal that one of them ended.
 std::mutex underWayLock;
 std::set<socket_t*> underWay;
+// Those of them that AbandonExchanges cut.
+std::set<socket_t*> cut;
 std::condition_variable underWayEnded;
+thread_local unsigned abandonedHere = 0;
+// The lock count of the calling task's transaction where ReadLocksGivenBackAtExchanges began.
+thread_local std::optional<size_t> readLocksMark;
+
+void giveBackReadLocksBeforeTheWait()
+{
+  if (!readLocksMark)
+    return;
+  monitor_section const locked(object_monitor::global_cs);
+  task_transaction::current().give_back_read_locks(*readLocksMark, nullptr);
+}
 
 // Takes the content and header that a socket's HTTP exchange returned (malloc blocks).
 struct ExchangeResult
@@ -706,8 +721,16 @@ void ServerComm::AbandonExchanges(std::chrono::milliseconds grace)
   std::unique_lock<std::mutex> guard(underWayLock);
   exchangesAbandoned = true;
   underWayEnded.wait_for(guard, grace, [] { return underWay.empty(); });
-  for (socket_t* const connection : underWay)
+  for (socket_t* const connection : underWay) {
     connection->abort_input();
+    cut.insert(connection);
+  }
+}
+
+void ServerComm::ResumeExchanges()
+{
+  std::lock_guard<std::mutex> guard(underWayLock);
+  exchangesAbandoned = false;
 }
 
 bool ServerComm::AreExchangesAbandoned()
@@ -715,8 +738,14 @@ bool ServerComm::AreExchangesAbandoned()
   return exchangesAbandoned;
 }
 
+unsigned ServerComm::AbandonedOnThisThread()
+{
+  return abandonedHere;
+}
+
 ServerComm::ExchangeUnderWay::ExchangeUnderWay(socket_t* exchanging) : connection(exchanging)
 {
+  giveBackReadLocksBeforeTheWait();
   {
     std::lock_guard<std::mutex> guard(underWayLock);
     if (!exchangesAbandoned) {
@@ -724,6 +753,7 @@ ServerComm::ExchangeUnderWay::ExchangeUnderWay(socket_t* exchanging) : connectio
       return;
     }
   }
+  ++abandonedHere;
   throw XException(kAbandoned) << GetServerPort() << ".";
 }
 
@@ -731,7 +761,20 @@ ServerComm::ExchangeUnderWay::~ExchangeUnderWay()
 {
   std::lock_guard<std::mutex> guard(underWayLock);
   underWay.erase(connection);
+  if (cut.erase(connection))
+    ++abandonedHere;
   underWayEnded.notify_all();
+}
+
+ServerComm::ReadLocksGivenBackAtExchanges::ReadLocksGivenBackAtExchanges() : outer(readLocksMark)
+{
+  monitor_section const locked(object_monitor::global_cs);
+  readLocksMark = task_transaction::current().lock_count();
+}
+
+ServerComm::ReadLocksGivenBackAtExchanges::~ReadLocksGivenBackAtExchanges()
+{
+  readLocksMark = outer;
 }
 
 void ServerComm::ShutdownKeepAliveConnection()

@@ -5,6 +5,7 @@
 #include "utility/XStringList.h"
 
 #include <chrono>
+#include <optional>
 #include <cstdint>
 #include <functional>
 
@@ -183,8 +184,15 @@ public:
   // each fails as a lost connection, so that what may have reached the service is taken up again at
   // the next start). From any thread.
   static void AbandonExchanges(std::chrono::milliseconds grace);
+  // A program that runs again in the same process (as tests run it) begins exchanges again.
+  static void ResumeExchanges();
   // Whether AbandonExchanges was called: work that would begin an exchange waits for the next start.
   static bool AreExchangesAbandoned();
+  // How many exchanges of the calling thread were abandoned, cut or never begun: work that sees the
+  // count grow was not carried out, whatever it made of the failure itself.
+  static unsigned AbandonedOnThisThread();
+  // What an end gives the exchanges under way before it abandons them.
+  static constexpr std::chrono::seconds kExchangeGraceOnExit{3};
   // While one lives, the exchange on its connection is one that AbandonExchanges ends; made once
   // the exchanges are abandoned, it throws XException as for a lost connection.
   class ExchangeUnderWay
@@ -197,6 +205,21 @@ public:
 
   private:
     socket_t* const connection;
+  };
+  // While one lives, an exchange that the calling thread begins first gives back the read locks its
+  // transaction took since then: work that runs inside one object's write access (an outbox request)
+  // holds no lock of what it merely read while the service is waited for, which would keep every
+  // other task from writing it meanwhile. Its write locks stay: what it wrote is stored at its end.
+  class ReadLocksGivenBackAtExchanges
+  {
+  public:
+    ReadLocksGivenBackAtExchanges();
+    ~ReadLocksGivenBackAtExchanges();
+    ReadLocksGivenBackAtExchanges(ReadLocksGivenBackAtExchanges const&) = delete;
+    ReadLocksGivenBackAtExchanges& operator=(ReadLocksGivenBackAtExchanges const&) = delete;
+
+  private:
+    std::optional<size_t> const outer;
   };
   // The request text the session layer writes on its own sockets.
   static XString GetHTTPrequestFor(char const* path);

@@ -77,8 +77,6 @@ QString qs(XString const& text)
 // The member stopped a transfer to exit, or left his imports for the next start (TransfersVetoExit);
 // the exit may still be vetoed elsewhere.
 bool transfersLeftForExit = false;
-// How long an exit waits for the exchanges under way to end before it abandons them.
-constexpr std::chrono::seconds kExchangeGraceOnExit{3};
 
 void showCritical(QWidget* parent, char const* caption, char const* text)
 {
@@ -810,7 +808,7 @@ void DigitalItemAccessDlg::AbandonTransfersStoppedForExit()
 {
   // A service that answers ends what it was asked within moments: its answer tells what it stored.
   if (transfersLeftForExit)
-    ServerComm::AbandonExchanges(kExchangeGraceOnExit);
+    ServerComm::AbandonExchanges(ServerComm::kExchangeGraceOnExit);
 }
 
 void DigitalItemAccessDlg::KeepImportsForNextStart()

@@ -10,6 +10,9 @@
 
 #include <gmock/gmock.h>
 
+#include <condition_variable>
+#include <map>
+#include <mutex>
 #include <sstream>
 
 using testing::ElementsAre;
@@ -31,13 +34,19 @@ void OutboxTestRequest::performRequest()
     throw HTTPexception(PConnection::k402paymentRequired, "Payment Required");
   if (subject == "missing")
     throw HTTPexception(PConnection::k404notFound, "404 Not Found: no such task");
-  if (subject.rfind("call ", 0) == 0) {
+  bool const reports = subject.rfind("report ", 0) == 0;
+  if (subject.rfind("call ", 0) == 0 || reports) {
     // One call per reference.
     VeskserverComm comm(*Mdb, "jo", "s3cret", "PostOffice", "Tormix");
-    std::istringstream refs(subject.substr(5));
+    std::istringstream refs(subject.substr(subject.find(' ') + 1));
     for (std::string ref; refs >> ref;) {
       XString answer;
-      comm.callServerFunction(("&function=doWork&ref=" + ref).c_str(), answer);
+      try {
+        comm.callServerFunction(("&function=doWork&ref=" + ref).c_str(), answer);
+      } catch (XException const&) {
+        if (!reports)
+          throw;
+      }
     }
   }
 }
@@ -666,4 +675,56 @@ TEST_F(OutboxTest, ARequestAnsweredServiceUnavailableWaitsWhateverTheAnswersText
   // Kept after the refusal and performed by the next pass.
   EXPECT_EQ(calls.load(), 2);
   EXPECT_EQ(OutboxTestRequest::Mperformed.load(), 2);
+}
+
+// The program ends while the service holds a request of the outbox (it took it and answers
+// nothing): the exchange is cut, and the request, also one whose work keeps the failure to itself,
+// stays in the outbox, not filed as handled; the next start asks for it again under the same key,
+// and the service acts on it once.
+TEST_F(OutboxTest, ARequestCutByTheProgramsEndWaitsUnderItsKeyForTheNextStart)
+{
+  std::mutex lock;
+  std::condition_variable released;
+  bool holding = true;
+  postOffice.on("doWork", [&](ServiceStandIn::Request const&) {
+    std::unique_lock<std::mutex> guard(lock);
+    released.wait(guard, [&] { return !holding; });
+    return ServiceStandIn::Answer::text("200 OK");
+  });
+  Outbox& outbox = start(false);
+  for (char const* subject : {"report held", "call after"})
+    outbox.saveMessageToOutbox(request(subject));
+  outbox.setInternetConnection(true);
+  ASSERT_TRUE(waitFor([&] { return postOffice.service().requestsFor("doWork").size() == 1; }));
+  ServerComm::AbandonExchanges(std::chrono::milliseconds(0));
+  ASSERT_TRUE(waitFor([&] { return OutboxTestRequest::Mperformed == 1 && !outbox.isUnderWay(outboxNames().at(0).c_str()); }));
+  Outbox::Destroy();
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    holding = false;
+  }
+  released.notify_all();
+  auto const actedOn = [&] {
+    std::map<std::string, int> acted;
+    for (ServiceStandIn::Request const& each : postOffice.actedOn())
+      if (each.param("function") == "doWork")
+        ++acted[each.param("ref")];
+    return acted;
+  };
+  // The service carries out what it took before the program ended.
+  ASSERT_TRUE(waitFor([&] { return actedOn().count("held") == 1; }));
+
+  ServerComm::ResumeExchanges();
+  start(false);
+  EXPECT_EQ(outboxNames().size(), 2u) << "the cut request, or the one behind it, was filed as handled";
+  Outbox::Get().setInternetConnection(true);
+  ASSERT_TRUE(waitForEmptyOutbox());
+  std::vector<std::string> keys;
+  for (ServiceStandIn::Request const& each : postOffice.service().requestsFor("doWork"))
+    if (each.param("ref") == "held")
+      keys.push_back(each.headerValue("Idempotency-Key"));
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_FALSE(keys[0].empty());
+  EXPECT_EQ(keys[1], keys[0]);
+  EXPECT_EQ(actedOn(), (std::map<std::string, int>{{"after", 1}, {"held", 1}}));
 }

@@ -29,7 +29,8 @@
 
 // A queued request. Its subject says what performRequest does: "ok" nothing, "pay" throws the
 // service's "402 Payment Required", "missing" "404 Not Found", "call <ref>" calls the post
-// office's "doWork" with that reference over jo's session.
+// office's "doWork" with that reference over jo's session, "report <ref>" too but keeps a failure
+// to itself, as work that tells its window does.
 class OutboxTestRequest : public RequestMessage
 {
   SMART_CLASS(OutboxTestRequest, RequestMessage)

@@ -5,9 +5,10 @@
 # maintainer scripts), their documents (copyright, changelog, manual page, AppStream metainfo) and
 # debug packages; extracted into a private root, every ELF file finds its libraries and is stripped;
 # the desktop entries and the MIME file declare the program's file types. Then the installed program
-# runs against the demonstration service, twice: with every skill set, personal assistant and
-# plug-in loaded and no box, ended by File, Exit; and ended by "veskoffice --shutdown"; both with
-# status 0, registering no file type for the user. Last, lintian finds no error in any of them. The
+# runs against the demonstration service, three times: with every skill set, personal assistant and
+# plug-in loaded and no box, ended by File, Exit; ended by "veskoffice --shutdown"; and ended by
+# SIGTERM while its service answers nothing; each with status 0, registering no file type for the
+# user. Last, lintian finds no error in any of them. The
 # packages are made under "umask 077", and every entry's mode is checked.
 # Usage: package-test.sh <build folder>
 set -euo pipefail
@@ -17,6 +18,8 @@ service=""
 program=""
 finish() {
   for child in $program $service; do
+    # A service held (SIGSTOP) takes its end only once it goes on.
+    kill -CONT "$child" 2>/dev/null || true
     kill "$child" 2>/dev/null || true
     wait "$child" 2>/dev/null || true
   done
@@ -214,14 +217,20 @@ for type in application/vesk_IMXimport application/vesk_ICIimport; do
   grep -q "($type) is declared by the install in" "$log" || { cat "$log"; fail "the log does not say why $type is not registered"; }
 done
 
+# Starts the installed program in the background (its output to the file named) and waits until
+# its log has told the file types that many times in all (twice a start), or it has ended.
+start_installed() {
+  "${run[@]}" "$root/usr/bin/veskoffice" "${login[@]}" >"$1" 2>&1 &
+  program=$!
+  for _ in $(seq 3000); do
+    [ "$(grep -c 'The file type' "$log")" -ge "$2" ] && break
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.1
+  done
+}
+
 # Second run: a second copy's "--shutdown" ends the running one.
-"${run[@]}" "$root/usr/bin/veskoffice" "${login[@]}" >"$work/run2.log" 2>&1 &
-program=$!
-for _ in $(seq 3000); do
-  [ "$(grep -c 'The file type' "$log")" -ge 4 ] && break
-  kill -0 "$program" 2>/dev/null || break
-  sleep 0.1
-done
+start_installed "$work/run2.log" 4
 "${run[@]}" timeout 300 "$root/usr/bin/veskoffice" --shutdown >"$work/shutdown.log" 2>&1 || fail "veskoffice --shutdown ended with $?"
 # A stop that did not reach the program fails here, not at the suite's time-out.
 runs() { [ -e "/proc/$1" ] && [ "$(cut -d' ' -f3 "/proc/$1/stat" 2>/dev/null)" != Z ]; }
@@ -238,6 +247,29 @@ wait "$program" || status=$?
 program=""
 [ "$status" -eq 0 ] || { cat "$work/run2.log" "$log"; fail "the installed program ended with $status after --shutdown"; }
 ! grep -i -e 'A box that no one can see' -e 'load error' -e 'Failed to load' "$log" || fail "the installed program showed a box"
+
+# Third run: SIGTERM (a session's logout, scripts/run's Ctrl+C) while the service takes connections
+# and answers nothing (SIGSTOP, as a service or a network that stalls) ends the program within
+# moments, with status 0: not after the 30 seconds of a lock wait or the 120 of an answer's.
+start_installed "$work/run3.log" 6
+runs "$program" || { cat "$work/run3.log" "$log"; fail "the installed program ended before the service was held"; }
+kill -STOP "$service"
+kill -TERM "$program"
+for _ in $(seq 250); do
+  runs "$program" || break
+  sleep 0.1
+done
+ended_in_time=1
+runs "$program" && ended_in_time=0
+kill -CONT "$service"
+if [ "$ended_in_time" -eq 0 ]; then
+  cat "$work/run3.log" "$log"
+  fail "the installed program still ran 25 seconds after SIGTERM while its service answered nothing"
+fi
+status=0
+wait "$program" || status=$?
+program=""
+[ "$status" -eq 0 ] || { cat "$work/run3.log" "$log"; fail "the installed program ended with $status after SIGTERM while its service answered nothing"; }
 
 # lintian: no error in any package, the debug packages included.
 lintian --fail-on error --tag-display-limit 0 "$main" "$credit" "${debug[@]}" >"$work/lintian.log" 2>&1 \

@@ -115,6 +115,40 @@ private:
   bool m_closedWithoutButton = false;
 };
 
+// Whether the application has begun to end (its loops all end, and a loop begun now ends at once).
+bool applicationEnding()
+{
+  QCoreApplication* const application = QCoreApplication::instance();
+  if (!application || QCoreApplication::closingDown())
+    return true;
+  static char const kWatched[] = "vesk.endWatched";
+  static char const kEnding[] = "vesk.ending";
+  if (!application->property(kWatched).toBool()) {
+    application->setProperty(kWatched, true);
+    QObject::connect(application, &QCoreApplication::aboutToQuit, application,
+                     [application] { application->setProperty(kEnding, true); });
+  }
+  return application->property(kEnding).toBool();
+}
+
+// Runs the dialog's loop until it is answered (done: a button, Escape, the title bar's close).
+// Its loop can end under it unanswered, taking it off the screen (a box posted into another box's
+// loop, hidden with the loop under it); it then shows and runs again, as long as the application
+// does not end. One left on the screen by a loop that ended under it is the application's end
+// (every loop ends then, and a new one would end at once).
+int execUntilAnswered(QDialog& dialog)
+{
+  QPointer<QDialog> const guard(&dialog);
+  bool answered = false;
+  QMetaObject::Connection const noted =
+    QObject::connect(&dialog, &QDialog::finished, &dialog, [&answered] { answered = true; });
+  int result = dialog.exec();
+  while (guard && !answered && !guard->isVisible() && !applicationEnding())
+    result = dialog.exec();
+  QObject::disconnect(noted);
+  return result;
+}
+
 ModalQuestion::Answer defaultAnswer(ModalQuestion const& question)
 {
   ModalQuestion::Answer answer;
@@ -230,9 +264,9 @@ int ModalQuestion::Run(QDialog* dialog)
       if (guard && guard->isVisible())
         guard->reject();
     });
-    result = dialog->exec();
+    result = execUntilAnswered(*dialog);
   } else if (userCanBeAsked()) {
-    result = dialog->exec();
+    result = execUntilAnswered(*dialog);
   } else {
     // Rejected as Escape would, so that a dialog with its own answer to that gives it.
     dialog->reject();

@@ -369,9 +369,13 @@ bool MessengerSkill::hasUndeliveredOutboxMessage()
   xcptref<SmartObject> const items = folder ? folder->getItemsReadOnly() : xcptref<SmartObject>();
   if (!items)
     return false;
+  Outbox& outbox = Outbox::Get();
   for (SmartIterator it = items->getIterToFirstAbstractChild(); !it.isNull();) {
-    xcptref<SmartObject> const item = it.next(nullptr);
-    if (!item || !item->isOfType(Message::GetType()))
+    XString name;
+    xcptref<SmartObject> const item = it.next(&name);
+    // A request under way is locked until the service answers: it is passed over, never waited for
+    // (a request is never a mail that failed).
+    if (!item || outbox.isUnderWay(name) || !item->isOfType(Message::GetType()))
       continue;
     Message::MessageType const type = xcptref<Message>(item)->getMessageType();
     if (type == 9 || type == 10)

@@ -1,5 +1,7 @@
 // The program ends cleanly each way a member ends it: File, Exit in its window; "--shutdown" from a
-// second copy; SIGTERM, as a session's logout or scripts/run's Ctrl+C sends it. The program runs as
+// second copy; SIGTERM, as a session's logout or scripts/run's Ctrl+C sends it; and each of these,
+// Ctrl+C and the title bar's close button (this desktop has no notification area) while the service
+// takes connections and answers nothing. The program runs as
 // the user starts it, a process of its own on the private X server, against the demonstration
 // service; it must end with status 0 (not by a signal, and with no report of the sanitized build,
 // which turns a freed object touched at the end into a failure every time, where the Release build
@@ -84,9 +86,9 @@ protected:
   }
 
   // Once the program has ended with 0, nothing of it runs on.
-  void expectEndedCleanly(ChildProcess& program)
+  void expectEndedCleanly(ChildProcess& program, std::chrono::milliseconds limit = kWaitLimit)
   {
-    int const status = program.waitForExit(kWaitLimit);
+    int const status = program.waitForExit(limit);
     EXPECT_EQ(status, 0) << "the program did not end cleanly (a signal, a report or a hang)";
     if (status != 0)
       ProgramWindows::screenshot("not-ended");
@@ -95,6 +97,25 @@ protected:
   }
 
   static bool waitUntil(std::function<bool()> const& done) { return ChildProcess::WaitUntil(done, kWaitLimit); }
+
+  // File, Exit: the menu bar's first title, "File", lies at the window's top left; its menu's last
+  // item is Exit. A click that the busy program has not yet taken is waited for, not repeated: a
+  // second one would close the menu that the first opens.
+  void chooseFileExit(ChildProcess& program)
+  {
+    std::optional<ProgramWindow> menu;
+    ASSERT_TRUE(waitUntil([&] {
+      windows.click(mainWindow, 16, 10);
+      if (!windows.tookEverythingSent(mainWindow, kWaitLimit))
+        return false;
+      std::vector<ProgramWindow> const popups = windows.of(program.id(), true);
+      if (!popups.empty())
+        menu = ProgramWindows::largest(popups);
+      return menu.has_value();
+    })) << "the File menu did not open";
+    ProgramWindows::screenshot("menu");
+    windows.click(*menu, menu->width / 2, menu->height - 12);
+  }
 
   ProgramWindows windows;
   ProgramWindow mainWindow;
@@ -106,21 +127,7 @@ TEST_F(ExitJourney, FileExitEndsTheProgramCleanly)
   ASSERT_TRUE(windows.connected());
   ChildProcess program;
   ASSERT_NO_FATAL_FAILURE(startProgram(program));
-  // The menu bar's first title, "File", lies at the window's top left; its menu's last item is Exit.
-  // A click that the busy program has not yet taken is waited for, not repeated: a second one would
-  // close the menu that the first opens.
-  std::optional<ProgramWindow> menu;
-  ASSERT_TRUE(waitUntil([&] {
-    windows.click(mainWindow, 16, 10);
-    if (!windows.tookEverythingSent(mainWindow, kWaitLimit))
-      return false;
-    std::vector<ProgramWindow> const popups = windows.of(program.id(), true);
-    if (!popups.empty())
-      menu = ProgramWindows::largest(popups);
-    return menu.has_value();
-  })) << "the File menu did not open";
-  ProgramWindows::screenshot("menu");
-  windows.click(*menu, menu->width / 2, menu->height - 12);
+  ASSERT_NO_FATAL_FAILURE(chooseFileExit(program));
   expectEndedCleanly(program);
 }
 
@@ -141,3 +148,79 @@ TEST_F(ExitJourney, SigtermEndsTheProgramCleanly)
   ::kill(program.id(), SIGTERM);
   expectEndedCleanly(program);
 }
+
+namespace
+{
+// The ways a member ends the program.
+enum class End
+{
+  fileExit,
+  secondCopysShutdown,
+  sigterm,
+  ctrlC,
+  closeButton
+};
+
+std::string nameOf(testing::TestParamInfo<End> const& end)
+{
+  switch (end.param) {
+  case End::fileExit:
+    return "FileExit";
+  case End::secondCopysShutdown:
+    return "ASecondCopysShutdown";
+  case End::sigterm:
+    return "Sigterm";
+  case End::ctrlC:
+    return "CtrlC";
+  case End::closeButton:
+    return "TheCloseButtonWithoutANotificationArea";
+  }
+  return "unknown";
+}
+
+// How long an end may take while the service answers nothing: well short of the 30 seconds a
+// reader waits for an object's lock and of the 120 seconds a request waits for its answer, which
+// an end that waited for the service would take; generous for a busy machine.
+constexpr std::chrono::seconds kHeldEndLimit{25};
+
+class HeldServiceExitJourney : public ExitJourney, public testing::WithParamInterface<End>
+{
+};
+} // namespace
+
+// The service stopped where it is (it takes connections and answers nothing, as a service or a
+// network that stalls) while the program waits on it for the messages to come: every end still
+// ends the program within moments, with status 0.
+TEST_P(HeldServiceExitJourney, EndsTheProgramCleanlyWhileTheServiceAnswersNothing)
+{
+  ASSERT_TRUE(windows.connected());
+  ChildProcess program;
+  ASSERT_NO_FATAL_FAILURE(startProgram(program));
+  stopService();
+  ChildProcess second;
+  switch (GetParam()) {
+  case End::fileExit:
+    ASSERT_NO_FATAL_FAILURE(chooseFileExit(program));
+    break;
+  case End::secondCopysShutdown:
+    ASSERT_TRUE(second.start({VESKOFFICE_PATH, "--shutdown"}, {"QT_QPA_PLATFORM=offscreen"}));
+    break;
+  case End::sigterm:
+    ::kill(program.id(), SIGTERM);
+    break;
+  case End::ctrlC:
+    ::kill(program.id(), SIGINT);
+    break;
+  case End::closeButton:
+    windows.close(mainWindow);
+    break;
+  }
+  expectEndedCleanly(program, kHeldEndLimit);
+  if (second.running())
+    EXPECT_EQ(second.waitForExit(kWaitLimit), 0) << "the copy with --shutdown did not end cleanly";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachEnd, HeldServiceExitJourney,
+                         testing::Values(End::fileExit, End::secondCopysShutdown, End::sigterm, End::ctrlC,
+                                         End::closeButton),
+                         nameOf);

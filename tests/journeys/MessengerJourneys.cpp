@@ -1,6 +1,7 @@
 // The messenger's journeys: ann's welcome messages read at the first log-in, mail to ann by
 // QuickSend and from the Send tab with her answers (each there again after a restart), the member's status, the buddy request answered
-// through its page, a chat with ann, a search for a word and an export and import of messages.
+// through its page, a chat with ann, a search for a word and an export and import of messages, and a
+// QuickSend while the service answers nothing, kept through File, Exit for the next start.
 #include "tests/journeys/support/Journey.h"
 
 #include "tests/support/TestFolder.h"
@@ -16,6 +17,7 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 
 namespace
@@ -26,6 +28,10 @@ char const kAnnsAnswer[] = "Thank you for your message. I'll get back to you soo
 // What the service's In/Out board of ann shows of the member.
 std::string const kAnnsBoard = "/serverComm?expert=PostOffice&function=retrieveBuddyUpdate&member=ann";
 char const kAtLunch[] = "At Lunch";
+char const kHeldMail[] = "Held at the end?";
+// How long File, Exit may take while the service answers nothing: well short of the 30 seconds a
+// reader waits for an object's lock and of the 120 seconds a request waits for its answer.
+constexpr std::chrono::seconds kHeldEndLimit{25};
 
 class MessengerJourney : public Journey
 {
@@ -334,4 +340,39 @@ TEST_F(MessengerJourney, TheBuddyRequestAcceptedOnItsPageBringsTheNewBuddy)
     waitFor([&] { return requests.toolTip() == QStringLiteral("0 Buddy Requests"); }, "no request left");
     step("new-buddy");
   });
+}
+
+// A QuickSend to ann while the service takes connections and answers nothing, then File, Exit: the
+// program ends within moments, its mail kept in the outbox; the next start sends it under its key,
+// and ann's answer comes once.
+TEST_F(MessengerJourney, AMailSentWhileTheServiceAnswersNothingWaitsForTheNextStartAndArrivesOnce)
+{
+  std::chrono::steady_clock::time_point endChosen;
+  runProgram([&](QMainWindow& main) {
+    QWidget& page = messenger(main);
+    type(named<QComboBox>(QStringLiteral("mQuickToEditableCombo"), &page), QStringLiteral("ann"));
+    type(named<QLineEdit>(QStringLiteral("mQuickMessageEdit"), &page), QString::fromUtf8(kHeldMail));
+    stopService();
+    click(named(QStringLiteral("mQuickSendButton"), &page));
+    step("sent-while-the-service-is-held");
+    endChosen = std::chrono::steady_clock::now();
+  });
+  EXPECT_LT(std::chrono::steady_clock::now() - endChosen, kHeldEndLimit) << "the end waited for the service";
+  continueService();
+  EXPECT_TRUE(runAfterARestart("TheMailHeldAtTheEndIsAnsweredOnceAfterARestart"));
+}
+
+// The second half of the journey above, in a process of its own: the program started again.
+TEST_F(MessengerJourney, DISABLED_TheMailHeldAtTheEndIsAnsweredOnceAfterARestart)
+{
+  runProgram(
+    [&](QMainWindow& main) {
+      QWidget& page = messenger(main);
+      QAbstractItemView& inbox = showFolder(page, QStringLiteral("Inbox"));
+      row(inbox, QStringLiteral("Re: ") + QString::fromUtf8(kHeldMail));
+      step("answered-after-the-restart");
+      // ann's two welcome messages and her one answer: the mail went once.
+      EXPECT_EQ(inbox.model()->rowCount(), 3);
+    },
+    {"-m", kMember, "-p", password()});
 }

@@ -6,6 +6,7 @@
 #include "skillsdk/tests/SkillSetServiceTestSupport.h"
 
 #include "network/HTMLcontent.h"
+#include "network/ServerComm.h"
 #include "objects/services/SmartWatcher.h"
 #include "session/Dispatcher.h"
 #include "skillsdk/SkillSet.h"
@@ -83,6 +84,8 @@ protected:
     ZeroredW32::MpollIntervalMs = savedPollInterval;
     SkillSetManager::MagentDlg = nullptr;
     MemberProfileState::reset();
+    // The window's exit ended the exchanges of that run.
+    ServerComm::ResumeExchanges();
     SkillSetServiceTest::TearDown();
   }
 

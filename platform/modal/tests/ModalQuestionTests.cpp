@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -342,3 +343,35 @@ TEST_F(ModalQuestions, AFolderIsChosenOnTheLiveFileDialog)
 }
 
 } // namespace
+
+// A box whose loop ends under it unanswered (taken off the screen by another's doing, as a box
+// posted into another box's loop that ends) shows again and waits: its answer is the member's.
+TEST_F(ModalQuestions, ABoxTakenOffTheScreenUnansweredShowsAgainUntilItIsAnswered)
+{
+  bool shownAgain = false;
+  answerDialogs("taken-off", [&](QDialog& box) {
+    QPointer<QDialog> const live(&box);
+    box.hide();
+    QTimer::singleShot(0, &box, [this, live, &shownAgain] {
+      ASSERT_TRUE(live);
+      shownAgain = live->isVisible();
+      auto* const box = qobject_cast<QMessageBox*>(live.data());
+      QAbstractButton* const standard = box ? box->button(QMessageBox::No) : nullptr;
+      if (QAbstractButton* const no = standard ? standard : buttonWithText(*live, QStringLiteral("No")))
+        QTest::mouseClick(no, Qt::LeftButton);
+      else
+        live->reject();
+    });
+  });
+  ModalQuestion::Answer const answer = ModalQuestion::Ask(exitQuestion());
+  EXPECT_TRUE(shownAgain);
+  EXPECT_EQ(answer.button, QMessageBox::No);
+
+  // The same for a box with the caller's texts.
+  shownAgain = false;
+  int const chosen = ModalQuestion::Box(QMessageBox::Warning, nullptr, QStringLiteral("Connection refused"),
+                                        QStringLiteral("The proxy refused."), QStringLiteral("Yes"),
+                                        QStringLiteral("No"), QString(), 0, -1);
+  EXPECT_TRUE(shownAgain);
+  EXPECT_EQ(chosen, 1);
+}

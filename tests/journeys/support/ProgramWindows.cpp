@@ -101,6 +101,19 @@ void ProgramWindows::focus(ProgramWindow const& window)
   xcb_flush(x);
 }
 
+void ProgramWindows::close(ProgramWindow const& window)
+{
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = window.id;
+  message.type = atom("WM_PROTOCOLS");
+  message.data.data32[0] = atom("WM_DELETE_WINDOW");
+  message.data.data32[1] = XCB_CURRENT_TIME;
+  send(window.id, &message);
+  xcb_flush(x);
+}
+
 bool ProgramWindows::press(ProgramWindow const& window, uint32_t symbol, uint16_t state)
 {
   xcb_setup_t const* const setup = xcb_get_setup(x);

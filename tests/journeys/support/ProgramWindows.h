@@ -38,6 +38,8 @@ public:
   // Gives the window the input focus, as the desktop does for a window clicked into; the keys go to
   // its focus widget then.
   void focus(ProgramWindow const& window);
+  // Asks the window to close, as a desktop's close button on its title bar does (WM_DELETE_WINDOW).
+  void close(ProgramWindow const& window);
   // Presses and releases the key of that symbol (a Latin-1 character is its own symbol) with the
   // modifiers of state held (XCB_MOD_MASK_1 for Alt); false when the keyboard has no such key.
   bool press(ProgramWindow const& window, uint32_t symbol, uint16_t state = 0);
