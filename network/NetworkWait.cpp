@@ -183,6 +183,11 @@ private:
 
 } // namespace
 
+QWidget* NetworkWait::LastInputTarget()
+{
+  return InputWatch::lastTarget();
+}
+
 bool NetworkWait::OnEventLoopThread()
 {
   QCoreApplication const* const application = QCoreApplication::instance();

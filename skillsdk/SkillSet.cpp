@@ -3,6 +3,7 @@
 #include "skillsdk/SkillSetManager.h"
 
 #include "network/HTMLcontent.h"
+#include "network/NetworkWait.h"
 #include "network/ServerComm.h"
 #include "session/MemberProfile.h"
 #include "utility/FileFP.h"
@@ -12,6 +13,7 @@
 #include "windows/WindowFront.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QMainWindow>
@@ -240,6 +242,27 @@ void SkillSet::makeVisibleTab() const
       break;
     }
   }
+}
+
+bool SkillSet::isMemberAtWorkElsewhere() const
+{
+  if (!mMainWindow || !mPage)
+    return false;
+  // A question of the program open: what is brought to the front behind it changes what it asks about.
+  if (QApplication::activeModalWidget())
+    return true;
+  if (QApplication::activeWindow() != mMainWindow)
+    return false;
+  // His last click or key went into the page of the tab in front, another one.
+  QWidget const* const input = NetworkWait::LastInputTarget();
+  if (!input || mPage->isAncestorOf(input))
+    return false;
+  for (QWidget const* at = input; at && at != mMainWindow; at = at->parentWidget()) {
+    auto const* const tabs = qobject_cast<QTabWidget const*>(at);
+    if (tabs && tabs->objectName() == QLatin1String("mSkillSetTabs"))
+      return tabs->currentWidget() && tabs->currentWidget()->isAncestorOf(input);
+  }
+  return false;
 }
 
 void SkillSet::setActiveTab(bool active)
