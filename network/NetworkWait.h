@@ -17,6 +17,8 @@ public:
   static bool OnEventLoopThread();
   // The widget that the member's last click or key went to; null when none, or it has gone.
   static QWidget* LastInputTarget();
+  // Whether a request waits that holds the widget, one inside it or the one around it.
+  static bool IsWaitingAt(QWidget const* widget);
   // Runs the exchange as said above; what it throws is thrown here.
   static void Run(std::function<void()> const& exchange);
 };

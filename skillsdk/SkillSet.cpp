@@ -253,16 +253,13 @@ bool SkillSet::isMemberAtWorkElsewhere() const
     return true;
   if (QApplication::activeWindow() != mMainWindow)
     return false;
-  // His last click or key went into the page of the tab in front, another one.
-  QWidget const* const input = NetworkWait::LastInputTarget();
-  if (!input || mPage->isAncestorOf(input))
+  auto const* const tabs = mMainWindow->findChild<QTabWidget const*>(QStringLiteral("mSkillSetTabs"));
+  QWidget const* const front = tabs ? tabs->currentWidget() : nullptr;
+  if (!front || front == mPage)
     return false;
-  for (QWidget const* at = input; at && at != mMainWindow; at = at->parentWidget()) {
-    auto const* const tabs = qobject_cast<QTabWidget const*>(at);
-    if (tabs && tabs->objectName() == QLatin1String("mSkillSetTabs"))
-      return tabs->currentWidget() && tabs->currentWidget()->isAncestorOf(input);
-  }
-  return false;
+  // A request of his waits in the page in front, or his last click or key went into it.
+  QWidget const* const input = NetworkWait::LastInputTarget();
+  return NetworkWait::IsWaitingAt(front) || (input && front->isAncestorOf(input));
 }
 
 void SkillSet::setActiveTab(bool active)

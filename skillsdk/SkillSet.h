@@ -147,9 +147,9 @@ public:
   void insertBetweenTabs(QTabWidget* tabs, QWidget* page, XStringList const& after, XStringList const& before);
   void makeVisibleTab() const;
   // Whether the member is at work elsewhere in the program: answering a question of its own, or in
-  // the main window with his last click or key in the page of another tab, the one in front. What
-  // arrives unasked brings this tab to the front only when he is not, so that nothing he types or
-  // answers loses its place.
+  // the main window with his last click or key in the page of another tab, the one in front, or a
+  // request of his waiting there. What arrives unasked brings this tab to the front only when he is
+  // not, so that nothing he types, waits for or answers loses its place.
   bool isMemberAtWorkElsewhere() const;
   // Marks the tab current or not; a skill set whose tab becomes current installs its menu in
   // the main window's menu bar in place of the previous one.

@@ -20,6 +20,7 @@
 #include "messengerdata/BuddyStatus.h"
 #include "messengerdata/BuddyRequestMessages.h"
 #include "messengerdata/Messenger.h"
+#include "network/NetworkWait.h"
 #include "objects/model/SmartTransaction.h"
 #include "session/Dispatcher.h"
 #include "skillsdk/SkillSetManager.h"
@@ -45,9 +46,12 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -320,6 +324,23 @@ TEST_F(MessengerSkillTest, AMessageBringsNoTabToTheFrontWhileTheMemberIsAtWorkIn
   postOffice.queue("jo", mailFromAnn("Once he looks up"));
   ASSERT_TRUE(runEventsUntil([&] { return skill->mInboxCount == 3 && tabs->currentWidget() == page; }));
   EXPECT_EQ(page->mTabs->currentWidget(), page->mReadTab);
+
+  // Back in the contacts tab, a request of his waits there (a new folder asked of a slow service):
+  // the message that arrives meanwhile changes no tab under him either.
+  tabs->setCurrentWidget(contacts);
+  std::atomic<bool> announced{false};
+  QTimer looking;
+  QObject::connect(&looking, &QTimer::timeout, [&] {
+    if (skill->mInboxCount == 4 && Messenger::Get().getNextUnannounced().isEmpty())
+      announced = true;
+  });
+  looking.start(5);
+  postOffice.queue("jo", mailFromAnn("While his request waits"));
+  NetworkWait::Run([&] {
+    while (!announced)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  });
+  EXPECT_EQ(tabs->currentWidget(), contacts);
 }
 
 TEST_F(MessengerSkillTest, ASecondCopysChatLinesAreCheckedAndTheImportComesFirst)
