@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <map>
@@ -251,15 +252,21 @@ bool SkillSet::isMemberAtWorkElsewhere() const
   // A question of the program open: what is brought to the front behind it changes what it asks about.
   if (QApplication::activeModalWidget())
     return true;
-  if (QApplication::activeWindow() != mMainWindow)
-    return false;
   auto const* const tabs = mMainWindow->findChild<QTabWidget const*>(QStringLiteral("mSkillSetTabs"));
   QWidget const* const front = tabs ? tabs->currentWidget() : nullptr;
   if (!front || front == mPage)
     return false;
-  // A request of his waits in the page in front, or his last click or key went into it.
+  if (NetworkWait::IsWaitingAt(front))
+    return true;
+  // His last click or key went into the main window (the page in front, its menus, a window of
+  // its own), not into this page nor onto the tabs' bar, whichever program he is in now.
   QWidget const* const input = NetworkWait::LastInputTarget();
-  return NetworkWait::IsWaitingAt(front) || (input && front->isAncestorOf(input));
+  if (!input || mPage->isAncestorOf(input) || input == tabs->tabBar() || tabs->tabBar()->isAncestorOf(input))
+    return false;
+  for (QWidget const* at = input; at; at = at->parentWidget())
+    if (at == mMainWindow)
+      return true;
+  return false;
 }
 
 void SkillSet::setActiveTab(bool active)
