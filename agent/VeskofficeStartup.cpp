@@ -3,6 +3,7 @@
 #include "agent/AgentDlgEvent.h"
 #include "agent/CommandLineValue.h"
 #include "agent/DatabaseRecoveryDlg.h"
+#include "agent/StartWaitDlg.h"
 #include "agent/TerminationSignals.h"
 #include "agent/VeskofficeApplication.h"
 #include "agent/VeskofficeDlg.h"
@@ -44,6 +45,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -144,7 +146,8 @@ private:
   bool startAndRun();
   // The member's password checked with the service before any window asks on it; password, the
   // one of the command line, is emptied when the service refused it. False when the service does
-  // not serve the member now (he was told): the run ends as the first start's box ends it.
+  // not serve the member now (he was told), or when he ended the start while it waited for the
+  // service: the run ends as the first start's box ends it.
   bool checkLogin(SmartManager& db, XString const& member, XString& password);
   // A second copy's line: handed over, then waited for until the running copy has taken it;
   // when it ends first or takes too long, the line is taken back and the failure told.
@@ -314,8 +317,12 @@ bool VeskofficeRun::checkLogin(SmartManager& db, XString const& member, XString&
   if (tried.isEmpty() && !dependencies->needsVeskMember())
     return true;
   XString why;
-  Authenticator::LoginCheck const check =
-    tried.isEmpty() ? Authenticator::LoginCheck::refused : Authenticator::CheckLogin(db, member, tried, why);
+  // A check that waits says so in its window, where the member may end the start.
+  std::optional<Authenticator::LoginCheck> const asked =
+    tried.isEmpty() ? Authenticator::LoginCheck::refused : StartWaitDlg::CheckLogin(db, member, tried, why);
+  if (!asked)
+    return false;
+  Authenticator::LoginCheck const check = *asked;
   if (check == Authenticator::LoginCheck::unavailable) {
     Authenticator::TellUnavailable(nullptr, QString::fromUtf8(why.getConst()));
     return false;

@@ -4,7 +4,9 @@
 #include <memory>
 
 // A reference to a list-view item that turns null when the item is deleted, for whatever keeps an item
-// beyond the call that handed it over (queued calls, the current folder of a tree, items to delete).
+// beyond the call that handed it over (queued calls, the current folder of a tree, items to delete),
+// and across a question's or a request's event loop, in which a refresh may delete it (its view
+// with it).
 class LegacyItemRef
 {
 public:
@@ -19,6 +21,12 @@ public:
   }
 
   LegacyListViewItem* get() const { return m_item ? *m_item : nullptr; }
+  // The item as its own class; null once it is deleted, or when it is of another class.
+  template <class Item>
+  Item* as() const
+  {
+    return dynamic_cast<Item*>(get());
+  }
   LegacyListViewItem* operator->() const { return get(); }
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(LegacyListViewItem const* item) const { return get() == item; }

@@ -1,6 +1,7 @@
 #include "messenger/MessagesPanel.h"
 
 #include "assistanthost/StartWizardDlg.h"
+#include "controls/LegacyItemRef.h"
 #include "controls/QtAVevent.h"
 #include "controls/QtMIMEfactory.h"
 #include "controls/QtObjectFinder.h"
@@ -663,10 +664,12 @@ void MessagesPanel::createNewFolder(QString text)
     created = !vfs.getFolder(path.getConst()) && vfs.createFolder(path.getConst(), nullptr, 0);
   }
   if (!created) {
+    // The box's event loop may take the row being named (the folders drawn again meanwhile).
+    LegacyItemRef const naming(temporary);
     ModalQuestion::Box(QMessageBox::Information, nullptr, tr("Unable to Create Folder."),
                        tr("A folder already exists with that name, please try again."));
-    if (temporary)
-      temporary->startRename(0);
+    if (naming)
+      naming->startRename(0);
     return;
   }
   mNamingNewFolder = false;

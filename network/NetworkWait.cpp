@@ -69,6 +69,15 @@ public:
     watch->held.push_back(widget);
     return true;
   }
+  // Whether a widget held is the widget, one inside it or one around it.
+  static bool holdsAt(QWidget const* widget)
+  {
+    if (!watch || !widget)
+      return false;
+    return std::any_of(watch->held.begin(), watch->held.end(), [widget](QPointer<QWidget> const& each) {
+      return each && (each == widget || widget->isAncestorOf(each) || each->isAncestorOf(widget));
+    });
+  }
   static void Release(QWidget* widget)
   {
     if (!watch)
@@ -182,6 +191,16 @@ private:
 };
 
 } // namespace
+
+QWidget* NetworkWait::LastInputTarget()
+{
+  return InputWatch::lastTarget();
+}
+
+bool NetworkWait::IsWaitingAt(QWidget const* widget)
+{
+  return InputWatch::holdsAt(widget);
+}
 
 bool NetworkWait::OnEventLoopThread()
 {

@@ -129,6 +129,11 @@ public:
   // True when the cell holds a number (or nothing); otherwise warns, resets the cell to resetText
   // (unless null) and opens it for renaming.
   static bool AssureItemIsFloat(LegacyListViewItem* item, unsigned long column, char const* resetText);
+  // Warns with the caption and text, then, where the row is still there after the box (whose
+  // event loop may draw the list again), resets the cell to resetText (unless null) and opens it
+  // for renaming.
+  static void RefuseEntry(LegacyListViewItem* item, int column, QString const& caption, QString const& text,
+                          char const* resetText);
   // The picture with the top-left 16 by 16 pixels of "shared.png" drawn over its corner.
   static QPixmap GetSharedPixmap(QPixmap const& pixmap);
 

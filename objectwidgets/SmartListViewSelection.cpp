@@ -2,6 +2,7 @@
 // checked objects, and the static helpers.
 #include "objectwidgets/SmartListView.h"
 
+#include "controls/LegacyItemRef.h"
 #include "controls/QtMIMEfactory.h"
 #include "objects/model/SmartObject.h"
 #include "objectwidgets/SmartCheckListItem.h"
@@ -249,12 +250,20 @@ bool SmartListView::AssureItemIsFloat(LegacyListViewItem* item, unsigned long co
   int const cell = int(column);
   if (Stringer::IsFloat(item->text(cell).trimmed().toUtf8().constData()))
     return true;
-  ModalQuestion::Box(QMessageBox::Warning, nullptr, QStringLiteral("Invalid Entry"),
-                     QStringLiteral("This value must be numeric."));
-  if (resetText)
-    item->setText(cell, QString::fromUtf8(resetText));
-  item->startRename(cell);
+  RefuseEntry(item, cell, QStringLiteral("Invalid Entry"), QStringLiteral("This value must be numeric."), resetText);
   return false;
+}
+
+void SmartListView::RefuseEntry(LegacyListViewItem* item, int column, QString const& caption, QString const& text,
+                                char const* resetText)
+{
+  LegacyItemRef const row(item);
+  ModalQuestion::Box(QMessageBox::Warning, nullptr, caption, text);
+  if (!row)
+    return;
+  if (resetText)
+    row->setText(column, QString::fromUtf8(resetText));
+  row->startRename(column);
 }
 
 QPixmap SmartListView::GetSharedPixmap(QPixmap const& pixmap)

@@ -12,6 +12,12 @@
 #include <cctype>
 #include <cstring>
 
+namespace
+{
+// The words of ServerComm's failure of an exchange whose connection was lost before the answer.
+char const kLostConnection[] = ": lost the connection with ";
+} // namespace
+
 Authenticator::~Authenticator() = default;
 
 bool Authenticator::VerifyConnection(bool ask)
@@ -126,8 +132,16 @@ Authenticator::LoginCheck Authenticator::CheckLogin(SmartManager& db, XString co
       return LoginCheck::refused;
     if (IsUnavailable(failure))
       return LoginCheck::unavailable;
+    if (IsUnanswered(failure))
+      return LoginCheck::unanswered;
   }
   return LoginCheck::accepted;
+}
+
+bool Authenticator::IsUnanswered(std::exception const& failure)
+{
+  char const* const text = failure.what();
+  return std::strstr(text, kLostConnection) || std::strstr(text, ServerComm::kOutcomeNotKnown);
 }
 
 bool Authenticator::IsUnavailable(std::exception const& failure)

@@ -47,13 +47,16 @@ public:
   // asks for it again before the next start.
   static Collected CollectPasswordForTheRun(SmartManager& db);
   // What the service, asked for a session, says of that name and password: refused; unavailable
-  // (it serves no such member now: its reason in why); or accepted, also when it cannot be asked
-  // (no connection, no answer), where nothing is known against them.
+  // (it serves no such member now: its reason in why); unanswered (the connection was taken, but
+  // reset, or never answered whole: its failure in why), where something stands between that may
+  // pass the request again soon; or accepted, also when it cannot be asked (no connection), where
+  // nothing is known against them.
   enum class LoginCheck
   {
     accepted,
     refused,
-    unavailable
+    unavailable,
+    unanswered
   };
   static LoginCheck CheckLogin(SmartManager& db, XString const& memberName, XString const& password, XString& why);
   // Whether the failure is the service's refusal of the member's name or password.
@@ -61,6 +64,9 @@ public:
   // Whether the failure is the service's word that it serves the member elsewhere or not now (a
   // "302 Moved Temporarily").
   static bool IsUnavailable(std::exception const& failure);
+  // Whether the failure is an exchange whose connection was taken and then lost before the answer
+  // came whole (reset, no answer in time, an answer cut short).
+  static bool IsUnanswered(std::exception const& failure);
   // Tells the member that the service refused the name or password he gave.
   static void TellLoginRefused();
   // Tells the member, in front of parent, that the service does not serve him now, and why.

@@ -3,6 +3,7 @@
 #include "skillsdk/SkillSetManager.h"
 
 #include "network/HTMLcontent.h"
+#include "network/NetworkWait.h"
 #include "network/ServerComm.h"
 #include "session/MemberProfile.h"
 #include "utility/FileFP.h"
@@ -12,6 +13,7 @@
 #include "windows/WindowFront.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QMainWindow>
@@ -19,6 +21,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <map>
@@ -240,6 +243,30 @@ void SkillSet::makeVisibleTab() const
       break;
     }
   }
+}
+
+bool SkillSet::isMemberAtWorkElsewhere() const
+{
+  if (!mMainWindow || !mPage)
+    return false;
+  // A question of the program open: what is brought to the front behind it changes what it asks about.
+  if (QApplication::activeModalWidget())
+    return true;
+  auto const* const tabs = mMainWindow->findChild<QTabWidget const*>(QStringLiteral("mSkillSetTabs"));
+  QWidget const* const front = tabs ? tabs->currentWidget() : nullptr;
+  if (!front || front == mPage)
+    return false;
+  if (NetworkWait::IsWaitingAt(front))
+    return true;
+  // His last click or key went into the main window (the page in front, its menus, a window of
+  // its own), not into this page nor onto the tabs' bar, whichever program he is in now.
+  QWidget const* const input = NetworkWait::LastInputTarget();
+  if (!input || mPage->isAncestorOf(input) || input == tabs->tabBar() || tabs->tabBar()->isAncestorOf(input))
+    return false;
+  for (QWidget const* at = input; at; at = at->parentWidget())
+    if (at == mMainWindow)
+      return true;
+  return false;
 }
 
 void SkillSet::setActiveTab(bool active)

@@ -146,6 +146,12 @@ public:
   // leftmost tab labelled as in before, else at the end.
   void insertBetweenTabs(QTabWidget* tabs, QWidget* page, XStringList const& after, XStringList const& before);
   void makeVisibleTab() const;
+  // Whether the member is at work elsewhere in the program: answering a question of its own, a
+  // request of his waiting in the tab in front, another one, or his last click or key in the main
+  // window outside this page and the tabs' bar (in the page in front, its menus, a window of its
+  // own). What arrives unasked brings this tab to the front only when he is not, so that nothing he
+  // types, waits for or answers loses its place.
+  bool isMemberAtWorkElsewhere() const;
   // Marks the tab current or not; a skill set whose tab becomes current installs its menu in
   // the main window's menu bar in place of the previous one.
   void setActiveTab(bool active);

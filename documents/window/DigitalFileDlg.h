@@ -32,6 +32,7 @@ class ContactNote;
 class DigitalFileAPI;
 class DigitalFileListViewItem;
 class DigitalFileToolTip;
+class LegacyItemRef;
 class MeatRack;
 class PadlockAction;
 class QClipboard;
@@ -521,7 +522,9 @@ private:
   // Creates the folder the pending row was named for; a refused name opens the editor again.
   void createPendingFolder(QString const& path, DigitalFileListViewItem* row);
   // A pending new folder's row whose name was refused is named again: it is never left unnamed.
-  void renameAgainIfPending(DigitalFileListViewItem* row, int column);
+  void renameAgainIfPending(LegacyItemRef const& row, int column);
+  // The row, where it still is, takes its old name back and is named again.
+  void renameAgain(LegacyItemRef const& row, int column, QString const& oldName);
   // A name taken beside the row, empty, or holding a character no name may hold: the member is
   // told, the row gets its old name back, and true.
   bool refuseName(DigitalFileListViewItem* row, int column, QString const& text, QString const& oldName, bool taken);

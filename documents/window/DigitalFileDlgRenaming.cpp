@@ -3,6 +3,7 @@
 // was being named; a list in the member's own order stores that order again.
 #include "documents/window/DigitalFileDlg.h"
 
+#include "controls/LegacyItemRef.h"
 #include "controls/QtCommandHistory.h"
 #include "documents/transfer/DigitalFileCommands.h"
 #include "documents/window/DigitalFileListViewItem.h"
@@ -58,12 +59,13 @@ QString refusedCharactersIn(QString const& name)
 bool DigitalFileDlg::refuseName(DigitalFileListViewItem* row, int column, QString const& text, QString const& oldName,
                                 bool taken)
 {
+  // The box's event loop may refresh the list: the row is used after it only while it lives.
+  LegacyItemRef const held(row);
   if (taken) {
     ModalQuestion::RichBox(QMessageBox::Information, this, tr("Item with same name already exists"),
                            QStringLiteral("<html><body>An item with the name <b>") + text.toHtmlEscaped() +
                              QStringLiteral("</b> already exists in this folder. You must use a different name.</body></html>"));
-    row->setText(column, oldName);
-    row->startRenameIfNotDisabled(column);
+    renameAgain(held, column, oldName);
     return true;
   }
   if (text.trimmed().isEmpty()) {
@@ -71,7 +73,7 @@ bool DigitalFileDlg::refuseName(DigitalFileListViewItem* row, int column, QStrin
     ModalQuestion::RichBox(QMessageBox::Information, this, tr("Items must have names"),
                            QStringLiteral("<html><body>You cannot erase the name of <b>") + oldName.toHtmlEscaped() +
                              QStringLiteral("</b>; every item deserves a good name.</body></html>"));
-    renameAgainIfPending(row, column);
+    renameAgainIfPending(held, column);
     return true;
   }
   QString const refused = refusedCharactersIn(text);
@@ -84,8 +86,7 @@ bool DigitalFileDlg::refuseName(DigitalFileListViewItem* row, int column, QStrin
                      tr("A name cannot hold %1: \"/\", \"\\\" and \"~\" separate folders. Please type the name "
                         "without it; for folders inside folders, make one folder inside the other.")
                        .arg(shown.join(QStringLiteral(", "))));
-  row->setText(column, oldName);
-  row->startRenameIfNotDisabled(column);
+  renameAgain(held, column, oldName);
   return true;
 }
 
@@ -126,8 +127,9 @@ void DigitalFileDlg::onListViewItemRenamed(LegacyListViewItem* edited, int colum
   } catch (XException const& failure) {
     // A name holding the path separator names no item.
     row->setText(column, oldName);
+    LegacyItemRef const held(row);
     showError(failure);
-    renameAgainIfPending(row, column);
+    renameAgainIfPending(held, column);
     return;
   }
   if (mNewFolderPending)
@@ -157,38 +159,52 @@ void DigitalFileDlg::onTreeViewItemRenamed(LegacyListViewItem* edited, int colum
   QString const oldPath = (last < 0 ? QString() : newPath.left(last + 1)) + current->getPreviousName();
   if (newPath == oldPath)
     return;
+  LegacyItemRef const held(edited);
   renameDigitalFile(oldPath, newPath, current);
-  onDFTCurrentChanged(edited);
+  if (held)
+    onDFTCurrentChanged(held.get());
 }
 
 void DigitalFileDlg::createPendingFolder(QString const& path, DigitalFileListViewItem* row)
 {
   mNewFolderPending = false;
+  // The request's and the boxes' event loops may refresh the list, the row with it.
+  LegacyItemRef const held(row);
   try {
     mServer->createDigitalFileFolder(mContactID.toUtf8().constData(), path.toUtf8().constData(), 0);
   } catch (HTTPexception const& failure) {
     if (hasStatus(failure, PConnection::k409conflict)) {
       ModalQuestion::Box(QMessageBox::Critical, nullptr, tr("Error Renaming Digital File"), conflictText(path));
-      row->setText(0, row->getPreviousName());
-      mNewFolderPending = true;
-      row->startRenameIfNotDisabled(0);
+      if (auto* const named = held.as<DigitalFileListViewItem>()) {
+        mNewFolderPending = true;
+        renameAgain(held, 0, named->getPreviousName());
+      }
     } else if (hasStatus(failure, PConnection::k404notFound)) {
       ModalQuestion::Box(QMessageBox::Critical, nullptr, tr("Item NOT Found"), failureText(failure));
     } else {
       ModalQuestion::Box(QMessageBox::Critical, this, tr("Error"), failureText(failure));
-      delete row;
+      delete held.get();
     }
   } catch (XException const& failure) {
     // No folder was made: neither is its row kept.
     showError(failure);
-    delete row;
+    delete held.get();
   }
 }
 
-void DigitalFileDlg::renameAgainIfPending(DigitalFileListViewItem* row, int column)
+void DigitalFileDlg::renameAgain(LegacyItemRef const& row, int column, QString const& oldName)
 {
-  if (mNewFolderPending)
-    row->startRenameIfNotDisabled(column);
+  if (auto* const named = row.as<DigitalFileListViewItem>()) {
+    named->setText(column, oldName);
+    named->startRenameIfNotDisabled(column);
+  }
+}
+
+void DigitalFileDlg::renameAgainIfPending(LegacyItemRef const& row, int column)
+{
+  auto* const named = row.as<DigitalFileListViewItem>();
+  if (mNewFolderPending && named)
+    named->startRenameIfNotDisabled(column);
 }
 
 void DigitalFileDlg::renameDigitalFile(QString const& oldPath, QString const& newPath, DigitalFileListViewItem* row)
@@ -196,25 +212,28 @@ void DigitalFileDlg::renameDigitalFile(QString const& oldPath, QString const& ne
   if (oldPath == newPath)
     return;
   QString const previousName = row->getPreviousName();
+  // The request's and the boxes' event loops may refresh the list, the row with it.
+  LegacyItemRef const held(row);
   auto command = std::make_unique<RenameCommand>(mContactID, oldPath, newPath, mServer, tr("Rename"), nullptr);
   try {
     command->execute();
   } catch (HTTPexception const& failure) {
     if (hasStatus(failure, PConnection::k409conflict)) {
       ModalQuestion::Box(QMessageBox::Critical, nullptr, tr("Error Renaming Digital File"), conflictText(newPath));
-      row->setText(0, previousName);
-      row->startRenameIfNotDisabled(0);
+      renameAgain(held, 0, previousName);
     } else if (hasStatus(failure, PConnection::k404notFound)) {
       ModalQuestion::Box(QMessageBox::Critical, nullptr, tr("Item NOT Found"), failureText(failure));
     } else {
       ModalQuestion::Box(QMessageBox::Critical, this, tr("Error"), failureText(failure));
-      row->setText(0, previousName);
+      if (auto* const named = held.get())
+        named->setText(0, previousName);
     }
     return;
   } catch (XException const& failure) {
     // The item kept its name on the server: so does the row.
     showError(failure);
-    row->setText(0, previousName);
+    if (auto* const named = held.get())
+      named->setText(0, previousName);
     return;
   }
   mCommandHistory->addCommand(command.release(), false);

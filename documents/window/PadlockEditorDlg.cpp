@@ -1,5 +1,6 @@
 #include "documents/window/PadlockEditorDlg.h"
 
+#include "controls/LegacyItemRef.h"
 #include "controls/QtMIMEfactory.h"
 #include "documents/contactdialogs/ContactSelectorDlg.h"
 #include "documents/contactdialogs/RuzizorEdezivuHelp.h"
@@ -422,7 +423,8 @@ void PadlockEditorDlg::onPadlockColorClicked()
 
 void PadlockEditorDlg::onDeleteClicked()
 {
-  std::vector<LegacyListViewItem*> doomed;
+  // Held across the question, whose event loop may draw the list again.
+  std::vector<LegacyItemRef> doomed;
   for (LegacyListViewItem* row = mListView->firstChild(); row; row = row->itemBelow()) {
     if (!row->isSelected() || PadlockListView::FindSelectedAncient(row))
       continue;
@@ -437,7 +439,10 @@ void PadlockEditorDlg::onDeleteClicked()
   if (ModalQuestion::Box(QMessageBox::Information, this, tr("Confirm Delete Dialog"),
                          tr("Are you sure you want to delete the selected item(s)?"), tr("&Yes"), tr("&No")) != 0)
     return;
-  for (LegacyListViewItem* row : doomed) {
+  for (LegacyItemRef const& held : doomed) {
+    LegacyListViewItem* const row = held.get();
+    if (!row)
+      continue;
     if (row->depth() > 0)
       PadlockListView::SetPadlockModified(dynamic_cast<SmartListViewItem*>(row), true);
     delete row;

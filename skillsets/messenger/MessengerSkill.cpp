@@ -445,6 +445,9 @@ void MessengerSkill::announceNewMessage()
 
 void MessengerSkill::showNewMessage(char const* name)
 {
+  // The tray icon and the sound tell him; the message waits in the inbox.
+  if (isMemberAtWorkElsewhere())
+    return;
   makeVisibleTab();
   getDlg()->showMessage(name);
   lockKeyboard();

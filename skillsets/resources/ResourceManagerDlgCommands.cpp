@@ -5,6 +5,7 @@
 // reports it.
 #include "skillsets/resources/ResourceManagerDlg.h"
 
+#include "controls/LegacyItemRef.h"
 #include "resources/NewResourceDlg.h"
 #include "resources/QtResourceDrag.h"
 #include "resources/TransferTasksDlg.h"
@@ -94,6 +95,8 @@ void ResourceManagerDlg::onResourceTreeViewItemRenamed(LegacyListViewItem* renam
     return;
   mNewItemPending = false;
   QByteArray const name = text.toUtf8();
+  // The request's and the boxes' event loops may take the row (the window closed meanwhile).
+  LegacyItemRef const row(item);
   try {
     switch (item->getType()) {
     case ResourceTreeViewItem::kDepartment:
@@ -112,19 +115,21 @@ void ResourceManagerDlg::onResourceTreeViewItemRenamed(LegacyListViewItem* renam
     if (hasStatus(error, PConnection::k409conflict)) {
       ModalQuestion::Box(QMessageBox::Critical, this, QStringLiteral("Error Renaming Digital File"),
                          QString::fromUtf8(error.what()) + QStringLiteral("\nPlease specify a different name."));
-      item->setText(0, item->getPreviousName());
-      mNewItemPending = true;
-      item->startRename(0);
+      if (auto* const named = row.as<ResourceTreeViewItem>()) {
+        named->setText(0, named->getPreviousName());
+        mNewItemPending = true;
+        named->startRename(0);
+      }
     } else if (hasStatus(error, PConnection::k404notFound)) {
       ModalQuestion::Box(QMessageBox::Critical, this, QStringLiteral("Item NOT Found"),
                          QString::fromUtf8(error.what()));
     } else {
       showError(QString::fromUtf8(error.what()));
-      delete item;
+      delete row.get();
     }
   } catch (XException const& error) {
     showError(QString::fromUtf8(error.what()));
-    delete item;
+    delete row.get();
   }
 }
 

@@ -5,8 +5,10 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QDialog>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTabWidget>
@@ -144,6 +146,33 @@ TEST_F(LoginJourney, AfterAMistypedPasswordInTheLoginBoxEveryTabsChangeReachesTh
 TEST_F(LoginJourney, DISABLED_TheRightPasswordLogsInAfterARestart)
 {
   runProgram([&](QMainWindow& main) { waitUntilOnline(main); }, {"-m", kMember});
+}
+
+// A start while the service takes the connection and answers nothing (it hangs): the start's
+// window says at once that the program is starting and what it waits for, and the program comes up
+// by itself once the service answers again.
+TEST_F(LoginJourney, AStartWhileTheServiceHangsSaysWhatItWaitsForAndComesUpOnceItAnswers)
+{
+  stopService();
+  bool seen = false;
+  meanwhileTheStart = [&] {
+    if (seen)
+      return;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto const* const text = widget->isVisible() && widget->objectName() == QLatin1String("StartWaitDlg")
+                                 ? widget->findChild<QLabel*>(QStringLiteral("mWaitText"))
+                                 : nullptr;
+      if (text && text->text().contains(QStringLiteral("it waits for the service at ") +
+                                        QString::fromStdString(serviceAddress()))) {
+        seen = true;
+        step("the-start-waits-for-the-service");
+        continueService();
+      }
+    }
+  };
+  runProgram([&](QMainWindow& main) { waitUntilOnline(main); },
+             {"-m", kMember, "-p", password(), "--setDefaultLogin"});
+  EXPECT_TRUE(seen) << "the start's window never said what it waits for";
 }
 
 TEST_F(LoginJourney, ThePasswordChangedThroughEditPasswordIsTheOneTheProgramGoesOnWith)

@@ -256,6 +256,7 @@ std::set<std::string> const kRowWindows = {
 std::set<std::string> const kNotToured = {
   "DigitalItemUpdateDlg", // never shown: a check-in's progress shows in its row of "Now Checked Out"
   "ManageFormsDlgBase", // a form kept for its meta-object: nothing makes it
+  "StartWaitDlg", // only while the service keeps the start waiting: a login journey's hung service shows it
 };
 
 // The menu items that open a window of their own (not run modally), which may come once the

@@ -379,11 +379,8 @@ bool NoteListView::ReadHoursCell(LegacyListViewItem* row, int column, char const
     return false;
   double hours = 0;
   if (!readHours(row->text(column), hours) || hours < 0 || hours > kMostHoursPerEntry) {
-    ModalQuestion::Box(QMessageBox::Warning, nullptr, QStringLiteral("Invalid Entry"),
-                       QStringLiteral("The time spent must be from 0 to %1 hours.").arg(kMostHoursPerEntry));
-    if (previous)
-      row->setText(column, QString::fromUtf8(previous));
-    row->startRename(column);
+    RefuseEntry(row, column, QStringLiteral("Invalid Entry"),
+                QStringLiteral("The time spent must be from 0 to %1 hours.").arg(kMostHoursPerEntry), previous);
     return false;
   }
   minutes = hours * 60;

@@ -4,6 +4,7 @@
 #include "workflow/projects/ProjectTaskSelectDlg.h"
 #include "workflow/projects/VedureraZeraruvHelp.h"
 
+#include "controls/LegacyItemRef.h"
 #include "controls/QtDateEdit.h"
 #include "objects/model/SmartIterator.h"
 #include "objects/model/SmartTransaction.h"
@@ -331,13 +332,15 @@ void TimeSheetDlg::TimeSheetListItemRenamed(LegacyListViewItem* item, int column
 void TimeSheetDlg::chooseProjectOrTask(LegacyListViewItem* row, xcptref<SmartObject> note)
 {
   QPoint const at = getProjectTaskSelectCoords(row);
+  // The chooser's event loop may draw the list again: the row is filled only while it is there.
+  LegacyItemRef const held(row);
   // It has no way out but a choice: run again until it is accepted.
   for (bool chosen = false; !chosen;) {
     ProjectTaskSelectDlg chooser(*mInbox, xcptref<ProgressNote>(note), at,
                                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::FramelessWindowHint);
     chosen = ModalQuestion::Run(&chooser) == QDialog::Accepted;
   }
-  if (auto* const noteRow = dynamic_cast<NoteListViewItem*>(row))
+  if (auto* const noteRow = held.as<NoteListViewItem>())
     mTimeSheetList->copyFromToItem(note, noteRow, *mInbox);
 }
 

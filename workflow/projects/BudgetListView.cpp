@@ -30,11 +30,6 @@ XString trimmed(QString const& text)
 {
   return XString(text.trimmed().toUtf8().constData());
 }
-
-void warn(char const* caption, char const* text)
-{
-  ModalQuestion::Box(QMessageBox::Warning, nullptr, QObject::tr(caption), QObject::tr(text));
-}
 } // namespace
 
 char const* const BudgetListView::kExpense = "Expense";
@@ -262,17 +257,16 @@ void BudgetListView::renameFolder(xcptref<SmartObject> budget, SmartListViewItem
   XString name(newName);
   name.trim();
   if (name.isEmpty() || name == kNewFolder) {
-    warn("Invalid Folder Name", "You must enter a valid expense name");
-    row->startRename(0);
+    RefuseEntry(row, 0, QObject::tr("Invalid Folder Name"), QObject::tr("You must enter a valid expense name"),
+                nullptr);
     return;
   }
   if (name == oldName)
     return;
   xcptref<SmartObject> const parent = folder->getParent(1);
   if (parent->getChildWithName(name.getConst())) {
-    warn("Invalid Folder Name", "There is already a folder with this same name.");
-    row->setText(0, qtext(oldName));
-    row->startRename(0);
+    RefuseEntry(row, 0, QObject::tr("Invalid Folder Name"),
+                QObject::tr("There is already a folder with this same name."), oldName.getConst());
     return;
   }
   {
@@ -286,11 +280,12 @@ void BudgetListView::deleteBudgetItem(xcptref<SmartObject> budget, SmartListView
 {
   if (!row || !row->parent())
     return;
+  // Taken before the question, whose event loop may draw the list again.
+  xcptref<SmartObject> const item = row->getObjectRef();
   if (confirm && ModalQuestion::Box(QMessageBox::Warning, this, tr("Delete Item "),
                                     tr("Are you sure you want to delete this item and all of its contents?"),
                                     tr("&Yes"), tr("&No"), QString(), 1, 1) != 0)
     return;
-  xcptref<SmartObject> const item = row->getObjectRef();
   {
     SmartTransaction deleting;
     if (xcptref<SmartObject> const parent = item->getParent(1))
@@ -326,8 +321,8 @@ void BudgetListView::saveExpenseEntry(SmartListViewItem* row, int column, char c
   XString const expense(text);
   row->setText(column, qtext(expense));
   if (expense.isEmpty() || expense == kNewExpense) {
-    warn("Invalid Expense Name", "You must enter a valid expense name");
-    row->startRename(column);
+    RefuseEntry(row, column, QObject::tr("Invalid Expense Name"), QObject::tr("You must enter a valid expense name"),
+                nullptr);
     return;
   }
   {
@@ -344,10 +339,7 @@ bool BudgetListView::readAmount(SmartListViewItem* row, int column, char const* 
   value = XString(row->text(column).trimmed().toUtf8().constData()).toFloat();
   if (std::isfinite(value) && std::fabs(value) < kAmountLimit)
     return true;
-  warn("Invalid Entry", "This value must be numeric.");
-  if (previous)
-    row->setText(column, qtext(previous));
-  row->startRename(column);
+  RefuseEntry(row, column, QObject::tr("Invalid Entry"), QObject::tr("This value must be numeric."), previous);
   return false;
 }
 

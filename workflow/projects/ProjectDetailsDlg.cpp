@@ -37,6 +37,7 @@
 #include <QPushButton>
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -113,12 +114,13 @@ void ProjectDetailsDlg::GotoProjectForTask(TaskListView* list, ProjectDetailsPan
     return;
   }
   VedureraZeraruvInbox& inbox = VedureraZeraruvInbox::Get();
-  for (LegacyListViewItem* row = list->firstChild(); row; row = row->itemBelow()) {
-    if (!row->isSelected())
-      continue;
-    xcptref<SmartObject> const task = SmartListView::ObjectOf(row);
-    if (!task)
-      continue;
+  // Taken before the first box or project opens: their event loops may draw the list again.
+  std::vector<xcptref<SmartObject>> tasks;
+  for (LegacyListViewItem* row = list->firstChild(); row; row = row->itemBelow())
+    if (row->isSelected())
+      if (xcptref<SmartObject> const task = SmartListView::ObjectOf(row))
+        tasks.push_back(task);
+  for (xcptref<SmartObject> const& task : tasks) {
     uint32_t const projectID = task->getUint32(TaskSummary::kProjectID, 0);
     unsigned char rights = task->getUint8(TaskSummary::kProjectRights, 0);
     if (rights == kNoOpening) {

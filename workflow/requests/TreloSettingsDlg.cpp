@@ -1,9 +1,11 @@
 #include "workflow/requests/TreloSettingsDlg.h"
 
+#include "controls/LegacyItemRef.h"
 #include "workflow/inbox/TaskInboxPanel.h"
 #include "workflow/projects/VedureraZeraruvHelp.h"
 #include "workflow/requests/IPaddressMessages.h"
 
+#include "controls/LegacyItemRef.h"
 #include "controls/QtAVevent.h"
 #include "controls/QtErrorEvent.h"
 #include "messengerdata/Outbox.h"
@@ -200,12 +202,15 @@ void TreloSettingsDlg::addressesItemRenamed(LegacyListViewItem* item, int, QStri
     return;
   }
   if (!IPmask::Validate(address.toUtf8().constData())) {
+    LegacyItemRef const held(row);
     ModalQuestion::Box(QMessageBox::Warning, nullptr, tr("Invalid Address"),
                        tr("Address must be entered in the following format: 0.0.0.0/0"));
     // The editor opens on what was typed; the row itself goes back to its last good address (a
-    // new row to none), which a cancelled edit leaves.
-    editAddress(row);
-    row->setText(0, bound ? nameOf(bound) : QString());
+    // new row to none), which a cancelled edit leaves. The box's event loop may have taken it.
+    if (auto* const still = held.as<SmartListViewItem>()) {
+      editAddress(still);
+      still->setText(0, bound ? nameOf(bound) : QString());
+    }
     return;
   }
   {

@@ -173,20 +173,18 @@ void TemplateSelectionPanel::deleteFromOverview()
                        : IsProjectAction(entry) || IsTaskAction(entry) ? tr("action")
                        : IsTask(entry)                                 ? tr("task")
                                                                        : tr("collection of dependencies");
+  // Chosen before the question, whose event loop may draw the overview again.
+  using Removal = void (TemplateSelectionPanel::*)();
+  Removal const remove = IsProject(entry)         ? &TemplateSelectionPanel::deleteSelectedProject
+                         : IsTask(entry)          ? &TemplateSelectionPanel::deleteSelectedTask
+                         : IsProjectAction(entry) ? &TemplateSelectionPanel::deleteSelectedProjectAction
+                         : IsTaskAction(entry)    ? &TemplateSelectionPanel::deleteSelectedTaskAction
+                                                  : &TemplateSelectionPanel::deleteSelectedDependencies;
   if (ModalQuestion::Box(QMessageBox::Warning, nullptr, tr("Delete Item "),
                          tr("Are you sure you want to delete this ") + kind + tr(" and all of its contents?"),
                          tr("&Yes"), tr("&No"), QString(), 0, 1) != 0)
     return;
-  if (IsProject(entry))
-    deleteSelectedProject();
-  else if (IsTask(entry))
-    deleteSelectedTask();
-  else if (IsProjectAction(entry))
-    deleteSelectedProjectAction();
-  else if (IsTaskAction(entry))
-    deleteSelectedTaskAction();
-  else
-    deleteSelectedDependencies();
+  (this->*remove)();
 }
 
 void TemplateSelectionPanel::deleteSelectedProject()

@@ -7,9 +7,11 @@
 #include "skillsdk/SkillSetManager.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -42,7 +44,20 @@ int InProcessRun::run(std::vector<std::string> arguments)
   for (std::string& word : arguments)
     words.push_back(word.data());
   words.push_back(nullptr);
+  if (meanwhile)
+    qAddPreRoutine(&InProcessRun::lookMeanwhile);
   return runVeskoffice(int(arguments.size()), words.data());
+}
+
+void InProcessRun::lookMeanwhile()
+{
+  // Made with the application, and gone with it.
+  auto* const looking = new QTimer(QCoreApplication::instance());
+  QObject::connect(looking, &QTimer::timeout, [] {
+    if (current && current->meanwhile)
+      current->meanwhile();
+  });
+  looking->start(20);
 }
 
 void InProcessRun::rejectDialogs()

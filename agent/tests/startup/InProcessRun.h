@@ -35,9 +35,13 @@ public:
   std::function<void(QMainWindow& window)> look;
   bool lookEndsTheProgram = false;
   bool looked = false;
+  // Run every few milliseconds in whatever event loop runs, from the application's start (before
+  // any window of the program) to its end: to act on what the start shows while it waits.
+  std::function<void()> meanwhile;
 
 private:
   static void lineHandedOver(void const*);
+  static void lookMeanwhile();
 
   static InProcessRun* current;
 };

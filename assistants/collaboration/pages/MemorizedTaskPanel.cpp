@@ -2,6 +2,7 @@
 
 #include "assistants/collaboration/pages/AddMemorizedTask.h"
 #include "assistants/collaboration/pages/TaskItemDialogParts.h"
+#include "controls/LegacyItemRef.h"
 #include "controls/QtMIMEfactory.h"
 #include "network/Log.h"
 #include "objects/model/SmartIterator.h"
@@ -204,10 +205,12 @@ void MemorizedTaskPanel::onEditTaskButtonClicked()
   xcptref<SmartObject> const copy = SmartListView::ObjectOf(current)->deepClone(true);
   if (!copy->getChildWithName(kTaskChild))
     return;
-  // The edited record comes back as a new row through updateTaskList, with the tick it had.
-  if (runTaskDialog(copy, IsTicked(current), false)) {
-    mTaskListView->takeItem(current);
-    LegacyListView::deleteItemLater(current);
+  // The edited record comes back as a new row through updateTaskList, with the tick it had. The
+  // dialog's event loop may take the row (the list drawn again meanwhile).
+  LegacyItemRef const held(current);
+  if (runTaskDialog(copy, IsTicked(current), false) && held) {
+    mTaskListView->takeItem(held.get());
+    LegacyListView::deleteItemLater(held.get());
   }
 }
 
@@ -223,11 +226,14 @@ void MemorizedTaskPanel::onRemoveTaskButtonClicked()
   xcptref<WorkflowTask> const task(copy->getChildWithName(kTaskChild));
   QString const text = tr("Are you sure you want to delete the task ") + QLatin1Char('"') +
                        QString::fromUtf8(task->getTaskName().getConst()) + QStringLiteral("\"?");
-  if (ModalQuestion::Box(QMessageBox::Warning, nullptr, tr("Delete Task "), text, tr("&Yes"), tr("&No"), QString(),
-                         0, 1) != 0)
+  // The box's event loop may take the row (the list drawn again meanwhile).
+  LegacyItemRef const held(current);
+  bool const confirmed = ModalQuestion::Box(QMessageBox::Warning, nullptr, tr("Delete Task "), text, tr("&Yes"),
+                                            tr("&No"), QString(), 0, 1) == 0;
+  if (!confirmed || !held)
     return;
-  mTaskListView->takeItem(current);
-  LegacyListView::deleteItemLater(current);
+  mTaskListView->takeItem(held.get());
+  LegacyListView::deleteItemLater(held.get());
   if (LegacyListViewItem* const first = mTaskListView->firstChild()) {
     mTaskListView->setCurrentItem(first);
     mTaskListView->setFocus();

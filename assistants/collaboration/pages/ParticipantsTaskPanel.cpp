@@ -3,6 +3,7 @@
 #include "assistants/collaboration/pages/AddTaskParticipants.h"
 #include "assistants/collaboration/pages/ParticipantSelection.h"
 #include "assistants/collaboration/pages/ParticipantsTaskListView.h"
+#include "controls/LegacyItemRef.h"
 #include "controls/QtMIMEfactory.h"
 #include "objects/model/SmartIterator.h"
 #include "objects/model/SmartObject.h"
@@ -211,10 +212,12 @@ void ParticipantsTaskPanel::onEditTaskButtonClicked()
   }
   if (!copy->getChildWithName(kTask))
     return;
-  if (runTaskDialog(copy, false)) {
+  // The dialog's event loop may take the row (the list drawn again meanwhile).
+  LegacyItemRef const held(current);
+  if (runTaskDialog(copy, false) && held) {
     // The edited task stands in the row that the dialog's save added.
-    mTaskListView->takeItem(current);
-    delete current;
+    mTaskListView->takeItem(held.get());
+    delete held.get();
   }
   setPushButtonStatus();
 }
@@ -237,11 +240,14 @@ void ParticipantsTaskPanel::onRemoveTaskButtonClicked()
   QString const question =
     tr("Are you sure you want to delete the task ") + QLatin1Char('"') + QString::fromUtf8(name.getConst()) +
     QStringLiteral("\"?");
-  if (ModalQuestion::Box(QMessageBox::Warning, nullptr, tr("Delete Task "), question, tr("&Yes"), tr("&No"), 0, 1) !=
-      0)
+  // The box's event loop may take the row (the list drawn again meanwhile).
+  LegacyItemRef const held(current);
+  bool const confirmed =
+    ModalQuestion::Box(QMessageBox::Warning, nullptr, tr("Delete Task "), question, tr("&Yes"), tr("&No"), 0, 1) == 0;
+  if (!confirmed || !held)
     return;
-  mTaskListView->takeItem(current);
-  delete current;
+  mTaskListView->takeItem(held.get());
+  delete held.get();
   if (LegacyListViewItem* const first = mTaskListView->firstChild()) {
     mTaskListView->setCurrentItem(first);
     mTaskListView->setFocus();

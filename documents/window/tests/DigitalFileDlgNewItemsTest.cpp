@@ -418,6 +418,67 @@ TEST_F(DigitalFileDlgNewItemsTest, ANewFolderTheStoreFailsToMakeLeavesNoRow)
   EXPECT_FALSE(list->isRenaming());
 }
 
+// The row being named may go while the box about the store's answer is open (the list refreshed
+// behind it, its tab left meanwhile): what follows the box leaves the list as it is, and the next
+// rename is a plain rename, for a new folder and for a renamed item alike.
+TEST_F(DigitalFileDlgNewItemsTest, ARowThatGoesWhileItsBoxIsOpenIsNotTouchedAfterIt)
+{
+  put("Clients~a.doc");
+  put("Clients~b.doc");
+  put("Clients~d.doc");
+  open();
+  showFolder("Clients");
+  DigitalFileTreeView* const list = window->getFileListView();
+  struct Case
+  {
+    char const* status;
+    char const* body;
+    // The item renamed; null: a new folder's row named.
+    char const* renamed;
+  };
+  Case const cases[] = {
+    {"409 Conflict", "409 Conflict", nullptr},
+    {"500 Internal Server Error", "500 Internal Server Error", nullptr},
+    {"200 OK", "nonsense", nullptr},
+    {"409 Conflict", "409 Conflict", "b.doc"},
+    {"500 Internal Server Error", "500 Internal Server Error", "d.doc"},
+  };
+  for (Case const& each : cases) {
+    SCOPED_TRACE(std::string(each.body) + " " + (each.renamed ? each.renamed : "new folder"));
+    char const* const function = each.renamed ? "renameDigitalItem" : "createDigitalFileFolder";
+    store.answer(function, [each](ServiceStandIn::Request const&) {
+      return ServiceStandIn::Answer::text(each.body, each.status);
+    });
+    std::vector<std::string> captions;
+    ModalQuestion::SetAnswerer([&](ModalQuestion const& question) {
+      captions.push_back(question.caption.toStdString());
+      delete list->findItem(QStringLiteral("Made"), 0);
+      return ModalQuestion::Answer{QMessageBox::Ok, 0, {}};
+    });
+    if (each.renamed) {
+      typeName(list, list->findItem(QString::fromUtf8(each.renamed), 0), QStringLiteral("Made"));
+    } else {
+      window->onNewFolderClicked();
+      typeIntoEditor(list, QStringLiteral("Made"));
+    }
+    ModalQuestion::SetAnswerer([this](ModalQuestion const& question) {
+      asked.push_back({question.caption.toStdString(), question.text.toStdString(), question.textFormat});
+      return ModalQuestion::Answer{QMessageBox::Ok, 0, {}};
+    });
+    EXPECT_EQ(captions.size(), 1u);
+    EXPECT_EQ(list->findItem(QStringLiteral("Made"), 0), nullptr);
+    EXPECT_FALSE(list->isRenaming());
+    store.answer(function, nullptr);
+    // The next rename is a plain rename.
+    asked.clear();
+    typeName(list, list->findItem(QStringLiteral("a.doc"), 0), QStringLiteral("c.doc"));
+    typeName(list, list->findItem(QStringLiteral("c.doc"), 0), QStringLiteral("a.doc"));
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(has("Clients~a.doc"));
+    EXPECT_FALSE(store.hasFolder("c1", "Clients~Made"));
+  }
+}
+
 TEST_F(DigitalFileDlgNewItemsTest, TheEditEntriesOpenTheTemplateEditorOnTheirFolder)
 {
   put("Clients~a.doc");

@@ -20,6 +20,7 @@
 #include "messengerdata/BuddyStatus.h"
 #include "messengerdata/BuddyRequestMessages.h"
 #include "messengerdata/Messenger.h"
+#include "network/NetworkWait.h"
 #include "objects/model/SmartTransaction.h"
 #include "session/Dispatcher.h"
 #include "skillsdk/SkillSetManager.h"
@@ -30,20 +31,27 @@
 #include "utility/XStringList.h"
 #include "windows/DesktopFileType.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <sys/stat.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -275,6 +283,64 @@ TEST_F(MessengerSkillTest, AMessageIsCountedAndAnnouncedOnceAndTheKeyboardLockFo
   page->mSeenInboxCount = 2;
   skill->handleEvent(SkillSet::kExiting, nullptr);
   EXPECT_EQ(session.getUint32(option(MsgrSettingsDlg::kNotification, "LastReception").getConst(), 99), 0u);
+}
+
+// A message that arrives while the member types in another tab, or answers a question of the
+// program, is counted and waits in the inbox: no tab comes to the front and nothing he typed
+// loses its place. Once his last click is on no tab's page, the next one pops up as before.
+TEST_F(MessengerSkillTest, AMessageBringsNoTabToTheFrontWhileTheMemberIsAtWorkInAnother)
+{
+  setNotification(MsgrSettingsDlg::kDisableKeyboard, uint8_t(5));
+  QWidget* const contacts = tabs->widget(0);
+  auto* const name = new QLineEdit(contacts);
+  start();
+  tabs->setCurrentWidget(contacts);
+  name->show();
+  QApplication::setActiveWindow(&window);
+  name->setFocus();
+  QTest::keyClicks(name, "HeldLong");
+  ASSERT_EQ(QApplication::focusWidget(), name);
+
+  postOffice.queue("jo", mailFromAnn("While he types"));
+  ASSERT_TRUE(runEventsUntil([&] { return skill->mInboxCount == 1 && Messenger::Get().getNextUnannounced().isEmpty(); }));
+  EXPECT_EQ(tabs->currentWidget(), contacts);
+  EXPECT_EQ(QApplication::focusWidget(), name);
+  EXPECT_EQ(name->text(), "HeldLong");
+  EXPECT_TRUE(page->isEnabled());
+
+  // A question of the program open: the main window behind it stays as it is.
+  QDialog question(&window);
+  question.setWindowModality(Qt::ApplicationModal);
+  question.show();
+  QApplication::setActiveWindow(&question);
+  postOffice.queue("jo", mailFromAnn("While he answers"));
+  ASSERT_TRUE(runEventsUntil([&] { return skill->mInboxCount == 2 && Messenger::Get().getNextUnannounced().isEmpty(); }));
+  EXPECT_EQ(tabs->currentWidget(), contacts);
+  question.hide();
+
+  // His click on the tabs' bar is no work in a tab.
+  QApplication::setActiveWindow(&window);
+  QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
+  postOffice.queue("jo", mailFromAnn("Once he looks up"));
+  ASSERT_TRUE(runEventsUntil([&] { return skill->mInboxCount == 3 && tabs->currentWidget() == page; }));
+  EXPECT_EQ(page->mTabs->currentWidget(), page->mReadTab);
+
+  // Back in the contacts tab, a request of his waits there (a new folder asked of a slow service):
+  // the message that arrives meanwhile changes no tab under him either.
+  tabs->setCurrentWidget(contacts);
+  std::atomic<bool> announced{false};
+  QTimer looking;
+  QObject::connect(&looking, &QTimer::timeout, [&] {
+    if (skill->mInboxCount == 4 && Messenger::Get().getNextUnannounced().isEmpty())
+      announced = true;
+  });
+  looking.start(5);
+  postOffice.queue("jo", mailFromAnn("While his request waits"));
+  NetworkWait::Run([&] {
+    while (!announced)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  });
+  EXPECT_EQ(tabs->currentWidget(), contacts);
 }
 
 TEST_F(MessengerSkillTest, ASecondCopysChatLinesAreCheckedAndTheImportComesFirst)

@@ -216,6 +216,7 @@ void Journey::runProgram(std::function<void(QMainWindow&)> const& steps, std::ve
   arguments.insert(arguments.begin(), {"-s", serviceAddress(), "--nossl"});
 
   InProcessRun run(JOURNEY_PROGRAM_FOLDER);
+  run.meanwhile = meanwhileTheStart;
   run.showBoxes();
   ModalQuestion::SetDialogAnswerer([this](QDialog& dialog) { answer(dialog); });
   run.lookEndsTheProgram = true;

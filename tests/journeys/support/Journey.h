@@ -57,6 +57,9 @@ protected:
   // main window is up the steps run, and then the member ends the program through File, Exit. The
   // program must end with 0, and every dialog expected must have shown.
   void runProgram(std::function<void(QMainWindow& window)> const& steps, std::vector<std::string> arguments = {});
+  // Run every few milliseconds from the program's start to its end, before its main window too: to
+  // look at what the start shows while it waits, and act as the member does (set before runProgram).
+  std::function<void()> meanwhileTheStart;
   // Expects the first start's dialogs of a member who logs in as a new user does; a journey that
   // looks at them closer answers them its own way.
   virtual void expectTheFirstLogin();
