@@ -168,9 +168,15 @@ public:
   uint64_t bytes() const { return size; }
 
 private:
+  // A record that cannot be read (none yet, or damaged) holds no bytes: setting it never fails.
   static uint64_t sizeOf(std::string const& text)
   {
-    xcptref<SmartObject> const record = importText(text);
+    xcptref<SmartObject> record;
+    try {
+      record = importText(text);
+    } catch (std::exception const&) {
+      return 0;
+    }
     if (!record)
       return 0;
     uint64_t const found = record->getUint64(DigitalItem::kSize, 0);
