@@ -425,24 +425,13 @@ QPoint Journey::middleShown(QAbstractItemView const& view, QModelIndex const& in
 
 void Journey::clickRow(QAbstractItemView& view, QString const& text)
 {
-  QPointer<QAbstractItemView> const target(&view);
-  QPersistentModelIndex index;
-  actUntil(
-    "the row \"" + text.toStdString() + "\" current in " + describe(view),
-    [&] {
-      if (!target)
-        stop("the list of the row \"" + text.toStdString() + "\" has gone");
-      index = row(*target, text);
-      usable(*target);
-      // A click into a window that a closed box left inactive makes it active, as the desktop does.
-      activate(*target->window());
-      target->scrollTo(index);
-      QTest::mouseClick(target->viewport(), Qt::LeftButton, Qt::NoModifier, middleShown(*target, index));
-    },
-    // A list that the click changed or closed has taken it.
-    [&] {
-      return !target || !index.isValid() || target->currentIndex().siblingAtColumn(0) == index.sibling(index.row(), 0);
-    });
+  QModelIndex const index = row(view, text);
+  usable(view);
+  // A click into a window that a closed box left inactive makes it active, as the desktop does.
+  activate(*view.window());
+  view.scrollTo(index);
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, middleShown(view, index));
+  goOnUnlessStopped();
 }
 
 void Journey::doubleClickRow(QAbstractItemView& view, QString const& text)
