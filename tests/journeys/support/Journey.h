@@ -140,9 +140,9 @@ protected:
 
   // --- What the user does.
   // Each hand waits until what it acts on is shown and takes input, acts, and waits for the
-  // effect (a tab in front, a menu open, its item taken, a button pressed); where it does not
-  // come (a click lost, a menu the desktop maps late) it looks at what is there and acts again, a
-  // few times, before the journey stops.
+  // effect (a tab in front, a menu open, its item taken, a row's menu shown); where it does not
+  // come (a click lost, a menu the desktop maps late, a page that went behind another tab) it
+  // looks at what is there and acts again, a few times, before the journey stops.
   void click(QWidget& widget);
   void click(QString const& buttonText, QWidget* inside = nullptr);
   void chooseTab(QTabWidget& tabs, QString const& text);

@@ -311,29 +311,9 @@ bool Journey::hasRow(QAbstractItemView const& view, QString const& text) const
 
 void Journey::click(QWidget& widget)
 {
-  auto* const button = qobject_cast<QAbstractButton*>(&widget);
-  if (!button) {
-    QWidget& target = usable(widget);
-    QTest::mouseClick(&target, Qt::LeftButton, Qt::NoModifier, target.rect().center());
-    goOnUnlessStopped();
-    return;
-  }
-  // A button that took the press has been clicked (what it does may close its window); one that
-  // did not is clicked again, never one that did.
-  QPointer<QAbstractButton> const target(button);
-  bool pressed = false;
-  QObject taking;
-  QObject::connect(button, &QAbstractButton::pressed, &taking, [&] { pressed = true; });
-  std::string const name = describe(widget);
-  actUntil(
-    "the button " + name + " pressed",
-    [&] {
-      if (!target)
-        stop("the button " + name + " has gone");
-      QWidget& shownButton = usable(*target);
-      QTest::mouseClick(&shownButton, Qt::LeftButton, Qt::NoModifier, shownButton.rect().center());
-    },
-    [&] { return pressed; });
+  QWidget& target = usable(widget);
+  QTest::mouseClick(&target, Qt::LeftButton, Qt::NoModifier, target.rect().center());
+  goOnUnlessStopped();
 }
 
 void Journey::click(QString const& buttonText, QWidget* inside)
