@@ -215,6 +215,9 @@ private:
   // The widget that a search begun at since was to look inside, stopping the journey when it has
   // gone meanwhile; a tab page that has gone behind another tab for a while is brought back.
   QWidget* stillThere(QPointer<QWidget> const& within, QWidget* inside, std::chrono::steady_clock::time_point since);
+  // Brings the tab page that the widget is on back to the front when it has gone behind another
+  // tab for a while since the user looked for the widget; a widget hidden for another reason stays.
+  void takeBack(QWidget& widget, std::chrono::steady_clock::time_point since);
   QWidget& visibleNamed(QString const& objectName, QMetaObject const& type, QWidget* inside);
   // The widget once it is visible and enabled, waited for.
   QWidget& usable(QWidget& widget);

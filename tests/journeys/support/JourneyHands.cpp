@@ -115,21 +115,27 @@ QWidget* Journey::stillThere(QPointer<QWidget> const& within, QWidget* inside,
 {
   if (inside && !within)
     stop("the window it was in has gone");
-  if (!within || within->isVisible() || std::chrono::steady_clock::now() - since < kLookAgain)
-    return within;
-  // The page looked in has gone behind another tab of its tab widget meanwhile (a page that brings
+  if (within)
+    takeBack(*within, since);
+  return within;
+}
+
+void Journey::takeBack(QWidget& widget, std::chrono::steady_clock::time_point since)
+{
+  if (widget.isVisible() || std::chrono::steady_clock::now() - since < kLookAgain)
+    return;
+  // The page it is on has gone behind another tab of its tab widget meanwhile (a page that brings
   // itself to the front for news): the user takes it back, from the outermost tab shown.
   std::vector<std::pair<QTabWidget*, QWidget*>> behind;
-  for (QWidget* page = within; page && !page->isWindow(); page = page->parentWidget())
+  for (QWidget* page = &widget; page && !page->isWindow(); page = page->parentWidget())
     if (QWidget* const stack = page->parentWidget())
       if (auto* const tabs = qobject_cast<QTabWidget*>(stack->parentWidget()); tabs && tabs->indexOf(page) >= 0)
         behind.emplace_back(tabs, page);
   for (auto each = behind.rbegin(); each != behind.rend(); ++each)
     if (each->first->isVisible() && each->first->currentWidget() != each->second) {
       chooseTab(*each->first, withoutMnemonic(each->first->tabText(each->first->indexOf(each->second))));
-      break;
+      return;
     }
-  return within;
 }
 
 QWidget& Journey::visibleNamed(QString const& objectName, QMetaObject const& type, QWidget* inside)
@@ -238,8 +244,14 @@ QWidget& Journey::usable(QWidget& widget)
         return true;
     return false;
   };
-  waitFor([&] { return target && onTheScreen(*target) && target->isEnabled() && !waiting(target); },
-          "\"" + widget.objectName().toStdString() + "\" to be shown and enabled");
+  auto const since = std::chrono::steady_clock::now();
+  waitFor(
+    [&] {
+      if (target)
+        takeBack(*target, since);
+      return target && onTheScreen(*target) && target->isEnabled() && !waiting(target);
+    },
+    "\"" + widget.objectName().toStdString() + "\" to be shown and enabled");
   return *target;
 }
 
@@ -330,10 +342,12 @@ void Journey::chooseTab(QTabWidget& tabs, QString const& text)
   actUntil(
     "the tab \"" + text.toStdString() + "\" in front",
     [&] {
+      auto const since = std::chrono::steady_clock::now();
       waitFor(
         [&] {
           if (!target)
             stop("the tabs of \"" + text.toStdString() + "\" have gone");
+          takeBack(*target, since);
           index = -1;
           for (int i = 0; i < bar->count() && index < 0; ++i)
             if (withoutMnemonic(bar->tabText(i)) == text && bar->isTabVisible(i) && bar->isTabEnabled(i))
@@ -360,8 +374,9 @@ void Journey::chooseMenu(QMainWindow& window, QStringList const& path)
     std::chrono::milliseconds const patience = tried < kTries ? std::chrono::milliseconds(kLookAgain) : kWaitLimit;
     std::string missing;
     QAction* entry = nullptr;
-    waitFor([&] { return (entry = entryOf(bar->actions(), path.value(0))) != nullptr && onTheScreen(*bar) && bar->isEnabled(); },
-            "the menu \"" + path.value(0).toStdString() + "\"");
+    waitFor(
+      [&] { return (entry = entryOf(bar->actions(), path.value(0))) != nullptr && onTheScreen(*bar) && bar->isEnabled(); },
+      "the menu \"" + path.value(0).toStdString() + "\"");
     // A menu still open from the last try is not clicked shut.
     if (!entry->menu() || !entry->menu()->isVisible())
       QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(entry).center());
