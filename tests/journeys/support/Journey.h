@@ -212,12 +212,14 @@ private:
   {
   };
 
-  // The widget that a search begun at since was to look inside, stopping the journey when it has
-  // gone meanwhile; a tab page that has gone behind another tab for a while is brought back.
-  QWidget* stillThere(QPointer<QWidget> const& within, QWidget* inside, std::chrono::steady_clock::time_point since);
-  // Brings the tab page that the widget is on back to the front when it has gone behind another
-  // tab for a while since the user looked for the widget; a widget hidden for another reason stays.
-  void takeBack(QWidget& widget, std::chrono::steady_clock::time_point since);
+  // The first visible widget that matches, inside the widget that a search begun at since was to
+  // look inside (stopping the journey when it has gone meanwhile) or anywhere; after a while, one
+  // hidden on a tab page that the user chose and that has gone behind is taken back to the front.
+  QWidget* shownWidget(QPointer<QWidget> const& within, QWidget* inside, std::chrono::steady_clock::time_point since,
+                       std::function<bool(QWidget&)> const& matches);
+  // Brings the tab pages that the widget is on back to the front, when each is the page the user
+  // chose last in its tab widget; whether it did.
+  bool takeBack(QWidget& widget);
   QWidget& visibleNamed(QString const& objectName, QMetaObject const& type, QWidget* inside);
   // The widget once it is visible and enabled, waited for.
   QWidget& usable(QWidget& widget);
@@ -232,6 +234,8 @@ private:
   std::string screenshotFolder() const;
   // The last step's picture, without ".png".
   QString lastPicture;
+  // The page the user chose last in each tab widget, as chooseTab chose it.
+  std::vector<std::pair<QPointer<QTabWidget>, QPointer<QWidget>>> chosenPages;
   // Whether File, Exit was taken: the program was asked to end.
   bool askedToEnd = false;
 

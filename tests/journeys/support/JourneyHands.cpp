@@ -110,32 +110,50 @@ QAction* entryOf(QList<QAction*> const& entries, QString const& text)
 }
 } // namespace
 
-QWidget* Journey::stillThere(QPointer<QWidget> const& within, QWidget* inside,
-                             std::chrono::steady_clock::time_point since)
+QWidget* Journey::shownWidget(QPointer<QWidget> const& within, QWidget* inside,
+                              std::chrono::steady_clock::time_point since, std::function<bool(QWidget&)> const& matches)
 {
   if (inside && !within)
     stop("the window it was in has gone");
-  if (within)
-    takeBack(*within, since);
-  return within;
+  for (QWidget* const widget : visibleWidgets(within))
+    if (matches(*widget))
+      return widget;
+  // One on a page that the user chose and that has gone behind another tab meanwhile (a page that
+  // brings itself to the front for news) is taken back, as the user takes it back.
+  if (std::chrono::steady_clock::now() - since >= kLookAgain) {
+    QList<QWidget*> everyWidget;
+    for (QWidget* const root : within ? QList<QWidget*>{within} : QApplication::topLevelWidgets())
+      if (root->isWindow() ? root->isVisible() : true)
+        everyWidget << root << root->findChildren<QWidget*>();
+    for (QWidget* const widget : everyWidget)
+      if (!widget->isVisible() && matches(*widget) && takeBack(*widget))
+        break;
+  }
+  return nullptr;
 }
 
-void Journey::takeBack(QWidget& widget, std::chrono::steady_clock::time_point since)
+bool Journey::takeBack(QWidget& widget)
 {
-  if (widget.isVisible() || std::chrono::steady_clock::now() - since < kLookAgain)
-    return;
-  // The page it is on has gone behind another tab of its tab widget meanwhile (a page that brings
-  // itself to the front for news): the user takes it back, from the outermost tab shown.
+  // The tab pages it is on that are not in front: each must be the one the user chose last in its
+  // tab widget; a widget hidden otherwise stays so.
   std::vector<std::pair<QTabWidget*, QWidget*>> behind;
-  for (QWidget* page = &widget; page && !page->isWindow(); page = page->parentWidget())
-    if (QWidget* const stack = page->parentWidget())
-      if (auto* const tabs = qobject_cast<QTabWidget*>(stack->parentWidget()); tabs && tabs->indexOf(page) >= 0)
-        behind.emplace_back(tabs, page);
+  for (QWidget* page = &widget; page && !page->isWindow(); page = page->parentWidget()) {
+    if (!page->parentWidget())
+      break;
+    auto* const tabs = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget());
+    if (!tabs || tabs->indexOf(page) < 0 || tabs->currentWidget() == page)
+      continue;
+    if (std::none_of(chosenPages.begin(), chosenPages.end(),
+                     [&](auto const& chosen) { return chosen.first == tabs && chosen.second == page; }))
+      return false;
+    behind.emplace_back(tabs, page);
+  }
   for (auto each = behind.rbegin(); each != behind.rend(); ++each)
-    if (each->first->isVisible() && each->first->currentWidget() != each->second) {
+    if (each->first->isVisible()) {
       chooseTab(*each->first, withoutMnemonic(each->first->tabText(each->first->indexOf(each->second))));
-      return;
+      return true;
     }
+  return false;
 }
 
 QWidget& Journey::visibleNamed(QString const& objectName, QMetaObject const& type, QWidget* inside)
@@ -145,10 +163,9 @@ QWidget& Journey::visibleNamed(QString const& objectName, QMetaObject const& typ
   QWidget* found = nullptr;
   waitFor(
     [&] {
-      for (QWidget* widget : visibleWidgets(stillThere(within, inside, since)))
-        if (widget->objectName() == objectName && type.cast(widget))
-          return (found = widget) != nullptr;
-      return false;
+      return (found = shownWidget(within, inside, since, [&](QWidget& widget) {
+                return widget.objectName() == objectName && type.cast(&widget);
+              })) != nullptr;
     },
     "the " + std::string(type.className()) + " \"" + objectName.toStdString() + "\"" + where(inside));
   return *found;
@@ -158,17 +175,16 @@ QAbstractButton& Journey::button(QString const& text, QWidget* inside)
 {
   QPointer<QWidget> const within(inside);
   auto const since = std::chrono::steady_clock::now();
-  QAbstractButton* found = nullptr;
+  QWidget* found = nullptr;
   waitFor(
     [&] {
-      for (QWidget* widget : visibleWidgets(stillThere(within, inside, since)))
-        if (auto* const candidate = qobject_cast<QAbstractButton*>(widget))
-          if (withoutMnemonic(candidate->text()) == text || candidate->toolTip() == text)
-            return (found = candidate) != nullptr;
-      return false;
+      return (found = shownWidget(within, inside, since, [&](QWidget& widget) {
+                auto* const candidate = qobject_cast<QAbstractButton*>(&widget);
+                return candidate && (withoutMnemonic(candidate->text()) == text || candidate->toolTip() == text);
+              })) != nullptr;
     },
     "the button \"" + text.toStdString() + "\"" + where(inside));
-  return *found;
+  return *static_cast<QAbstractButton*>(found);
 }
 
 QWidget& Journey::window(QString const& title)
@@ -189,18 +205,19 @@ QTabWidget& Journey::tabsWith(QString const& tabText, QWidget* inside)
 {
   QPointer<QWidget> const within(inside);
   auto const since = std::chrono::steady_clock::now();
-  QTabWidget* found = nullptr;
+  QWidget* found = nullptr;
   waitFor(
     [&] {
-      for (QWidget* widget : visibleWidgets(stillThere(within, inside, since)))
-        if (auto* const tabs = qobject_cast<QTabWidget*>(widget))
-          for (int i = 0; i < tabs->count(); ++i)
-            if (withoutMnemonic(tabs->tabText(i)) == tabText)
-              return (found = tabs) != nullptr;
-      return false;
+      return (found = shownWidget(within, inside, since, [&](QWidget& widget) {
+                auto* const tabs = qobject_cast<QTabWidget*>(&widget);
+                for (int i = 0; tabs && i < tabs->count(); ++i)
+                  if (withoutMnemonic(tabs->tabText(i)) == tabText)
+                    return true;
+                return false;
+              })) != nullptr;
     },
     "the tab \"" + tabText.toStdString() + "\"" + where(inside));
-  return *found;
+  return *static_cast<QTabWidget*>(found);
 }
 
 void Journey::waitUntilClosed(QWidget& window, std::string const& what)
@@ -213,17 +230,16 @@ QAbstractItemView& Journey::listWith(QString const& text, QWidget* inside)
 {
   QPointer<QWidget> const within(inside);
   auto const since = std::chrono::steady_clock::now();
-  QAbstractItemView* found = nullptr;
+  QWidget* found = nullptr;
   waitFor(
     [&] {
-      for (QWidget* widget : visibleWidgets(stillThere(within, inside, since)))
-        if (auto* const view = qobject_cast<QAbstractItemView*>(widget))
-          if (rowOf(*view, text).isValid())
-            return (found = view) != nullptr;
-      return false;
+      return (found = shownWidget(within, inside, since, [&](QWidget& widget) {
+                auto* const view = qobject_cast<QAbstractItemView*>(&widget);
+                return view && rowOf(*view, text).isValid();
+              })) != nullptr;
     },
     "a list with the row \"" + text.toStdString() + "\"" + where(inside));
-  return *found;
+  return *static_cast<QAbstractItemView*>(found);
 }
 
 QModelIndex Journey::row(QAbstractItemView& view, QString const& text)
@@ -247,8 +263,8 @@ QWidget& Journey::usable(QWidget& widget)
   auto const since = std::chrono::steady_clock::now();
   waitFor(
     [&] {
-      if (target)
-        takeBack(*target, since);
+      if (target && !target->isVisible() && std::chrono::steady_clock::now() - since >= kLookAgain)
+        takeBack(*target);
       return target && onTheScreen(*target) && target->isEnabled() && !waiting(target);
     },
     "\"" + widget.objectName().toStdString() + "\" to be shown and enabled");
@@ -347,7 +363,8 @@ void Journey::chooseTab(QTabWidget& tabs, QString const& text)
         [&] {
           if (!target)
             stop("the tabs of \"" + text.toStdString() + "\" have gone");
-          takeBack(*target, since);
+          if (!target->isVisible() && std::chrono::steady_clock::now() - since >= kLookAgain)
+            takeBack(*target);
           index = -1;
           for (int i = 0; i < bar->count() && index < 0; ++i)
             if (withoutMnemonic(bar->tabText(i)) == text && bar->isTabVisible(i) && bar->isTabEnabled(i))
@@ -360,6 +377,8 @@ void Journey::chooseTab(QTabWidget& tabs, QString const& text)
       QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, place.center());
     },
     [&] { return target && target->currentIndex() == index; });
+  std::erase_if(chosenPages, [&](auto const& chosen) { return !chosen.first || chosen.first == target; });
+  chosenPages.emplace_back(target, target->currentWidget());
 }
 
 void Journey::chooseMenu(QMainWindow& window, QStringList const& path)
@@ -431,12 +450,25 @@ void Journey::clickRow(QAbstractItemView& view, QString const& text)
 
 void Journey::doubleClickRow(QAbstractItemView& view, QString const& text)
 {
-  QModelIndex const index = row(view, text);
-  usable(view);
-  view.scrollTo(index);
-  // A double click: press, release, press, double click, release.
-  QTest::mouseDClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, middleShown(view, index));
-  goOnUnlessStopped();
+  QPointer<QAbstractItemView> const target(&view);
+  QPersistentModelIndex index;
+  // A double click whose press missed the row leaves it not current, and is given again; one that
+  // took it, or changed or closed the list, is done.
+  actUntil(
+    "the row \"" + text.toStdString() + "\" double-clicked in " + describe(view),
+    [&] {
+      if (!target)
+        stop("the list of the row \"" + text.toStdString() + "\" has gone");
+      index = row(*target, text);
+      usable(*target);
+      target->scrollTo(index);
+      // A double click: press, release, press, double click, release.
+      QTest::mouseDClick(target->viewport(), Qt::LeftButton, Qt::NoModifier, middleShown(*target, index));
+    },
+    [&] {
+      return !target || !target->isVisible() || !index.isValid() ||
+             target->currentIndex().siblingAtColumn(0) == index.sibling(index.row(), 0);
+    });
 }
 
 void Journey::doubleClick(QWidget& widget)
