@@ -140,9 +140,9 @@ protected:
 
   // --- What the user does.
   // Each hand waits until what it acts on is shown and takes input, acts, and waits for the
-  // effect (a tab in front, a menu open, its item taken, a row's menu shown); where it does not
-  // come (a click lost, a menu the desktop maps late, a page that went behind another tab) it
-  // looks at what is there and acts again, a few times, before the journey stops.
+  // effect (a tab in front, a menu open, its item taken, a row's menu shown, a double-clicked row
+  // current); where it does not come (a click lost, a menu the desktop maps late) it looks at what
+  // is there and acts again, a few times, before the journey stops.
   void click(QWidget& widget);
   void click(QString const& buttonText, QWidget* inside = nullptr);
   void chooseTab(QTabWidget& tabs, QString const& text);
@@ -232,12 +232,6 @@ private:
   // Starts the journey DISABLED_<journey> of this suite in a process of its own (runAfterARestart).
   bool startAfterARestart(ChildProcess& again, std::string const& journey, std::string const& report);
   std::string screenshotFolder() const;
-  // The last step's picture, without ".png".
-  QString lastPicture;
-  // The page the user chose last in each tab widget, as chooseTab chose it.
-  std::vector<std::pair<QPointer<QTabWidget>, QPointer<QWidget>>> chosenPages;
-  // Whether File, Exit was taken: the program was asked to end.
-  bool askedToEnd = false;
 
   ChildProcess service;
   unsigned short port = 0;
@@ -249,4 +243,10 @@ private:
   std::chrono::steady_clock::time_point unansweredSince;
   bool stoppedInADialog = false;
   int steps = 0;
+  // The last step's picture, without ".png".
+  QString lastPicture;
+  // The page the user chose last in each tab widget, as chooseTab chose it.
+  std::vector<std::pair<QPointer<QTabWidget>, QPointer<QWidget>>> chosenPages;
+  // Whether File, Exit was taken: the program was asked to end.
+  bool askedToEnd = false;
 };
