@@ -315,9 +315,16 @@ void Journey::answer(QDialog& dialog)
   // A picture of a dialog that is not on the screen yet shows only what lies behind it, and the
   // user answers only what he sees.
   QPointer<QDialog> const shownDialog(&dialog);
-  if (!waitUntil([&] { return !shownDialog || (shownDialog->windowHandle() && shownDialog->windowHandle()->isExposed()); },
-                 kWaitLimit) ||
-      !shownDialog) {
+  bool onTheScreen = false;
+  try {
+    onTheScreen = waitUntil(
+      [&] { return shownDialog && shownDialog->windowHandle() && shownDialog->windowHandle()->isExposed(); }, kWaitLimit);
+  } catch (Stopped const&) {
+    // The journey stopped in another dialog meanwhile: this one is rejected unanswered.
+    answering.pop_back();
+    return;
+  }
+  if (!onTheScreen) {
     ADD_FAILURE() << "the dialog did not show on the screen: " << shown.back() << "; " << whatIsShown();
     step("dialog-not-shown");
     stoppedInADialog = true;
