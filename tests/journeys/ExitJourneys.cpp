@@ -13,6 +13,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -85,11 +86,12 @@ protected:
     ProgramWindows::screenshot("shown");
   }
 
-  // Once the program has ended with 0, nothing of it runs on.
-  void expectEndedCleanly(ChildProcess& program, std::chrono::milliseconds limit = kWaitLimit)
+  // Once the program has ended with 0, nothing of it runs on; asked says how it was asked to end.
+  void expectEndedCleanly(ChildProcess& program, std::string const& asked,
+                          std::chrono::milliseconds limit = kWaitLimit)
   {
     int const status = program.waitForExit(limit);
-    EXPECT_EQ(status, 0) << "the program did not end cleanly (a signal, a report or a hang)";
+    EXPECT_EQ(status, 0) << "the program, " << asked << ", did not end cleanly (a signal, a report or a hang)";
     if (status != 0)
       ProgramWindows::screenshot("not-ended");
     EXPECT_TRUE(waitUntil([&] { return processesOfThisTest("Marlobase2").empty(); }))
@@ -97,6 +99,13 @@ protected:
   }
 
   static bool waitUntil(std::function<bool()> const& done) { return ChildProcess::WaitUntil(done, kWaitLimit); }
+
+  // Whether the popup is still on the screen.
+  bool stillShown(ChildProcess& program, ProgramWindow const& popup)
+  {
+    std::vector<ProgramWindow> const popups = windows.of(program.id(), true);
+    return std::any_of(popups.begin(), popups.end(), [&](ProgramWindow const& each) { return each.id == popup.id; });
+  }
 
   // File, Exit: the menu bar's first title, "File", lies at the window's top left; its menu's last
   // item is Exit. A click that the busy program has not yet taken is waited for, not repeated: a
@@ -108,13 +117,33 @@ protected:
       windows.click(mainWindow, 16, 10);
       if (!windows.tookEverythingSent(mainWindow, kWaitLimit))
         return false;
-      std::vector<ProgramWindow> const popups = windows.of(program.id(), true);
-      if (!popups.empty())
-        menu = ProgramWindows::largest(popups);
+      // The File menu hangs from its title, below the menu bar; any other popup (a notice) is not it.
+      for (ProgramWindow const& popup : windows.of(program.id(), true))
+        if (popup.x <= mainWindow.x + 16 && popup.x + popup.width > mainWindow.x + 16 && popup.y > mainWindow.y &&
+            popup.y < mainWindow.y + 60)
+          menu = popup;
       return menu.has_value();
     })) << "the File menu did not open";
+    // Drawn once the program has taken what came with its showing.
+    EXPECT_TRUE(windows.tookEverythingSent(*menu, kWaitLimit)) << "the program does not answer with its menu open";
     ProgramWindows::screenshot("menu");
-    windows.click(*menu, menu->width / 2, menu->height - 12);
+    // The click on Exit, looked at once the program has taken it: a menu still open has not taken it
+    // and is clicked again; one that closed has asked the program to end.
+    bool asked = false;
+    for (int tried = 0; tried < 3 && !asked; ++tried) {
+      windows.click(*menu, menu->width / 2, menu->height - 12);
+      asked = ChildProcess::WaitUntil([&] { return !stillShown(program, *menu); }, std::chrono::seconds(3));
+      // A program that answers with its menu still open has not taken the click; one that does not
+      // answer hangs with it open.
+      if (!asked && !windows.tookEverythingSent(*menu, kWaitLimit) && stillShown(program, *menu))
+        break;
+      asked = asked || !stillShown(program, *menu);
+    }
+    if (!asked)
+      ProgramWindows::screenshot("menu-still-open");
+    ASSERT_TRUE(asked) << "the click on Exit was not taken: the File menu stayed open (the program "
+                       << (windows.tookEverythingSent(*menu, std::chrono::seconds(5)) ? "answers)" : "does not answer)");
+  }
   }
 
   ProgramWindows windows;
@@ -128,7 +157,7 @@ TEST_F(ExitJourney, FileExitEndsTheProgramCleanly)
   ChildProcess program;
   ASSERT_NO_FATAL_FAILURE(startProgram(program));
   ASSERT_NO_FATAL_FAILURE(chooseFileExit(program));
-  expectEndedCleanly(program);
+  expectEndedCleanly(program, "its File menu closed on Exit");
 }
 
 TEST_F(ExitJourney, ASecondCopysShutdownEndsTheProgramCleanly)
@@ -138,7 +167,7 @@ TEST_F(ExitJourney, ASecondCopysShutdownEndsTheProgramCleanly)
   ChildProcess second;
   ASSERT_TRUE(second.start({VESKOFFICE_PATH, "--shutdown"}, {"QT_QPA_PLATFORM=offscreen"}));
   EXPECT_EQ(second.waitForExit(kWaitLimit), 0) << "the copy with --shutdown did not end cleanly";
-  expectEndedCleanly(program);
+  expectEndedCleanly(program, "asked to end by a copy with --shutdown");
 }
 
 TEST_F(ExitJourney, SigtermEndsTheProgramCleanly)
@@ -146,7 +175,7 @@ TEST_F(ExitJourney, SigtermEndsTheProgramCleanly)
   ChildProcess program;
   ASSERT_NO_FATAL_FAILURE(startProgram(program));
   ::kill(program.id(), SIGTERM);
-  expectEndedCleanly(program);
+  expectEndedCleanly(program, "sent SIGTERM");
 }
 
 namespace
@@ -215,7 +244,8 @@ TEST_P(HeldServiceExitJourney, EndsTheProgramCleanlyWhileTheServiceAnswersNothin
     windows.close(mainWindow);
     break;
   }
-  expectEndedCleanly(program, kHeldEndLimit);
+  std::string const how = nameOf(testing::TestParamInfo<End>(GetParam(), 0));
+  expectEndedCleanly(program, "ended by " + how + " with the service held", kHeldEndLimit);
   if (second.running())
     EXPECT_EQ(second.waitForExit(kWaitLimit), 0) << "the copy with --shutdown did not end cleanly";
 }

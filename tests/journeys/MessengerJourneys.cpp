@@ -3,6 +3,7 @@
 // through its page, a chat with ann, a search for a word and an export and import of messages, and a
 // QuickSend while the service answers nothing, kept through File, Exit for the next start.
 #include "tests/journeys/support/Journey.h"
+#include "tests/journeys/support/DesktopOpener.h"
 
 #include "tests/support/TestFolder.h"
 
@@ -309,12 +310,6 @@ TEST_F(MessengerJourney, TheStatusChosenShowsInTheTitleAndTheButtonAndAtTheServi
 
 TEST_F(MessengerJourney, TheBuddyRequestAcceptedOnItsPageBringsTheNewBuddy)
 {
-  // The desktop's opener of addresses, which hands them to the member's browser: here it notes them.
-  std::string const opener = TestFolder::make("opener");
-  std::string const opened = opener + "/opened.txt";
-  TestFolder::writeFile(opener + "/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + opened + "'\n");
-  ASSERT_EQ(chmod((opener + "/xdg-open").c_str(), 0755), 0);
-  setenv("PATH", (opener + ":" + std::getenv("PATH")).c_str(), 1);
   runProgram([&](QMainWindow& main) {
     QWidget& page = messenger(main);
     QAbstractItemView& board = inOutBoard(page);
@@ -322,12 +317,10 @@ TEST_F(MessengerJourney, TheBuddyRequestAcceptedOnItsPageBringsTheNewBuddy)
     QAbstractButton& requests = button(QStringLiteral("1 Buddy Requests"), &page);
     step("request-waiting");
     click(requests);
-    // The opener's line is whole once it ends.
-    waitFor([&] { return TestFolder::exists(opened) && TestFolder::readFile(opened).find('\n') != std::string::npos; },
-            "the request page in the browser");
+    // The desktop's browser, which notes the address it shows.
+    waitFor([&] { return !JourneyDesktop::openedInTheBrowser().empty(); }, "the request page in the browser");
     // The member's browser shows the page, and he follows its link Accept.
-    std::string address = TestFolder::readFile(opened);
-    address = address.substr(0, address.find('\n'));
+    std::string const address = JourneyDesktop::openedInTheBrowser().front();
     std::string const path = address.substr(address.find('/', address.find("//") + 2));
     std::string const requestPage = askService(path);
     ASSERT_NE(requestPage.find("Lee Lund"), std::string::npos) << requestPage;

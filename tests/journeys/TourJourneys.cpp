@@ -982,7 +982,7 @@ protected:
       lookAtEveryTab(main, name, skillSets.currentWidget());
       if (text == QLatin1String("VedureraZeraruv"))
         tourTheInboxsDetails(main, name);
-      tourTheMenus(main, name);
+      tourTheMenus(main, name, skillSets, text);
     }
     tourTheButtonsOfThePages(main);
   }
@@ -1005,7 +1005,10 @@ protected:
     press(pane.actions().value(0)->shortcut(), pane.window());
   }
 
-  void tourTheMenus(QMainWindow& main, std::string const& name)
+  // The menus that the skill set's page brings, each item chosen with that page in front: one that
+  // went behind another meanwhile (a page that brings itself to the front for news) is taken back
+  // first.
+  void tourTheMenus(QMainWindow& main, std::string const& name, QTabWidget& skillSets, QString const& skillSet)
   {
     static QRegularExpression const notChosen(QStringLiteral("^(E?xit|Log ?Off|Delete|Remove|Undo|Redo|Cut|Copy|Paste)"),
                                               QRegularExpression::CaseInsensitiveOption);
@@ -1022,6 +1025,8 @@ protected:
         chosen.insert(menu + "/" + itemText);
         QSet<QWidget*> const before = windowsShown(main);
         std::size_t const answered = dialogsShown().size();
+        if (skillSets.tabText(skillSets.currentIndex()).remove(QLatin1Char('&')) != skillSet)
+          chooseTab(skillSets, skillSet);
         // A dialog that the item runs is answered before the menu's click returns.
         chooseMenu(main, {menu, itemText});
         QWidget* opened = nullptr;
@@ -1242,13 +1247,15 @@ protected:
   }
 
   // Does what opens a window or a dialog, and looks at what comes: the main window when nothing
-  // else did, a window of its own with its tab pages (closed again); a dialog is answered as it runs.
+  // else did, a window of its own with its tab pages (closed again); a dialog is answered as it runs;
+  // a page goes to the desktop's browser.
   void lookAtWhatComes(QMainWindow& main, std::string const& name, bool bringsAWindow, std::function<void()> const& doing)
   {
     // The windows closed before are gone, as they are by the time the user does the next thing.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QSet<QWidget*> before = windowsShown(main);
     std::size_t const answered = dialogsShown().size();
+    std::size_t const browsed = JourneyDesktop::openedInTheBrowser().size();
     doing();
     QWidget* opened = nullptr;
     auto const newWindow = [&] {
@@ -1256,7 +1263,9 @@ protected:
       opened = come.isEmpty() ? nullptr : *come.begin();
       return opened != nullptr;
     };
-    auto const came = [&] { return newWindow() || dialogsShown().size() > answered; };
+    auto const came = [&] {
+      return newWindow() || dialogsShown().size() > answered || JourneyDesktop::openedInTheBrowser().size() > browsed;
+    };
     if (!came() && bringsAWindow)
       waitFor(came, "what " + name + " brings");
     // A window that shows while the service is asked, and goes: looked at, and what comes after it.

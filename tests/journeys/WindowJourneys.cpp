@@ -2,7 +2,8 @@
 // in sight; maximized by the member, it stays maximized and within the screen while a message
 // arrives and the calendar changes its view, and comes back from the task bar maximized when a
 // second copy hands its line over, and opens maximized at the next start; a help page that no browser can show is reported in a box
-// naming it.
+// naming it; the journey's own desktop takes every page and address that goes out.
+#include "tests/journeys/support/DesktopOpener.h"
 #include "tests/journeys/support/Journey.h"
 #include "tests/journeys/support/ScreenPicture.h"
 
@@ -195,4 +196,27 @@ TEST(JourneyPicture, APictureReadsBackWithThePixelsOfTheScreen)
             screen.convertToFormat(QImage::Format_RGB888).convertToFormat(QImage::Format_RGB32));
   std::string const nowhere = TestFolder::make("pictures") + "/no/such/folder.png";
   EXPECT_FALSE(ScreenPicture::Save(screen, QString::fromStdString(nowhere)));
+}
+
+// A journey's desktop, also on a machine with a browser and viewers of its own: every way a page, a
+// file or an address goes out comes to the journey's own browser or mail program.
+TEST(JourneyDesktop, EveryWayOutForAPageOrAnAddressComesToTheJourneysOwnPrograms)
+{
+  JourneyDesktop::setUp();
+  std::string const page = TestFolder::make("pages") + "/page.html";
+  TestFolder::writeFile(page, "<html><body>A page</body></html>");
+  std::string const pdf = TestFolder::make("files") + "/sheet.pdf";
+  TestFolder::writeFile(pdf, "%PDF-1.4\n%%EOF\n");
+  for (std::string const& opening : std::vector<std::string>{
+         "xdg-open http://127.0.0.1:9/a", "xdg-open https://127.0.0.1:9/b", "xdg-open '" + page + "'",
+        "x-www-browser http://127.0.0.1:9/c", "\"$BROWSER\" http://127.0.0.1:9/d", "xdg-open '" + pdf + "'",
+        "xdg-open mailto:ann@example.com"}) {
+    ChildProcess opener;
+    ASSERT_TRUE(opener.start({"/bin/sh", "-c", opening}));
+    EXPECT_EQ(opener.waitForExit(Journey::kWaitLimit), 0) << opening;
+  }
+  EXPECT_EQ(JourneyDesktop::openedInTheBrowser(),
+            (std::vector<std::string>{"http://127.0.0.1:9/a", "https://127.0.0.1:9/b", page, "http://127.0.0.1:9/c",
+                                      "http://127.0.0.1:9/d", pdf}));
+  EXPECT_EQ(JourneyDesktop::openedInTheMailProgram(), std::vector<std::string>{"mailto:ann@example.com"});
 }

@@ -67,7 +67,7 @@ void TestFolder::setUp()
 void TestFolder::setUpPrivateDesktop()
 {
   // The machine's data folders lend only what no test sets up itself: the MIME database, the icon
-  // themes and GLib's settings schemas (which the toolkit's dialogs ask for). Their applications, default programs (mimeapps.list) and autostart entries stay
+  // themes and GLib's settings schemas (which the toolkit's dialogs ask for). Their applications, default programs (mimeapps.list, mailcap) and autostart entries stay
   // out: a PDF viewer or a browser of the developer's desktop would otherwise open what a test
   // expects no program for.
   std::string const data = gRoot + "/desktop/share";
@@ -89,8 +89,11 @@ void TestFolder::setUpPrivateDesktop()
   // server), its bus, the desktop that xdg-open asks for a program, its browser.
   for (char const* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP",
                                "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID", "BROWSER",
-                               "PRINTER", "LPDEST"})
+                               "DEFAULT_BROWSER", "PRINTER", "LPDEST"})
     ::unsetenv(variable);
+  // Nor the machine's mailcap, where xdg-open finds a viewer for a file that no default opens.
+  TestFolder::writeFile(config + "/mailcap", "");
+  ::setenv("MAILCAPS", (config + "/mailcap").c_str(), 1);
   // Nor the desktop's settings of the toolkit: its scale, fonts' resolution, style and platform
   // theme would change every window's size and look.
   for (char const* variable : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",

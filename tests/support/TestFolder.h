@@ -4,8 +4,9 @@
 // Every test process runs in a folder of its own below the system temporary folder.
 // HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_RUNTIME_DIR and TMPDIR point into it, so
 // nothing a test does reaches the real home folder; and it has a private desktop: XDG_DATA_DIRS and
-// XDG_CONFIG_DIRS hold only the machine's MIME database, icons and settings schemas, CUPS_SERVER names no scheduler,
-// and no display, session bus or browser of the machine's is named. The folder is removed when the process ends
+// XDG_CONFIG_DIRS hold only the machine's MIME database, icons and settings schemas, MAILCAPS names an
+// empty mailcap, CUPS_SERVER names no scheduler, and no display, session bus or browser of the
+// machine's is named. The folder is removed when the process ends
 // (kept when VESK_KEEP_TEST_FOLDER is set, for looking at what a failing test left).
 class TestFolder
 {

@@ -3,6 +3,7 @@
 #include "agent/tests/startup/InProcessRun.h"
 #include "messengerdata/Messenger.h"
 #include "platform/modal/ModalQuestion.h"
+#include "tests/journeys/support/DesktopOpener.h"
 #include "tests/journeys/support/ScreenPicture.h"
 #include "tests/support/LoadedModules.h"
 #include "tests/support/ScreenWords.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,6 +28,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <arpa/inet.h>
 #include <cstdlib>
@@ -147,9 +150,12 @@ void Journey::SetUp()
     port = static_cast<unsigned short>(std::stoi(running));
     for (char const* folder : kMembersFolders)
       ::setenv(folder, std::getenv((std::string(kRunningServicePort) + "_" + folder).c_str()), 1);
+    JourneyDesktop::setUp();
     QDir(QString::fromStdString(screenshotFolder())).removeRecursively();
     return;
   }
+  // The member's desktop opens pages, addresses and files with its own programs.
+  JourneyDesktop::setUp();
   ASSERT_NO_FATAL_FAILURE(startService());
 
   // The member's folder configuration of the PDF binder and the address book export of scripts/run.
@@ -251,11 +257,16 @@ void Journey::runProgram(std::function<void(QMainWindow&)> const& steps, std::ve
     try {
       endThroughFileExit(window);
     } catch (Stopped const&) {
-      if (QAction* exit = window.findChild<QAction*>(QStringLiteral("exitAction")))
+      // The journey has failed already; the program still ends, for what comes after it.
+      if (QAction* exit = window.findChild<QAction*>(QStringLiteral("exitAction"))) {
         exit->trigger();
+        askedToEnd = true;
+      }
     }
   };
-  EXPECT_EQ(run.run(arguments), 0) << "the program did not end cleanly";
+  askedToEnd = false;
+  EXPECT_EQ(run.run(arguments), 0) << (askedToEnd ? "the program did not end cleanly once asked to end"
+                                                  : "the program was never asked to end: File, Exit was not taken");
   ModalQuestion::SetDialogAnswerer(nullptr);
   EXPECT_TRUE(run.looked) << "the main window never came up";
   for (Expected const& left : expected)
@@ -270,6 +281,8 @@ void Journey::endThroughFileExit(QMainWindow& window)
     stop("the main window has no File, Exit");
   for (QAction* entry : window.menuBar()->actions())
     if (entry->menu() && entry->menu()->actions().contains(exit)) {
+      QObject taking;
+      QObject::connect(exit, &QAction::triggered, &taking, [this] { askedToEnd = true; });
       chooseMenu(window, {entry->text().remove(QLatin1Char('&')), exit->text().remove(QLatin1Char('&'))});
       return;
     }
@@ -300,8 +313,25 @@ void Journey::answer(QDialog& dialog)
 {
   shown.push_back(describe(dialog));
   answering.emplace_back(&dialog);
-  // A picture of a dialog that is not on the screen yet shows only what lies behind it.
-  static_cast<void>(QTest::qWaitForWindowExposed(&dialog, 5000));
+  // A picture of a dialog that is not on the screen yet shows only what lies behind it, and the
+  // user answers only what he sees.
+  QPointer<QDialog> const shownDialog(&dialog);
+  bool onTheScreen = false;
+  try {
+    onTheScreen = waitUntil(
+      [&] { return shownDialog && shownDialog->windowHandle() && shownDialog->windowHandle()->isExposed(); }, kWaitLimit);
+  } catch (Stopped const&) {
+    // The journey stopped in another dialog meanwhile: this one is rejected unanswered.
+    answering.pop_back();
+    return;
+  }
+  if (!onTheScreen) {
+    ADD_FAILURE() << "the dialog did not show on the screen: " << shown.back() << "; " << whatIsShown();
+    step("dialog-not-shown");
+    stoppedInADialog = true;
+    answering.pop_back();
+    return;
+  }
   auto const taker = std::find_if(expected.begin(), expected.end(),
                                   [&](Expected const& e) { return dialog.windowTitle().startsWith(e.title); });
   if (taker == expected.end() && !otherDialogs) {
@@ -375,6 +405,7 @@ void Journey::step(std::string const& name)
   QDir folder(QString::fromStdString(screenshotFolder()));
   folder.mkpath(QStringLiteral("."));
   QString const base = QStringLiteral("%1-%2").arg(++steps, 2, 10, QLatin1Char('0')).arg(fileNameOf(name));
+  lastPicture = folder.filePath(base);
   QScreen* const screen = QApplication::primaryScreen();
   QImage const shown = screen ? screen->grabWindow(0).toImage() : QImage();
   if (screen && shown.isNull())
@@ -404,22 +435,31 @@ void Journey::step(std::string const& name)
 
 void Journey::stop(std::string const& why)
 {
-  ADD_FAILURE() << "the journey stopped: " << why;
+  ADD_FAILURE() << "the journey stopped: " << why << "; " << whatIsShown();
   step("stopped");
+  QFile tree(lastPicture + QStringLiteral("-widgets.txt"));
+  if (!tree.open(QIODevice::WriteOnly) || tree.write(QByteArray::fromStdString(widgetTree())) < 0)
+    ADD_FAILURE() << "the widgets could not be written to " << tree.fileName().toStdString();
   throw Stopped{};
 }
 
-void Journey::waitFor(std::function<bool()> const& done, std::string const& what, std::chrono::milliseconds limit)
+bool Journey::waitUntil(std::function<bool()> const& done, std::chrono::milliseconds limit)
 {
   auto const deadline = std::chrono::steady_clock::now() + limit;
   for (;;) {
     goOnUnlessStopped();
     if (done())
-      return;
+      return true;
     if (std::chrono::steady_clock::now() > deadline)
-      stop("waited in vain for " + what);
+      return false;
     QTest::qWait(20);
   }
+}
+
+void Journey::waitFor(std::function<bool()> const& done, std::string const& what, std::chrono::milliseconds limit)
+{
+  if (!waitUntil(done, limit))
+    stop("waited in vain for " + what);
 }
 
 std::string Journey::withValue(std::string text, std::string const& key, std::string const& value)

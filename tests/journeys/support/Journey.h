@@ -108,10 +108,14 @@ protected:
   // Saves the screen (the main window and what is in front of it) as <nn>-<name>.png, and the
   // dialog or window in front alone as <nn>-<name>-front.png.
   void step(std::string const& name);
-  // Fails the journey with a picture of where it stopped and ends its steps.
+  // Fails the journey with what the user sees (the window in front, its tabs in front, the menu
+  // open) and a picture of where it stopped, with the tree of the windows' widgets beside it
+  // (<nn>-stopped-widgets.txt), and ends its steps.
   [[noreturn]] void stop(std::string const& why);
   // Lets the program run until done holds; stops the journey with what when it does not in time.
   void waitFor(std::function<bool()> const& done, std::string const& what, std::chrono::milliseconds limit = kWaitLimit);
+  // The same, but whether it held is answered, for a step that looks again.
+  bool waitUntil(std::function<bool()> const& done, std::chrono::milliseconds limit);
 
   // The visible widget of that object name (inside a widget, or anywhere), waited for.
   template <class T = QWidget>
@@ -138,6 +142,10 @@ protected:
   static QString cellOf(QAbstractItemView& view, QModelIndex const& row, QString const& columnTitle);
 
   // --- What the user does.
+  // Each hand waits until what it acts on is shown and takes input, acts, and waits for the
+  // effect (a tab in front, a menu open, its item taken, a row's menu shown, a double-clicked row
+  // current); where it does not come (a click lost, a menu the desktop maps late) it looks at what
+  // is there and acts again, a few times, before the journey stops.
   void click(QWidget& widget);
   void click(QString const& buttonText, QWidget* inside = nullptr);
   void chooseTab(QTabWidget& tabs, QString const& text);
@@ -183,8 +191,20 @@ protected:
   void typeThroughTheDesktop(QPointer<QWidget> const& window, QString const& text);
 
 private:
+  // How often a step whose effect does not come is done before the journey stops, and how long
+  // each try but the last waits for it (the last waits kWaitLimit).
+  static constexpr int kTries = 3;
+  static constexpr std::chrono::seconds kLookAgain{3};
+
   // Makes the window the active one, as the desktop does for a window clicked or typed into.
   void activate(QWidget& window);
+  // Does act until effect holds, kTries times, each once the last try's effect did not come in
+  // its time; stops the journey with what after the last.
+  void actUntil(std::string const& what, std::function<void()> const& act, std::function<bool()> const& effect);
+  // What the user sees: the window in front, the tabs in front in it, the menu open.
+  static std::string whatIsShown();
+  // The widgets of every window shown, one a line, indented under their parents.
+  static std::string widgetTree();
 
   struct Expected
   {
@@ -195,8 +215,14 @@ private:
   {
   };
 
-  // The widget that a search was to look inside, stopping the journey when it has gone meanwhile.
-  QWidget* stillThere(QPointer<QWidget> const& within, QWidget* inside);
+  // The first visible widget that matches, inside the widget that a search begun at since was to
+  // look inside (stopping the journey when it has gone meanwhile) or anywhere; after a while, one
+  // hidden on a tab page that the user chose and that has gone behind is taken back to the front.
+  QWidget* shownWidget(QPointer<QWidget> const& within, QWidget* inside, std::chrono::steady_clock::time_point since,
+                       std::function<bool(QWidget&)> const& matches);
+  // Brings the tab pages that the widget is on back to the front, when each is the page the user
+  // chose last in its tab widget; whether it did.
+  bool takeBack(QWidget& widget);
   QWidget& visibleNamed(QString const& objectName, QMetaObject const& type, QWidget* inside);
   // The widget once it is visible and enabled, waited for.
   QWidget& usable(QWidget& widget);
@@ -220,4 +246,10 @@ private:
   std::chrono::steady_clock::time_point unansweredSince;
   bool stoppedInADialog = false;
   int steps = 0;
+  // The last step's picture, without ".png".
+  QString lastPicture;
+  // The page the user chose last in each tab widget, as chooseTab chose it.
+  std::vector<std::pair<QPointer<QTabWidget>, QPointer<QWidget>>> chosenPages;
+  // Whether File, Exit was taken: the program was asked to end.
+  bool askedToEnd = false;
 };

@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -60,6 +62,44 @@ QModelIndex rowOf(QAbstractItemView const& view, QString const& text)
   return QModelIndex();
 }
 
+// Shown on the screen: visible, in a window the desktop has put there.
+bool onTheScreen(QWidget const& widget)
+{
+  QWindow const* const window = widget.window()->windowHandle();
+  return widget.isVisible() && window && window->isExposed();
+}
+
+// A widget as the user tells it: its class, its name, and what it says.
+std::string describe(QWidget const& widget)
+{
+  std::string text = widget.metaObject()->className();
+  if (!widget.objectName().isEmpty())
+    text += " \"" + widget.objectName().toStdString() + "\"";
+  QString says;
+  if (widget.isWindow())
+    says = widget.windowTitle();
+  else if (auto const* const button = qobject_cast<QAbstractButton const*>(&widget))
+    says = withoutMnemonic(button->text()).isEmpty() ? button->toolTip() : withoutMnemonic(button->text());
+  else if (auto const* const label = qobject_cast<QLabel const*>(&widget))
+    says = label->text();
+  else if (auto const* const field = qobject_cast<QLineEdit const*>(&widget))
+    says = field->text();
+  else if (auto const* const tabs = qobject_cast<QTabWidget const*>(&widget))
+    says = QStringLiteral("at ") + withoutMnemonic(tabs->tabText(tabs->currentIndex()));
+  else if (auto const* const view = qobject_cast<QAbstractItemView const*>(&widget))
+    says = view->model() ? QString::number(view->model()->rowCount()) + QStringLiteral(" rows") : QString();
+  else if (auto const* const menu = qobject_cast<QMenu const*>(&widget)) {
+    QStringList entries;
+    for (QAction const* const entry : menu->actions())
+      if (!entry->isSeparator())
+        entries << withoutMnemonic(entry->text());
+    says = menu->title() + QStringLiteral(": ") + entries.join(QStringLiteral(", "));
+  }
+  if (!says.isEmpty())
+    text += " [" + says.left(80).simplified().toStdString() + "]";
+  return text;
+}
+
 // The menu's entry of that text, without "&".
 QAction* entryOf(QList<QAction*> const& entries, QString const& text)
 {
@@ -70,23 +110,62 @@ QAction* entryOf(QList<QAction*> const& entries, QString const& text)
 }
 } // namespace
 
-QWidget* Journey::stillThere(QPointer<QWidget> const& within, QWidget* inside)
+QWidget* Journey::shownWidget(QPointer<QWidget> const& within, QWidget* inside,
+                              std::chrono::steady_clock::time_point since, std::function<bool(QWidget&)> const& matches)
 {
   if (inside && !within)
     stop("the window it was in has gone");
-  return within;
+  for (QWidget* const widget : visibleWidgets(within))
+    if (matches(*widget))
+      return widget;
+  // One on a page that the user chose and that has gone behind another tab meanwhile (a page that
+  // brings itself to the front for news) is taken back, as the user takes it back.
+  if (std::chrono::steady_clock::now() - since >= kLookAgain) {
+    QList<QWidget*> everyWidget;
+    for (QWidget* const root : within ? QList<QWidget*>{within} : QApplication::topLevelWidgets())
+      if (root->isWindow() ? root->isVisible() : true)
+        everyWidget << root << root->findChildren<QWidget*>();
+    for (QWidget* const widget : everyWidget)
+      if (!widget->isVisible() && matches(*widget) && takeBack(*widget))
+        break;
+  }
+  return nullptr;
+}
+
+bool Journey::takeBack(QWidget& widget)
+{
+  // The tab pages it is on that are not in front: each must be the one the user chose last in its
+  // tab widget; a widget hidden otherwise stays so.
+  std::vector<std::pair<QTabWidget*, QWidget*>> behind;
+  for (QWidget* page = &widget; page && !page->isWindow(); page = page->parentWidget()) {
+    if (!page->parentWidget())
+      break;
+    auto* const tabs = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget());
+    if (!tabs || tabs->indexOf(page) < 0 || tabs->currentWidget() == page)
+      continue;
+    if (std::none_of(chosenPages.begin(), chosenPages.end(),
+                     [&](auto const& chosen) { return chosen.first == tabs && chosen.second == page; }))
+      return false;
+    behind.emplace_back(tabs, page);
+  }
+  for (auto each = behind.rbegin(); each != behind.rend(); ++each)
+    if (each->first->isVisible()) {
+      chooseTab(*each->first, withoutMnemonic(each->first->tabText(each->first->indexOf(each->second))));
+      return true;
+    }
+  return false;
 }
 
 QWidget& Journey::visibleNamed(QString const& objectName, QMetaObject const& type, QWidget* inside)
 {
   QPointer<QWidget> const within(inside);
+  auto const since = std::chrono::steady_clock::now();
   QWidget* found = nullptr;
   waitFor(
     [&] {
-      for (QWidget* widget : visibleWidgets(stillThere(within, inside)))
-        if (widget->objectName() == objectName && type.cast(widget))
-          return (found = widget) != nullptr;
-      return false;
+      return (found = shownWidget(within, inside, since, [&](QWidget& widget) {
+                return widget.objectName() == objectName && type.cast(&widget);
+              })) != nullptr;
     },
     "the " + std::string(type.className()) + " \"" + objectName.toStdString() + "\"" + where(inside));
   return *found;
@@ -95,17 +174,17 @@ QWidget& Journey::visibleNamed(QString const& objectName, QMetaObject const& typ
 QAbstractButton& Journey::button(QString const& text, QWidget* inside)
 {
   QPointer<QWidget> const within(inside);
-  QAbstractButton* found = nullptr;
+  auto const since = std::chrono::steady_clock::now();
+  QWidget* found = nullptr;
   waitFor(
     [&] {
-      for (QWidget* widget : visibleWidgets(stillThere(within, inside)))
-        if (auto* const candidate = qobject_cast<QAbstractButton*>(widget))
-          if (withoutMnemonic(candidate->text()) == text || candidate->toolTip() == text)
-            return (found = candidate) != nullptr;
-      return false;
+      return (found = shownWidget(within, inside, since, [&](QWidget& widget) {
+                auto* const candidate = qobject_cast<QAbstractButton*>(&widget);
+                return candidate && (withoutMnemonic(candidate->text()) == text || candidate->toolTip() == text);
+              })) != nullptr;
     },
     "the button \"" + text.toStdString() + "\"" + where(inside));
-  return *found;
+  return *static_cast<QAbstractButton*>(found);
 }
 
 QWidget& Journey::window(QString const& title)
@@ -125,18 +204,20 @@ QWidget& Journey::window(QString const& title)
 QTabWidget& Journey::tabsWith(QString const& tabText, QWidget* inside)
 {
   QPointer<QWidget> const within(inside);
-  QTabWidget* found = nullptr;
+  auto const since = std::chrono::steady_clock::now();
+  QWidget* found = nullptr;
   waitFor(
     [&] {
-      for (QWidget* widget : visibleWidgets(stillThere(within, inside)))
-        if (auto* const tabs = qobject_cast<QTabWidget*>(widget))
-          for (int i = 0; i < tabs->count(); ++i)
-            if (withoutMnemonic(tabs->tabText(i)) == tabText)
-              return (found = tabs) != nullptr;
-      return false;
+      return (found = shownWidget(within, inside, since, [&](QWidget& widget) {
+                auto* const tabs = qobject_cast<QTabWidget*>(&widget);
+                for (int i = 0; tabs && i < tabs->count(); ++i)
+                  if (withoutMnemonic(tabs->tabText(i)) == tabText)
+                    return true;
+                return false;
+              })) != nullptr;
     },
     "the tab \"" + tabText.toStdString() + "\"" + where(inside));
-  return *found;
+  return *static_cast<QTabWidget*>(found);
 }
 
 void Journey::waitUntilClosed(QWidget& window, std::string const& what)
@@ -148,17 +229,17 @@ void Journey::waitUntilClosed(QWidget& window, std::string const& what)
 QAbstractItemView& Journey::listWith(QString const& text, QWidget* inside)
 {
   QPointer<QWidget> const within(inside);
-  QAbstractItemView* found = nullptr;
+  auto const since = std::chrono::steady_clock::now();
+  QWidget* found = nullptr;
   waitFor(
     [&] {
-      for (QWidget* widget : visibleWidgets(stillThere(within, inside)))
-        if (auto* const view = qobject_cast<QAbstractItemView*>(widget))
-          if (rowOf(*view, text).isValid())
-            return (found = view) != nullptr;
-      return false;
+      return (found = shownWidget(within, inside, since, [&](QWidget& widget) {
+                auto* const view = qobject_cast<QAbstractItemView*>(&widget);
+                return view && rowOf(*view, text).isValid();
+              })) != nullptr;
     },
     "a list with the row \"" + text.toStdString() + "\"" + where(inside));
-  return *found;
+  return *static_cast<QAbstractItemView*>(found);
 }
 
 QModelIndex Journey::row(QAbstractItemView& view, QString const& text)
@@ -179,9 +260,66 @@ QWidget& Journey::usable(QWidget& widget)
         return true;
     return false;
   };
-  waitFor([&] { return target && target->isVisible() && target->isEnabled() && !waiting(target); },
-          "\"" + widget.objectName().toStdString() + "\" to be enabled");
+  auto const since = std::chrono::steady_clock::now();
+  waitFor(
+    [&] {
+      if (target && !target->isVisible() && std::chrono::steady_clock::now() - since >= kLookAgain)
+        takeBack(*target);
+      return target && onTheScreen(*target) && target->isEnabled() && !waiting(target);
+    },
+    "\"" + widget.objectName().toStdString() + "\" to be shown and enabled");
   return *target;
+}
+
+void Journey::actUntil(std::string const& what, std::function<void()> const& act, std::function<bool()> const& effect)
+{
+  for (int tried = 1;; ++tried) {
+    act();
+    goOnUnlessStopped();
+    if (waitUntil(effect, tried < kTries ? std::chrono::milliseconds(kLookAgain) : kWaitLimit))
+      return;
+    if (tried == kTries)
+      stop("waited in vain for " + what + " (" + std::to_string(kTries) + " tries)");
+  }
+}
+
+std::string Journey::whatIsShown()
+{
+  std::string seen;
+  QWidget* front = QApplication::activeModalWidget();
+  if (!front)
+    front = QApplication::activeWindow();
+  seen = front ? "in front: " + describe(*front) : std::string("no window active");
+  if (QWidget* const popup = QApplication::activePopupWidget())
+    seen += ", the menu " + describe(*popup) + " open";
+  else
+    seen += ", no menu open";
+  for (QWidget* const window : QApplication::topLevelWidgets())
+    if (window->isVisible() && (window == front || qobject_cast<QMainWindow*>(window)))
+      for (QTabWidget* const tabs : window->findChildren<QTabWidget*>())
+        if (tabs->isVisible())
+          seen += ", the tab \"" + withoutMnemonic(tabs->tabText(tabs->currentIndex())).toStdString() + "\" of " +
+                  describe(*tabs) + " in front";
+  return seen;
+}
+
+std::string Journey::widgetTree()
+{
+  std::string tree;
+  std::function<void(QWidget const&, int)> const add = [&](QWidget const& widget, int depth) {
+    QRect const place(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+    tree += std::string(2 * size_t(depth), ' ') + describe(widget) + " at " + std::to_string(place.x()) + "," +
+            std::to_string(place.y()) + " " + std::to_string(place.width()) + "x" + std::to_string(place.height()) +
+            (widget.isEnabled() ? "" : " disabled") + (widget.hasFocus() ? " focused" : "") + "\n";
+    for (QObject const* const child : widget.children())
+      if (auto const* const shownChild = qobject_cast<QWidget const*>(child))
+        if (shownChild->isVisible() && !shownChild->isWindow())
+          add(*shownChild, depth + 1);
+  };
+  for (QWidget const* const window : QApplication::topLevelWidgets())
+    if (window->isVisible())
+      add(*window, 0);
+  return tree;
 }
 
 QString Journey::cellOf(QAbstractItemView& view, QModelIndex const& row, QString const& columnTitle)
@@ -213,38 +351,83 @@ void Journey::click(QString const& buttonText, QWidget* inside)
 
 void Journey::chooseTab(QTabWidget& tabs, QString const& text)
 {
+  QPointer<QTabWidget> const target(&tabs);
   QTabBar* const bar = tabs.tabBar();
   int index = -1;
-  waitFor(
+  QRect place;
+  actUntil(
+    "the tab \"" + text.toStdString() + "\" in front",
     [&] {
-      for (int i = 0; i < bar->count() && index < 0; ++i)
-        if (withoutMnemonic(bar->tabText(i)) == text && bar->isTabVisible(i))
-          index = i;
-      return index >= 0;
+      auto const since = std::chrono::steady_clock::now();
+      waitFor(
+        [&] {
+          if (!target)
+            stop("the tabs of \"" + text.toStdString() + "\" have gone");
+          if (!target->isVisible() && std::chrono::steady_clock::now() - since >= kLookAgain)
+            takeBack(*target);
+          index = -1;
+          for (int i = 0; i < bar->count() && index < 0; ++i)
+            if (withoutMnemonic(bar->tabText(i)) == text && bar->isTabVisible(i) && bar->isTabEnabled(i))
+              index = i;
+          // The part of the tab that the bar shows, where the user points.
+          place = index < 0 ? QRect() : bar->tabRect(index).intersected(bar->rect());
+          return !place.isEmpty() && onTheScreen(*bar) && bar->isEnabled();
+        },
+        "the tab \"" + text.toStdString() + "\" shown");
+      QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, place.center());
     },
-    "the tab \"" + text.toStdString() + "\"");
-  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
-  goOnUnlessStopped();
-  waitFor([&] { return tabs.currentIndex() == index; }, "the tab \"" + text.toStdString() + "\" in front");
+    [&] { return target && target->currentIndex() == index; });
+  std::erase_if(chosenPages, [&](auto const& chosen) { return !chosen.first || chosen.first == target; });
+  chosenPages.emplace_back(target, target->currentWidget());
 }
 
 void Journey::chooseMenu(QMainWindow& window, QStringList const& path)
 {
   QMenuBar* const bar = window.menuBar();
-  QAction* entry = nullptr;
-  waitFor([&] { return (entry = entryOf(bar->actions(), path.value(0))) != nullptr; },
-          "the menu \"" + path.value(0).toStdString() + "\"");
-  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(entry).center());
-  for (int depth = 1; depth < path.size(); ++depth) {
-    QMenu* const menu = entry->menu();
-    if (!menu)
-      stop("\"" + path.value(depth - 1).toStdString() + "\" opens no menu");
-    waitFor([&] { return menu->isVisible(); }, "the menu \"" + path.value(depth - 1).toStdString() + "\" open");
-    waitFor([&] { return (entry = entryOf(menu->actions(), path.value(depth))) != nullptr && entry->isEnabled(); },
-            "the menu item \"" + path.value(depth).toStdString() + "\"");
-    step("menu-" + path.value(depth).toStdString());
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+  QString const chosen = path.join(QStringLiteral(", "));
+  // The item taken: its action triggered, or gone with the click (the menu made anew by it).
+  bool triggered = false;
+  QPointer<QAction> item;
+  QObject taking;
+  for (int tried = 1;; ++tried) {
+    std::chrono::milliseconds const patience = tried < kTries ? std::chrono::milliseconds(kLookAgain) : kWaitLimit;
+    std::string missing;
+    QAction* entry = nullptr;
+    waitFor(
+      [&] { return (entry = entryOf(bar->actions(), path.value(0))) != nullptr && onTheScreen(*bar) && bar->isEnabled(); },
+      "the menu \"" + path.value(0).toStdString() + "\"");
+    // A menu still open from the last try is not clicked shut.
+    if (!entry->menu() || !entry->menu()->isVisible())
+      QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(entry).center());
     goOnUnlessStopped();
+    for (int depth = 1; depth < path.size() && missing.empty(); ++depth) {
+      QMenu* const menu = entry->menu();
+      if (!menu)
+        stop("\"" + path.value(depth - 1).toStdString() + "\" opens no menu");
+      if (!waitUntil([&] { return onTheScreen(*menu); }, patience)) {
+        missing = "the menu \"" + path.value(depth - 1).toStdString() + "\" open";
+        break;
+      }
+      waitFor([&] { return (entry = entryOf(menu->actions(), path.value(depth))) != nullptr && entry->isEnabled(); },
+              "the menu item \"" + path.value(depth).toStdString() + "\"");
+      step("menu-" + path.value(depth).toStdString());
+      bool const last = depth + 1 == path.size();
+      if (last) {
+        item = entry;
+        QObject::connect(entry, &QAction::triggered, &taking, [&] { triggered = true; });
+      }
+      QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+      goOnUnlessStopped();
+      if (last && !waitUntil([&] { return triggered || !item; }, patience))
+        missing = "the menu item \"" + path.value(depth).toStdString() + "\" taken";
+    }
+    if (missing.empty())
+      return;
+    if (tried == kTries)
+      stop("waited in vain for " + missing + " choosing " + chosen.toStdString() + " (" + std::to_string(kTries) +
+           " tries)");
+    // Looked at again: a menu still open (drawn late, or its item's click lost) is waited for and
+    // its item clicked again; one that closed is opened again.
   }
 }
 
@@ -257,6 +440,7 @@ QPoint Journey::middleShown(QAbstractItemView const& view, QModelIndex const& in
 void Journey::clickRow(QAbstractItemView& view, QString const& text)
 {
   QModelIndex const index = row(view, text);
+  usable(view);
   // A click into a window that a closed box left inactive makes it active, as the desktop does.
   activate(*view.window());
   view.scrollTo(index);
@@ -266,11 +450,25 @@ void Journey::clickRow(QAbstractItemView& view, QString const& text)
 
 void Journey::doubleClickRow(QAbstractItemView& view, QString const& text)
 {
-  QModelIndex const index = row(view, text);
-  view.scrollTo(index);
-  // A double click: press, release, press, double click, release.
-  QTest::mouseDClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, middleShown(view, index));
-  goOnUnlessStopped();
+  QPointer<QAbstractItemView> const target(&view);
+  QPersistentModelIndex index;
+  // A double click whose press missed the row leaves it not current, and is given again; one that
+  // took it, or changed or closed the list, is done.
+  actUntil(
+    "the row \"" + text.toStdString() + "\" double-clicked in " + describe(view),
+    [&] {
+      if (!target)
+        stop("the list of the row \"" + text.toStdString() + "\" has gone");
+      index = row(*target, text);
+      usable(*target);
+      target->scrollTo(index);
+      // A double click: press, release, press, double click, release.
+      QTest::mouseDClick(target->viewport(), Qt::LeftButton, Qt::NoModifier, middleShown(*target, index));
+    },
+    [&] {
+      return !target || !target->isVisible() || !index.isValid() ||
+             target->currentIndex().siblingAtColumn(0) == index.sibling(index.row(), 0);
+    });
 }
 
 void Journey::doubleClick(QWidget& widget)
@@ -302,7 +500,14 @@ void Journey::chooseFromRowMenu(QAbstractItemView& view, QString const& text, QS
         return chosen = true;
       }}},
     [&] {
-      QTest::mouseClick(view.viewport(), Qt::RightButton, Qt::NoModifier, middleShown(view, index));
+      // A right click that brought no menu is given again; one whose menu shows waits for its entry.
+      for (int tried = 1; tried < kTries && !chosen && !givenUp; ++tried) {
+        QTest::mouseClick(view.viewport(), Qt::RightButton, Qt::NoModifier, middleShown(view, index));
+        if (waitUntil([&] { return chosen || givenUp || QApplication::activePopupWidget(); }, kLookAgain))
+          break;
+      }
+      if (!chosen && !givenUp && !QApplication::activePopupWidget())
+        QTest::mouseClick(view.viewport(), Qt::RightButton, Qt::NoModifier, middleShown(view, index));
       waitFor([&] { return chosen || givenUp; }, choosing, 2 * kWaitLimit);
     },
     [&](bool done) {
