@@ -1,5 +1,6 @@
 #include "agent/StartWaitDlg.h"
 
+#include "controls/OutsideText.h"
 #include "network/Log.h"
 #include "network/ServerComm.h"
 
@@ -71,10 +72,10 @@ StartWaitDlg::waitFor(std::function<Authenticator::LoginCheck(XString& why)> con
 {
   auto const began = std::chrono::steady_clock::now();
   auto const tell = [&] {
-    text->setText(tr("Veskoffice is starting: it waits for the service at %1 to answer the check of %2's log-in "
-                     "(%3 s so far).")
-                    .arg(service, member)
-                    .arg(secondsIn(std::chrono::steady_clock::now() - began)));
+    OutsideText::Show(text, tr("Veskoffice is starting: it waits for the service at %1 to answer the check of %2's "
+                               "log-in (%3 s so far).")
+                              .arg(service, member)
+                              .arg(secondsIn(std::chrono::steady_clock::now() - began)));
   };
   QEventLoop loop;
   bool finished = false;
@@ -114,10 +115,11 @@ bool StartWaitDlg::pauseAfter(XString const& why)
 {
   auto const until = std::chrono::steady_clock::now() + MaskAgainAfter;
   auto const tell = [&] {
-    text->setText(tr("Veskoffice is starting, but the service at %1 cannot be reached: %2\n\nIt is asked again in "
-                     "%3 s. Cancel ends the program.")
-                    .arg(service, QString::fromUtf8(why.getConst()))
-                    .arg(secondsIn(until - std::chrono::steady_clock::now())));
+    // The reason quotes what the connection met: shown as written.
+    OutsideText::Show(text, tr("Veskoffice is starting, but the service at %1 cannot be reached: %2\n\nIt is asked "
+                               "again in %3 s. Cancel ends the program.")
+                              .arg(service, QString::fromUtf8(why.getConst()))
+                              .arg(secondsIn(until - std::chrono::steady_clock::now())));
   };
   QEventLoop loop;
   bool finished = false;

@@ -8,6 +8,7 @@
 #include "controls/QtObjectFinder.h"
 #include "documents/transfer/DigitalFilePrinter.h"
 #include "messengerdata/Outbox.h"
+#include "objects/model/SmartTransaction.h"
 #include "workflow/requests/RelatedFilesMessages.h"
 #include "workflow/requests/tests/HeldAnswer.h"
 #include "tests/support/WorkflowCentreStandIn.h"
@@ -135,6 +136,8 @@ protected:
   // The folder requests waiting in the outbox.
   static size_t queued()
   {
+    // In a transaction of its own: the outbox's worker takes requests out meanwhile.
+    SmartTransaction reading(Outbox::Get().getVFS().getSession());
     xcptref<SmartObject> const outbox = Outbox::Get().getOutboxRef();
     size_t requests = 0;
     for (uint32_t index = 0; index < outbox->getNumChildren(); ++index) {
