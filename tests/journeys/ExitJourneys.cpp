@@ -144,7 +144,6 @@ protected:
     ASSERT_TRUE(asked) << "the click on Exit was not taken: the File menu stayed open (the program "
                        << (windows.tookEverythingSent(*menu, std::chrono::seconds(5)) ? "answers)" : "does not answer)");
   }
-  }
 
   ProgramWindows windows;
   ProgramWindow mainWindow;

@@ -9,6 +9,7 @@
 #include "documents/transfer/DigitalFilePrinter.h"
 #include "messengerdata/Outbox.h"
 #include "objects/model/SmartTransaction.h"
+#include "objects/services/SmartVFS.h"
 #include "workflow/requests/RelatedFilesMessages.h"
 #include "workflow/requests/tests/HeldAnswer.h"
 #include "tests/support/WorkflowCentreStandIn.h"
