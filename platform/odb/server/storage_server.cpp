@@ -19,6 +19,7 @@
 #include <sys/random.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <unordered_set>
 
@@ -688,6 +689,28 @@ bool storage_server::start_gc(uint64_t& number)
   return true;
 }
 
+uint64_t storage_server::free_room() const
+{
+  struct statvfs room {};
+  if (storages.empty() || ::statvfs(storages.front()->get_path().c_str(), &room) != 0)
+    return 0;
+  return uint64_t(room.f_bavail) * room.f_frsize;
+}
+
+void storage_server::resume_gc_with_room()
+{
+  {
+    std::lock_guard<std::mutex> guard(gc_lock);
+    if (!gc_wanted_again || gc_running || free_room() <= gc_room_at_failure)
+      return;
+    gc_wanted_again = false;
+  }
+  uint64_t number = 0;
+  if (start_gc(number))
+    console::to_log("Marlobase2: garbage collection %llu takes up the one that lacked room\n",
+                    static_cast<unsigned long long>(number));
+}
+
 void storage_server::gc_report(storage_file& storage, client_session& session,
                                uint64_t collection, std::vector<uint32_t> indexes)
 {
@@ -826,6 +849,7 @@ void storage_server::collect(uint64_t number)
   ok = ok && trace(*marks, work, false, readers);
 
   uint64_t removed = 0;
+  bool lacked_room = false;
   if (ok) {
     for (auto& storage : storages)
       storage->hold_commits();
@@ -869,10 +893,16 @@ void storage_server::collect(uint64_t number)
         [&marks, i](uint32_t index) { return marks->kept(i, index); }, count, error);
       if (!ok)
         console::to_log("Marlobase2: garbage collection: %s\n", error.c_str());
+      lacked_room = !ok && storage_file::lacks_room(error);
       removed += count;
     }
     for (auto& storage : storages) {
-      storage->release_commits(ok);
+      std::string error;
+      if (!storage->release_commits(ok, error)) {
+        console::to_log("Marlobase2: garbage collection: %s\n", error.c_str());
+        lacked_room = lacked_room || storage_file::lacks_room(error);
+        ok = false;
+      }
       storage->locks().set_condemned(nullptr);
     }
   }
@@ -880,16 +910,27 @@ void storage_server::collect(uint64_t number)
     storages[i]->close_reader(readers[i]);
   for (auto& storage : storages)
     storage->locks().track(false);
-  if (ok && removed > 0)
-    for (auto& storage : storages)
-      storage->give_back_room();
+  // Room that an earlier collection freed but could not give back goes now.
+  if (ok && (removed > 0 || room_kept)) {
+    room_kept = false;
+    for (auto& storage : storages) {
+      std::string error;
+      if (!storage->give_back_room(error)) {
+        room_kept = true;
+        lacked_room = lacked_room || storage_file::lacks_room(error);
+      }
+    }
+  }
 
   wire::writer done;
   done.u64(number);
   done.u64(ok ? removed : 0);
   tell_all(wire::gc_done, done.bytes);
+  uint64_t const room = lacked_room ? free_room() : 0;
   std::lock_guard<std::mutex> guard(gc_lock);
   gc_running = false;
+  gc_wanted_again = lacked_room;
+  gc_room_at_failure = room;
 }
 
 // ---- backup and recovery
