@@ -9,12 +9,14 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <system_error>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -291,6 +293,15 @@ bool storage_file::lacks_room(std::string const& error)
 {
   std::string_view const full = sqlite3_errstr(SQLITE_FULL);
   return error.size() >= full.size() && error.compare(error.size() - full.size(), full.size(), full) == 0;
+}
+
+uint64_t storage_file::room_left(std::string const& path)
+{
+  std::string const folder = path.substr(0, path.find_last_of('/') + 1);
+  struct statvfs room {};
+  if (::statvfs(folder.empty() ? "." : folder.c_str(), &room) != 0)
+    return std::numeric_limits<uint64_t>::max();
+  return uint64_t(room.f_bavail) * room.f_frsize;
 }
 
 bool storage_file::give_back_room(std::string& error)

@@ -159,6 +159,8 @@ public:
   bool give_back_room(std::string& error);
   // Whether a failure's reason is a disk without room.
   static bool lacks_room(std::string const& error);
+  // The bytes free on the disk of a path's folder (the most there can be when unknown).
+  static uint64_t room_left(std::string const& path);
 
 private:
   struct dictionary_entry

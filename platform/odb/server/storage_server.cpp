@@ -11,6 +11,7 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -19,7 +20,6 @@
 #include <sys/random.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 #include <unordered_set>
 
@@ -141,6 +141,11 @@ bool storage_server::start(database_config const& config, std::string const& con
                                                static_cast<uint32_t>(s.number));
     std::string write_error;
     if (!file->open(write_error, settings.synced_commits != 0)) {
+      // SQLite names a full disk as an input/output error where it cannot make its log.
+      constexpr uint64_t too_little_room = 1 << 20;
+      if (storage_file::room_left(file->get_path()) < too_little_room)
+        write_error = "there is no room left on the disk of " + folder_of(file->get_path()) + " (" +
+                      write_error + ")";
       std::string read_error;
       // A damaged file is not served, not even to read.
       if (storage_file::is_damage(write_error) || !file->open_read_only(write_error, read_error)) {
@@ -691,10 +696,8 @@ bool storage_server::start_gc(uint64_t& number)
 
 uint64_t storage_server::free_room() const
 {
-  struct statvfs room {};
-  if (storages.empty() || ::statvfs(storages.front()->get_path().c_str(), &room) != 0)
-    return 0;
-  return uint64_t(room.f_bavail) * room.f_frsize;
+  return storages.empty() ? std::numeric_limits<uint64_t>::max()
+                          : storage_file::room_left(storages.front()->get_path());
 }
 
 void storage_server::resume_gc_with_room()
@@ -925,12 +928,15 @@ void storage_server::collect(uint64_t number)
   wire::writer done;
   done.u64(number);
   done.u64(ok ? removed : 0);
-  tell_all(wire::gc_done, done.bytes);
   uint64_t const room = lacked_room ? free_room() : 0;
-  std::lock_guard<std::mutex> guard(gc_lock);
-  gc_running = false;
-  gc_wanted_again = lacked_room;
-  gc_room_at_failure = room;
+  {
+    // Before the clients hear of the end: a commit that follows it may take the collection up.
+    std::lock_guard<std::mutex> guard(gc_lock);
+    gc_running = false;
+    gc_wanted_again = lacked_room;
+    gc_room_at_failure = room;
+  }
+  tell_all(wire::gc_done, done.bytes);
 }
 
 // ---- backup and recovery
