@@ -7,6 +7,7 @@
 #include "tests/support/SmallDisk.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <memory>
@@ -24,6 +25,26 @@ ref<TestItem> bulkyItem(size_t bytes)
   ref<TestItem> item(new TestItem());
   modify(item)->text = String::create(std::string(bytes, 'x').c_str());
   return item;
+}
+
+// How many of these objects the storage file holds, read without a session of the server.
+int storedObjects(std::string const& file, std::vector<uint32_t> const& indexes)
+{
+  sqlite3* reader = nullptr;
+  int found = -1;
+  if (sqlite3_open_v2(file.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    found = 0;
+    for (uint32_t index : indexes) {
+      sqlite3_stmt* select = nullptr;
+      sqlite3_prepare_v2(reader, "SELECT 1 FROM objects WHERE id = ?1", -1, &select, nullptr);
+      sqlite3_bind_int64(select, 1, index);
+      int const step = sqlite3_step(select);
+      found += step == SQLITE_ROW ? 1 : step == SQLITE_DONE ? 0 : 1;
+      sqlite3_finalize(select);
+    }
+  }
+  sqlite3_close(reader);
+  return found;
 }
 
 // A server whose folder lies on a small disk, and a session of it.
@@ -83,21 +104,17 @@ TEST_F(FullDiskTest, ACollectionThatLackedRoomIsTakenUpOnceRoomIsBack)
 
   ASSERT_NE(db.start_gc(), 0);
   ASSERT_TRUE(db.wait_for_gc(120000));
-  {
-    database check;
-    ASSERT_NE(check.open(server->configPath().c_str()), 0);
-    ASSERT_TRUE(exists(check, garbage.front())) << "the collection had room on a full disk";
-  }
+  ASSERT_EQ(storedObjects(server->folder() + "/Marlobase2.0.odb", garbage), int(garbage.size()))
+    << "the collection had room on a full disk";
 
-  // Nobody asks again: the next commit with room back takes the collection up.
+  // Nobody asks again: the next commit with room back takes the collection up. Looked at in the
+  // file itself: a session that loaded the objects would keep them.
   disk.giveRoomBack();
   addItem(db, "after", 1);
   auto const deadline = std::chrono::steady_clock::now() + kWaitLimit;
   bool removed = false;
   while (!removed && std::chrono::steady_clock::now() < deadline) {
-    database check;
-    ASSERT_NE(check.open(server->configPath().c_str()), 0);
-    removed = !exists(check, garbage.front()) && !exists(check, garbage.back());
+    removed = storedObjects(server->folder() + "/Marlobase2.0.odb", garbage) == 0;
     if (!removed)
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
