@@ -1,6 +1,7 @@
 #include "agent/VeskofficeApplication.h"
 
 #include "network/RichHTTPexception.h"
+#include "platform/odb/odb_error.h"
 #include "platform/modal/ModalQuestion.h"
 #include "utility/XException.h"
 #include "windows/Zerored.h"
@@ -38,6 +39,9 @@ bool VeskofficeApplication::notify(QObject* receiver, QEvent* e)
     ModalQuestion::Box(QMessageBox::Critical, nullptr, QStringLiteral("Operation failed"),
                        QString::fromUtf8(failure.what()));
     return true;
+  } catch (odb_full_error const&) {
+    ModalQuestion::Box(QMessageBox::Critical, nullptr, QStringLiteral("Operation failed"), NoRoomText());
+    return true;
   } catch (std::exception const& failure) {
     // A fault of the program rather than of the member's work: the handler ends, the rest goes on.
     qCritical("An event handler of %s failed: %s", receiver ? receiver->metaObject()->className() : "?",
@@ -47,6 +51,12 @@ bool VeskofficeApplication::notify(QObject* receiver, QEvent* e)
     qCritical("An event handler of %s failed", receiver ? receiver->metaObject()->className() : "?");
     return true;
   }
+}
+
+QString VeskofficeApplication::NoRoomText()
+{
+  return QStringLiteral("There is no room left on the disk for the local database; nothing was changed. "
+                        "Make room on the disk of the data folder and try again.");
 }
 
 bool VeskofficeApplication::event(QEvent* e)

@@ -1,7 +1,8 @@
 #pragma once
 // The program's QApplication. An XException that escapes an event handler ends only that handler:
 // the member sees it in a box captioned "Operation failed" and the program goes on; any other
-// exception is logged and shows nothing, and the program goes on as well. A copy started
+// exception is logged and shows nothing, and the program goes on as well, but a commit that the
+// local database refused for want of room, which is told in the member's words. A copy started
 // by a restart ("--newPrimary") runs the take-over timer, which asks once a second for the
 // single-instance guard until it holds it, once the copy that started it has gone.
 #include <QApplication>
@@ -27,6 +28,8 @@ public:
   bool isTakingOver() const { return takeOverTimer != 0; }
 
   bool notify(QObject* receiver, QEvent* e) override;
+  // What the member reads when the local database's disk had no room for a change.
+  static QString NoRoomText();
 
 protected:
   bool event(QEvent* e) override;

@@ -105,11 +105,7 @@ VeskofficeDlg::VeskofficeDlg(VeskofficeApplication* application, SkillSetManager
 
 VeskofficeDlg::~VeskofficeDlg()
 {
-  try {
-    Positioner::Save(this);
-  } catch (XException const&) {
-    // The geometry is not worth a failed shut-down.
-  }
+  Positioner::Save(this);
   if (SmartWatcher* const watcher = SmartWatcher::GetWatcher())
     watcher->removeAllEventsForClient(this);
   Dispatcher::MconnectionRedirectedCB.removeFor(this);

@@ -38,10 +38,7 @@ StartWizardDlg::~StartWizardDlg()
   --MdlgCount;
   // A destructor cannot pass a failure on: a geometry that cannot be stored is not kept, a
   // work object that cannot be removed is left to the garbage collection of the database.
-  try {
-    Positioner::Save(this);
-  } catch (...) {
-  }
+  Positioner::Save(this);
   if (mObject.isNull())
     return;
   try {

@@ -320,6 +320,8 @@ struct DemoService::State
   };
 
   std::unique_ptr<DemoStateFile> stateFile;
+  // What the start could not keep (a full disk), told after the port line that scripts read first.
+  std::string startNotice;
   // Requests are kept until the service stops; the snapshot of each part that changed since its
   // last one is then written.
   std::mutex keeping;
@@ -651,8 +653,7 @@ struct DemoService::State
     try {
       keepChangedParts();
     } catch (std::runtime_error const& error) {
-      std::fprintf(stderr, "VeskDemoService: the service's parts are not kept whole (their requests are): %s\n",
-                   error.what());
+      startNotice = std::string("The service's parts are not kept whole (their requests are): ") + error.what();
     }
     // The waiting messages come back under the names of this run's queue, and are kept so; a file
     // of an earlier version held them as one export of the queue.
@@ -933,15 +934,18 @@ unsigned short DemoService::port() const
 std::string DemoService::stateNotice() const
 {
   DemoStateFile const& file = *state->stateFile;
+  std::string notice;
   if (!file.newerAside().empty())
-    return "The state file " + file.newerAside() + " holds the member's work of a later version, which an earlier " +
-           "version of the demonstration put aside; this start serves " + file.path() + ". To bring that work " +
-           "back, stop the service, move " + file.newerAside() + " to " + file.path() + " and remove " +
-           PasswordFile(file.path()) + " (a new password is then made).";
-  if (file.setAside().empty())
-    return std::string();
-  return "The state file " + file.path() + " could not be read; it is kept as " + file.setAside() +
-         " and the demonstration starts afresh.";
+    notice = "The state file " + file.newerAside() + " holds the member's work of a later version, which an earlier " +
+             "version of the demonstration put aside; this start serves " + file.path() + ". To bring that work " +
+             "back, stop the service, move " + file.newerAside() + " to " + file.path() + " and remove " +
+             PasswordFile(file.path()) + " (a new password is then made).";
+  else if (!file.setAside().empty())
+    notice = "The state file " + file.path() + " could not be read; it is kept as " + file.setAside() +
+             " and the demonstration starts afresh.";
+  if (!state->startNotice.empty())
+    notice += (notice.empty() ? "" : "\n") + state->startNotice;
+  return notice;
 }
 
 void DemoService::onCannotGoOn(std::function<void()> tell)

@@ -88,7 +88,8 @@ public:
 
   unsigned short port() const;
   // The line that says the state file could not be read and where it was kept, or that a later
-  // version's state file lies put aside beside it and how to bring it back; empty when neither.
+  // version's state file lies put aside beside it and how to bring it back, and the one that says
+  // what the start could not keep (a full disk); empty when none.
   std::string stateNotice() const;
   // The password made at random at this start; empty when none was.
   std::string madePassword() const;

@@ -334,11 +334,14 @@ struct DemoStateFile::Database
     execute(begin);
     try {
       work();
+      execute("COMMIT");
     } catch (...) {
-      execute("ROLLBACK");
+      // A write that failed (a full disk) may have ended the transaction already; either way the
+      // first failure is the reason, never the roll-back's own.
+      if (!sqlite3_get_autocommit(handle))
+        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
       throw;
     }
-    execute("COMMIT");
   }
 };
 

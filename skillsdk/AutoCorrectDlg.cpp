@@ -86,10 +86,7 @@ AutoCorrectDlg::AutoCorrectDlg(QWidget* parent, char const* name, bool modal, Qt
 
 AutoCorrectDlg::~AutoCorrectDlg()
 {
-  try {
-    Positioner::Save(this);
-  } catch (...) {
-  }
+  Positioner::Save(this);
 }
 
 void AutoCorrectDlg::copyFrom(QMap<QString, QString> const& table)

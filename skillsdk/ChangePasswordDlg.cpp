@@ -65,11 +65,7 @@ ChangePasswordDlg::ChangePasswordDlg(char const* memberName, char const* oldPass
 
 ChangePasswordDlg::~ChangePasswordDlg()
 {
-  try {
-    Positioner::Save(this);
-  } catch (XException const&) {
-    // The dialog goes all the same; its place is simply not remembered this time.
-  }
+  Positioner::Save(this);
 }
 
 bool ChangePasswordDlg::validateFields(XString& errors)

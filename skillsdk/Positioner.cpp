@@ -3,6 +3,7 @@
 #include "skillsdk/SkillSetManager.h"
 
 #include "objects/model/SmartManager.h"
+#include "network/Log.h"
 #include "objects/model/SmartTransaction.h"
 #include "profiles/ProfilerRoot.h"
 #include "session/MemberProfile.h"
@@ -13,6 +14,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <exception>
 
 char const* const Positioner::kPositions = "positions";
 char const* const Positioner::kX = "x";
@@ -94,7 +96,17 @@ void Positioner::Restore(QWidget* w)
   w->setWindowState(w->windowState() | Qt::WindowMaximized);
 }
 
-void Positioner::Save(QWidget* w)
+void Positioner::Save(QWidget* w) noexcept
+{
+  try {
+    SavePlace(w);
+  } catch (std::exception const& failure) {
+    Log() << "The place of the window \"" << w->objectName().toUtf8().constData()
+          << "\" is not remembered: " << failure.what();
+  }
+}
+
+void Positioner::SavePlace(QWidget* w)
 {
   if (w->objectName().isEmpty())
     return;

@@ -33,8 +33,10 @@ public:
   // screen at its stored size. A window saved maximized is made maximized again (shown so when
   // it is shown).
   static void Restore(QWidget* w);
-  // Asks for the member's name when none is known; stores nothing without one.
-  static void Save(QWidget* w);
+  // Asks for the member's name when none is known; stores nothing without one. Mostly called as a
+  // window goes, where a failure could not be passed on: a place that cannot be stored (a full
+  // disk) is logged and not remembered this time.
+  static void Save(QWidget* w) noexcept;
   // The free area of the window's screen (of the primary screen for none, or when it has none yet).
   static QRect AvailableArea(QWidget const* window);
   // Moves a window that is not maximized, full-screen or minimized into the free area, as far as
@@ -47,4 +49,7 @@ protected:
   static int32_t GetSint32Option(SmartManager& db, char const* member, char const* name, int32_t defaultValue,
                                  char const* window);
   static void SetOption(SmartManager& db, char const* member, char const* name, int32_t value, char const* window);
+
+private:
+  static void SavePlace(QWidget* w);
 };

@@ -2,7 +2,6 @@
 
 #include "skillsdk/Positioner.h"
 
-#include "utility/XException.h"
 
 PositionerDlg::PositionerDlg(QWidget* parent, char const* name, bool modal, Qt::WindowFlags f) : QDialog(parent, f)
 {
@@ -14,9 +13,5 @@ PositionerDlg::PositionerDlg(QWidget* parent, char const* name, bool modal, Qt::
 
 PositionerDlg::~PositionerDlg()
 {
-  try {
-    Positioner::Save(this);
-  } catch (XException const&) {
-    // The dialog goes all the same; its place is simply not remembered this time.
-  }
+  Positioner::Save(this);
 }

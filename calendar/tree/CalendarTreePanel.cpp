@@ -102,7 +102,7 @@ CalendarTreePanel::~CalendarTreePanel()
     try {
       SmartTransaction withdrawing(SkillSetManager::GetDB());
       modify(request)->cancelRequestsFor(this);
-    } catch (XException const&) {
+    } catch (std::exception const&) {
       // Sent and gone meanwhile: it answers nobody either.
     }
   }

@@ -8,6 +8,9 @@
 #include "demoservice/tests/FreshStateFile.h"
 #include "demoservice/tests/LargeDocument.h"
 #include "tests/support/PlainConnection.h"
+#include "tests/support/SmallDisk.h"
+
+#include <gmock/gmock.h>
 
 #include "network/ServerComm.h"
 #include "objects/model/SmartIterator.h"
@@ -1391,5 +1394,28 @@ TEST_F(DemoStateTest, ANoteAddedInATasksDetailsIsKeptOnceWithTheTask)
               "45");
     if (!run)
       restart();
+  }
+}
+
+// A write that the disk has no room for says so, whatever SQLite did with its transaction (a
+// statement refused, or the commit), and leaves none open: once room is back the next is kept.
+TEST(DemoStateFileOnAFullDisk, AWriteWithoutRoomGivesTheFullDiskAsItsReason)
+{
+  for (size_t const bytes : {size_t(2 * 1024), size_t(256 * 1024), size_t(4 * 1024 * 1024)}) {
+    SmallDisk disk;
+    if (!disk.mounted())
+      GTEST_SKIP() << disk.why();
+    DemoStateFile state(disk.path() + "/service-state.db");
+    state.putSnapshot(DemoStateFile::kContactCentre, "small");
+    disk.fill();
+    try {
+      state.putSnapshot(DemoStateFile::kContactCentre, std::string(bytes, 'x'));
+      ADD_FAILURE() << bytes << " bytes were kept on a full disk";
+    } catch (std::runtime_error const& failure) {
+      EXPECT_THAT(failure.what(), testing::HasSubstr("disk is full")) << bytes;
+    }
+    disk.giveRoomBack();
+    EXPECT_NO_THROW(state.putSnapshot(DemoStateFile::kContactCentre, "after")) << bytes;
+    EXPECT_EQ(state.snapshot(DemoStateFile::kContactCentre)->text, "after") << bytes;
   }
 }

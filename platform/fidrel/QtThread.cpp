@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QSemaphore>
+#include <QtGlobal>
+
+#include <exception>
 
 QtThread::QtThread(Work work, void const* argument, QObject* receiver, QEvent* event, QSemaphore* semaphore)
   : mWork(std::move(work)), mArgument(argument), mReceiver(receiver), mEvent(event), mSemaphore(semaphore)
@@ -38,7 +41,15 @@ QtThread::~QtThread()
 
 void QtThread::run()
 {
-  mWork(mArgument);
+  // An exception that left the thread would end the whole program (a refused commit on a full
+  // disk, a lost connection): the work ends alone, and its receiver still learns of its end.
+  try {
+    mWork(mArgument);
+  } catch (std::exception const& failure) {
+    qCritical("The work of a thread failed: %s", failure.what());
+  } catch (...) {
+    qCritical("The work of a thread failed");
+  }
   QEvent* const event = mEvent;
   mEvent = nullptr;
   if (event)

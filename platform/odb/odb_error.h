@@ -10,6 +10,14 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// A commit that the storage server refused because the disk of its file has no room: nothing of
+// the transaction is stored, and the session goes on.
+class odb_full_error : public odb_error
+{
+public:
+  using odb_error::odb_error;
+};
+
 // A lock that could not be had. The message begins with one of the texts below, followed by a
 // colon and the object ("Lock wait timed out: object 0:65537 ..."), so callers may tell the two
 // apart by text as well as by `reason`. The transaction that asked goes on; what it locked

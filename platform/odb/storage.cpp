@@ -364,10 +364,12 @@ std::string obj_storage::exchange(uint8_t kind, std::span<std::string_view const
   bytes_from += wire::header_size + reply.size();
   if (got == wire::failed) {
     wire::reader in(reply);
-    in.u32();
-    std::string_view const message = in.text();
-    throw odb_error("Storage " + std::to_string(id) + " refused the request: " +
-                    std::string(message));
+    uint32_t const code = in.u32();
+    std::string const message = "Storage " + std::to_string(id) + " refused the request: " +
+                                std::string(in.text());
+    if (code == wire::fail_full)
+      throw odb_full_error(message);
+    throw odb_error(message);
   }
   if (got != answer)
     fail_connection("the storage server answered out of turn");

@@ -185,6 +185,7 @@ public:
     fail_maintenance = 10,  // a backup or recovery could not be made
     fail_read_only = 11,    // the server cannot write its files and serves them read-only
     fail_too_large = 12,    // an allocation or commit asks for more than the server allows
+    fail_full = 13,         // the disk of the storage file has no room for the commit
   };
 
   // Builds a payload.

@@ -30,6 +30,9 @@ CCHdbTimerHost::~CCHdbTimerHost()
       modify(queued.second)->cancelRequestsFor(this);
     } catch (XException const&) {
       // Sent and gone meanwhile: it answers nobody either.
+    } catch (std::exception const& failure) {
+      // A destructor cannot pass it on (a refused commit on a full disk): the rest still goes.
+      qCritical("A queued answer could not be withdrawn: %s", failure.what());
     }
   }
 }

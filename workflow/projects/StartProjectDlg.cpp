@@ -155,7 +155,7 @@ StartProjectDlg::~StartProjectDlg()
         modify(request)->addressToSelf();
       }
       Outbox::Get().saveMessageToOutbox(xcptref<Message>(request));
-    } catch (XException const&) {
+    } catch (std::exception const&) {
       // The service deletes the pending projects at the next close; nothing here to tell.
     }
   }

@@ -20,6 +20,8 @@
 #include "utility/XCommandLineInfo.h"
 #include "utility/XStringList.h"
 
+#include "tests/support/SmallDisk.h"
+
 #include <gmock/gmock.h>
 
 #include <QAction>
@@ -454,6 +456,32 @@ STARTUP_CASE(VeskofficeStartupTest, ASecondCopyThatCannotWriteItsLineEndsWithOne
   ASSERT_EQ(second.boxes.size(), 1u);
   EXPECT_THAT(second.boxes[0],
               testing::StartsWith("Fatal exception: The command line could not be handed to the running program: "));
+  EXPECT_TRUE(startup::waitUntil([&] { return startup::processesOf(folder.server()).empty(); }))
+    << "the database server outlived the program";
+}
+
+// The local database on a full disk: the start fails in words that name the cause and ends 1,
+// also where windows that go on the way store their places in it.
+STARTUP_CASE(VeskofficeStartupTest, AStartOnAFullDiskEndsWithAFailureStatusAndItsReason)
+{
+  SmallDisk disk(2 * 1024 * 1024);
+  if (!disk.mounted())
+    GTEST_SKIP() << disk.why();
+  startup::ProgramFolder folder(false);
+  std::string const config = disk.path() + "/Marlobase2.cfg";
+  std::string error;
+  ASSERT_TRUE(LocalDatabaseConfig::MakeWhenMissing(config, error)) << error;
+  LocalSmartManager::MserverFolder = folder.path().c_str();
+  LocalSmartManager::MoverrideDBpath = config.c_str();
+  LocalSmartManager::Instantiate(LocalSmartManager::GetInstanceName(config.c_str()), nullptr);
+  LocalSmartManager::Destroy();
+  LocalSmartManager::MoverrideDBpath = "";
+  disk.fill();
+  InProcessRun run(folder.path());
+  EXPECT_EQ(run.run({"-db", config, "-m", "demo", "--nossl"}), 1);
+  ASSERT_FALSE(run.boxes.empty());
+  EXPECT_THAT(run.boxes.back(), testing::StartsWith("Fatal exception: "));
+  EXPECT_THAT(run.boxes.back(), testing::HasSubstr("no room")) << run.boxes.back();
   EXPECT_TRUE(startup::waitUntil([&] { return startup::processesOf(folder.server()).empty(); }))
     << "the database server outlived the program";
 }

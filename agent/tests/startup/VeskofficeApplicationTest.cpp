@@ -2,6 +2,7 @@
 #include "agent/tests/startup/StartupTestSupport.h"
 
 #include "network/RichHTTPexception.h"
+#include "platform/odb/odb_error.h"
 #include "platform/modal/ModalQuestion.h"
 #include "tests/support/TestFolder.h"
 #include "utility/XException.h"
@@ -126,6 +127,19 @@ TEST(VeskofficeApplicationCase, DISABLED_ThrowingHandlers)
   EXPECT_EQ(asked[2].text, "<html><body><b>abc</b></body></html>");
   EXPECT_EQ(asked[2].textFormat, Qt::RichText);
   EXPECT_EQ(asked[2].icon, QMessageBox::Critical);
+  asked.clear();
+
+  // A commit that the local database refused for want of room is told in the member's words.
+  QObject::disconnect(showing);
+  showing = QObject::connect(button, &QPushButton::clicked, [] {
+    throw odb_full_error("Storage 0 refused the request: database or disk is full");
+  });
+  QTest::mouseClick(button, Qt::LeftButton);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Operation failed");
+  EXPECT_EQ(asked[0].text, VeskofficeApplication::NoRoomText());
+  EXPECT_TRUE(asked[0].text.startsWith("There is no room left on the disk for ")) << asked[0].text.toStdString();
+  EXPECT_TRUE(asked[0].text.contains("nothing was changed")) << asked[0].text.toStdString();
   asked.clear();
 
   // A posted event of a worker goes the same way, and the next one still arrives.

@@ -119,7 +119,7 @@ ExamWizard::~ExamWizard()
     forget(mExamSnapshot);
     forget(mExamList);
     forget(mExam);
-  } catch (XException const&) {
+  } catch (std::exception const&) {
     // A window going away leaves what it cannot break apart to the database's own cleaning.
   }
 }

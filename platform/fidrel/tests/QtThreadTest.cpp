@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <functional>
+#include <stdexcept>
 #include <chrono>
 #include <thread>
 
@@ -53,6 +54,13 @@ public:
   Work const& work;
   int received = 0;
   bool workDoneFirst = false;
+};
+
+// Work that fails as a refused commit does.
+class FailingWork : public XObject
+{
+public:
+  void run(void const*) { throw std::runtime_error("Storage 0 refused the request: database or disk is full"); }
 };
 
 // An event that tells when it goes.
@@ -125,4 +133,20 @@ TEST_F(QtThreadTest, AThreadNeverStartedFreesItsEventAndASelfDeletingOneGoesByIt
   ASSERT_TRUE(eventually([&] { return selfDeleting.isNull() && receiver.received == 1; }));
   EXPECT_EQ(work.seen, 7);
   EXPECT_EQ(alive, 0);
+}
+
+// A failure that leaves the work would end the program; the work ends alone, and the receiver and
+// the semaphore still learn of its end.
+TEST_F(QtThreadTest, AFailingWorkEndsItsThreadAloneAndItsEndIsStillTold)
+{
+  FailingWork work;
+  Work seen;
+  Receiver receiver(seen);
+  QSemaphore semaphore;
+  QtThread* thread =
+    QtThread::Start(&work, &FailingWork::run, nullptr, &receiver, new QEvent(kDone), &semaphore, true, false);
+  ASSERT_TRUE(semaphore.tryAcquire(1, 60000));
+  QtThread::Destroy(thread);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(receiver.received, 1);
 }

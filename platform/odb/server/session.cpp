@@ -152,6 +152,10 @@ bool storage_session::answer(uint8_t kind, std::string const& payload)
 
 bool storage_session::refuse(uint32_t code, std::string const& message)
 {
+  // Whatever write the disk had no room for (a commit, a class's definition), the client tells
+  // the member so in words of his own.
+  if (storage_file::lacks_room(message))
+    code = wire::fail_full;
   wire::writer out;
   out.u32(code);
   out.text(message);
@@ -506,6 +510,7 @@ bool storage_session::finish_commit(uint8_t kind, std::string_view header, std::
   }
   for (uint32_t index : fresh)
     client->stored_new(index);
+  server.resume_gc_with_room();
   wire::writer out;
   out.u64(storage.locks().committed(*client, indexes));
   // The client keeps the images of its new objects: with their read locks, their first reads

@@ -9,11 +9,14 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -286,18 +289,32 @@ bool storage_file::returns_room()
   return read.ok() && sqlite3_step(read.get()) == SQLITE_ROW && sqlite3_column_int64(read.get(), 0) == incremental;
 }
 
-void storage_file::give_back_room()
+bool storage_file::lacks_room(std::string const& error)
+{
+  std::string_view const full = sqlite3_errstr(SQLITE_FULL);
+  return error.size() >= full.size() && error.compare(error.size() - full.size(), full.size(), full) == 0;
+}
+
+uint64_t storage_file::room_left(std::string const& path)
+{
+  std::string const folder = path.substr(0, path.find_last_of('/') + 1);
+  struct statvfs room {};
+  if (::statvfs(folder.empty() ? "." : folder.c_str(), &room) != 0)
+    return std::numeric_limits<uint64_t>::max();
+  return uint64_t(room.f_bavail) * room.f_frsize;
+}
+
+bool storage_file::give_back_room(std::string& error)
 {
   {
     std::lock_guard<std::mutex> guard_writer(writing);
     if (!writable)
-      return;
-    std::string error;
+      return true;
     // A file of an earlier version is rewritten at its first collection, which gives all of its
     // free room back and lets the later ones give theirs.
     if (!execute(returns_room() ? "PRAGMA incremental_vacuum" : "VACUUM", error)) {
       console::to_log("Marlobase2: storage %u keeps the room a collection freed: %s\n", number, error.c_str());
-      return;
+      return false;
     }
   }
   // The log now holds the freed room's pages: it is copied and emptied by the checkpoints' thread,
@@ -307,6 +324,7 @@ void storage_file::give_back_room()
   truncate_requested = mine;
   checkpoint_wanted.notify_one();
   checkpoint_done.wait(guard, [this, mine] { return stopping || completed >= mine; });
+  return true;
 }
 
 bool storage_file::start_checkpoints(std::string& error)
@@ -955,12 +973,15 @@ void storage_file::hold_commits()
   execute("BEGIN IMMEDIATE", ignored);
 }
 
-void storage_file::release_commits(bool keep)
+bool storage_file::release_commits(bool keep, std::string& error)
 {
-  std::string ignored;
-  if (!keep || !execute("COMMIT", ignored))
+  bool const kept = keep && execute("COMMIT", error);
+  if (!kept) {
+    std::string ignored;
     execute("ROLLBACK", ignored);
+  }
   writing.unlock();
+  return kept || !keep;
 }
 
 bool storage_file::read_current(uint32_t index, uint32_t& class_id, std::string& data)

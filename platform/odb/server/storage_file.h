@@ -145,7 +145,8 @@ public:
   void hold_writer();
   void release_writer();
   void hold_commits();
-  void release_commits(bool keep);
+  // False (with the reason) when what was kept could not be committed.
+  bool release_commits(bool keep, std::string& error);
   // Within hold_commits: the record of an object through the writer (false when none), and the
   // records of the prepared shares, which may take effect later.
   bool read_current(uint32_t index, uint32_t& class_id, std::string& data);
@@ -154,7 +155,12 @@ public:
                        std::string& error);
   // After a collection that removed objects, once its readers are closed: the pages it freed go
   // back to the file system and the log is emptied if no reader needs it.
-  void give_back_room();
+  // False (with the reason) when the room stays in the file.
+  bool give_back_room(std::string& error);
+  // Whether a failure's reason is a disk without room.
+  static bool lacks_room(std::string const& error);
+  // The bytes free on the disk of a path's folder (the most there can be when unknown).
+  static uint64_t room_left(std::string const& path);
 
 private:
   struct dictionary_entry

@@ -11,6 +11,7 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -152,6 +153,11 @@ bool storage_server::start(database_config const& config, std::string const& con
                                                static_cast<uint32_t>(s.number));
     std::string write_error;
     if (!file->open(write_error, settings.synced_commits != 0)) {
+      // SQLite names a full disk as an input/output error where it cannot make its log.
+      constexpr uint64_t too_little_room = 1 << 20;
+      if (storage_file::room_left(file->get_path()) < too_little_room)
+        write_error = "there is no room left on the disk of " + folder_of(file->get_path()) + " (" +
+                      write_error + ")";
       std::string read_error;
       // A damaged file is not served, not even to read.
       if (storage_file::is_damage(write_error) || !file->open_read_only(write_error, read_error)) {
@@ -710,6 +716,26 @@ bool storage_server::start_gc(uint64_t& number)
   return true;
 }
 
+uint64_t storage_server::free_room() const
+{
+  return storages.empty() ? std::numeric_limits<uint64_t>::max()
+                          : storage_file::room_left(storages.front()->get_path());
+}
+
+void storage_server::resume_gc_with_room()
+{
+  {
+    std::lock_guard<std::mutex> guard(gc_lock);
+    if (!gc_wanted_again || gc_running || free_room() <= gc_room_at_failure)
+      return;
+    gc_wanted_again = false;
+  }
+  uint64_t number = 0;
+  if (start_gc(number))
+    console::to_log("Marlobase2: garbage collection %llu takes up the one that lacked room\n",
+                    static_cast<unsigned long long>(number));
+}
+
 void storage_server::gc_report(storage_file& storage, client_session& session,
                                uint64_t collection, std::vector<uint32_t> indexes)
 {
@@ -848,6 +874,7 @@ void storage_server::collect(uint64_t number)
   ok = ok && trace(*marks, work, false, readers);
 
   uint64_t removed = 0;
+  bool lacked_room = false;
   if (ok) {
     for (auto& storage : storages)
       storage->hold_commits();
@@ -891,10 +918,16 @@ void storage_server::collect(uint64_t number)
         [&marks, i](uint32_t index) { return marks->kept(i, index); }, count, error);
       if (!ok)
         console::to_log("Marlobase2: garbage collection: %s\n", error.c_str());
+      lacked_room = !ok && storage_file::lacks_room(error);
       removed += count;
     }
     for (auto& storage : storages) {
-      storage->release_commits(ok);
+      std::string error;
+      if (!storage->release_commits(ok, error)) {
+        console::to_log("Marlobase2: garbage collection: %s\n", error.c_str());
+        lacked_room = lacked_room || storage_file::lacks_room(error);
+        ok = false;
+      }
       storage->locks().set_condemned(nullptr);
     }
   }
@@ -902,16 +935,30 @@ void storage_server::collect(uint64_t number)
     storages[i]->close_reader(readers[i]);
   for (auto& storage : storages)
     storage->locks().track(false);
-  if (ok && removed > 0)
-    for (auto& storage : storages)
-      storage->give_back_room();
+  // Room that an earlier collection freed but could not give back goes now.
+  if (ok && (removed > 0 || room_kept)) {
+    room_kept = false;
+    for (auto& storage : storages) {
+      std::string error;
+      if (!storage->give_back_room(error)) {
+        room_kept = true;
+        lacked_room = lacked_room || storage_file::lacks_room(error);
+      }
+    }
+  }
 
   wire::writer done;
   done.u64(number);
   done.u64(ok ? removed : 0);
+  uint64_t const room = lacked_room ? free_room() : 0;
+  {
+    // Before the clients hear of the end: a commit that follows it may take the collection up.
+    std::lock_guard<std::mutex> guard(gc_lock);
+    gc_running = false;
+    gc_wanted_again = lacked_room;
+    gc_room_at_failure = room;
+  }
   tell_all(wire::gc_done, done.bytes);
-  std::lock_guard<std::mutex> guard(gc_lock);
-  gc_running = false;
 }
 
 // ---- backup and recovery

@@ -90,6 +90,9 @@ public:
   // elsewhere (its references could not be followed) or a storage is read-only; its number goes
   // to `number`.
   bool start_gc(uint64_t& number);
+  // After a stored commit: a collection that failed for want of room is started again once the
+  // disk of the storages has more room than it had then.
+  void resume_gc_with_room();
   // A client's objects for a collection.
   void gc_report(storage_file& storage, client_session& session, uint64_t collection,
                  std::vector<uint32_t> indexes);
@@ -143,6 +146,7 @@ private:
   bool wait_for_reports(uint64_t number, std::vector<std::shared_ptr<client_session>> const& asked);
   void tell_all(uint8_t kind, std::string const& payload);
   size_t position_of(uint32_t storage_number) const;
+  uint64_t free_room() const;
   bool trace(gc_marks& marks, std::vector<std::pair<size_t, uint32_t>>& work, bool current,
              std::vector<sqlite3*> const& readers);
   void trace_record(gc_marks& marks, std::vector<std::pair<size_t, uint32_t>>& work,
@@ -179,6 +183,11 @@ private:
   std::condition_variable gc_changed;
   bool gc_running = false;
   uint64_t gc_number = 0;
+  // A collection failed for want of room, when the disk had `gc_room_at_failure` bytes free.
+  bool gc_wanted_again = false;
+  uint64_t gc_room_at_failure = 0;
+  // A collection removed objects whose room stayed in the files; only the collection's thread.
+  bool room_kept = false;
   std::unordered_map<storage_file*, std::vector<uint32_t>> gc_roots;
   std::thread gc_thread;
 

@@ -35,13 +35,6 @@ ref<TestItem> chain(int n, ref<object> const& tail = nullptr)
   return first;
 }
 
-bool exists(database& db, uint32_t index)
-{
-  ref<object> found;
-  db.get_object(found, index, 0);
-  return bool(found);
-}
-
 } // namespace
 
 TEST(GarbageCollectionTest, RemovesWhatNothingReachesAndKeepsWhatASessionHolds)

@@ -81,6 +81,13 @@ ref<TestItem> findItem(database& db, char const* name)
   return member ? ref<TestItem>(member->obj) : ref<TestItem>();
 }
 
+bool exists(database& db, uint32_t index)
+{
+  ref<object> found;
+  db.get_object(found, index, 0);
+  return bool(found);
+}
+
 int storedNumber(OdbServer const& server, char const* name)
 {
   database check;

@@ -64,6 +64,8 @@ ref<TestItem> addItem(database& db, char const* name, int32_t number);
 
 // The first child of the root with that name, or null.
 ref<TestItem> findItem(database& db, char const* name);
+// Whether the object of that index is stored, as the session finds it.
+bool exists(database& db, uint32_t index);
 // The number of that item as a new session of the server reads it.
 int storedNumber(OdbServer const& server, char const* name);
 
