@@ -100,7 +100,10 @@ bool VeskofficeDlg::processCommandLine(char const* line)
                        !XCommandLineInfo::IsParameterExist(words, "--startMinimized");
   if (toFront && SkillSet::Mmanager) {
     SmartManager& db = SkillSetManager::GetDB();
-    if (MemberProfile::GetStartMinimized(db, MemberProfile::GetMemberName(db, true)))
+    // Started minimized, the window waits in the notification area; without one a hidden window
+    // would strand the member, so it shows.
+    if (MemberProfile::GetStartMinimized(db, MemberProfile::GetMemberName(db, true)) && hasNotificationArea() &&
+        trayIcon && trayIcon->isInTray())
       hide();
     else
       bringToFront();
