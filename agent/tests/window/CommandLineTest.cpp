@@ -189,6 +189,17 @@ TEST_F(CommandLineTest, AHandedOverLineBringsTheWindowForwardOrHidesItAsTheMembe
   EXPECT_TRUE(shown.isVisible());
 }
 
+// Without a notification area a hidden window could not be brought back: a member who starts
+// minimized gets his window shown there.
+TEST_F(CommandLineTest, WithoutANotificationAreaStartingMinimizedShowsTheWindow)
+{
+  TestWindow& shown = loadedWindow(false);
+  MemberProfile::SetStartMinimized(session, "jo", true);
+  shown.setVisible(false);
+  shown.processCommandLine("CommandLine: /opt/vesk/Veskoffice ");
+  EXPECT_TRUE(shown.isVisible());
+}
+
 TEST_F(CommandLineTest, BeforeTheSkillSetsAreLoadedOnlyTheManagerSeesTheLine)
 {
   TestWindow& shown = makeWindow();
