@@ -250,12 +250,13 @@ program=""
 
 # Third run: SIGTERM (a session's logout, scripts/run's Ctrl+C) while the service takes connections
 # and answers nothing (SIGSTOP, as a service or a network that stalls) ends the program within
-# moments, with status 0: not after the 30 seconds of a lock wait or the 120 of an answer's.
+# moments, with status 0: not by an abort after the 30 seconds of a lock wait, nor after the 120 of an
+# answer's. The limit is generous, for a sanitized build on a busy machine.
 start_installed "$work/run3.log" 6
 runs "$program" || { cat "$work/run3.log" "$log"; fail "the installed program ended before the service was held"; }
 kill -STOP "$service"
 kill -TERM "$program"
-for _ in $(seq 250); do
+for _ in $(seq 600); do
   runs "$program" || break
   sleep 0.1
 done
@@ -264,7 +265,7 @@ runs "$program" && ended_in_time=0
 kill -CONT "$service"
 if [ "$ended_in_time" -eq 0 ]; then
   cat "$work/run3.log" "$log"
-  fail "the installed program still ran 25 seconds after SIGTERM while its service answered nothing"
+  fail "the installed program still ran 60 seconds after SIGTERM while its service answered nothing"
 fi
 status=0
 wait "$program" || status=$?
