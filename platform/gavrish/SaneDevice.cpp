@@ -182,9 +182,17 @@ bool SaneDevice::isFeeder() const
   return source.contains("Feeder", Qt::CaseInsensitive) || source.contains("ADF", Qt::CaseInsensitive);
 }
 
+void SaneDevice::cancel()
+{
+  cancelled = true;
+  sane_cancel(handle);
+}
+
 SANE_Status SaneDevice::scanPage(QImage& page)
 {
   page = QImage();
+  if (cancelled)
+    return fail("The scan was stopped", SANE_STATUS_CANCELLED);
   QByteArray frames[3];
   SANE_Parameters p{};
   bool colour = false;
@@ -211,6 +219,8 @@ SANE_Status SaneDevice::scanPage(QImage& page)
       status = sane_read(handle, buffer, sizeof buffer, &length);
       if (status == SANE_STATUS_EOF)
         break;
+      if (status == SANE_STATUS_GOOD && cancelled)
+        status = SANE_STATUS_CANCELLED;
       if (status != SANE_STATUS_GOOD)
         return sane_cancel(handle), fail("The scan failed", status);
       frame.append(reinterpret_cast<char const*>(buffer), length);

@@ -6,6 +6,8 @@
 
 #include <sane/sane.h>
 
+#include <atomic>
+
 class SaneDevice
 {
 public:
@@ -27,6 +29,9 @@ public:
   // feeder is empty, SANE_STATUS_CANCELLED when the scan was cancelled at the device) with
   // getError() set.
   SANE_Status scanPage(QImage& page);
+  // Stops a scan under way from another thread (a read blocked at the device returns) and every
+  // page after it: scanPage then returns SANE_STATUS_CANCELLED. Only while the device is open.
+  void cancel();
 
   // The resolution of the last page, in dots per inch, horizontally and vertically.
   unsigned long getXResolution() const { return xResolution; }
@@ -42,6 +47,7 @@ private:
   SANE_Status fail(char const* what, SANE_Status status);
 
   bool started = false;
+  std::atomic<bool> cancelled{false};
   SANE_Handle handle = nullptr;
   unsigned long xResolution = 0;
   unsigned long yResolution = 0;

@@ -123,6 +123,12 @@ TwainDataSourceManager::~TwainDataSourceManager()
   }
   if (search.joinable())
     search.join();
+  {
+    std::lock_guard guard(deviceLock);
+    ending = true;
+    if (openDevice)
+      openDevice->cancel();
+  }
   if (scan.joinable())
     scan.join();
   for (int end : stopSearch)
@@ -260,7 +266,9 @@ bool TwainDataSourceManager::startScan(bool allPages, std::function<void(XString
     auto files = std::make_shared<XStringList>();
     scanToBMPfiles(*files, allPages);
     scanning = false;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [done, files] { done(*files); }, Qt::QueuedConnection);
+    std::lock_guard guard(deviceLock);
+    if (!ending && QCoreApplication::instance())
+      QMetaObject::invokeMethod(QCoreApplication::instance(), [done, files] { done(*files); }, Qt::QueuedConnection);
   });
   return true;
 }
@@ -290,6 +298,21 @@ bool TwainDataSourceManager::scanToBMPfiles(XStringList& files, bool allPages)
     lastError = scanner.getError();
     return false;
   }
+  {
+    std::lock_guard guard(deviceLock);
+    if (ending)
+      return false;
+    openDevice = &scanner;
+  }
+  struct Unregister
+  {
+    TwainDataSourceManager& manager;
+    ~Unregister()
+    {
+      std::lock_guard guard(manager.deviceLock);
+      manager.openDevice = nullptr;
+    }
+  } const unregister{*this};
   bool feeder = allPages && scanner.isFeeder();
   int limit = MpageLimit.load();
   QStringList written;

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+class SaneDevice;
 class XStringList;
 
 class TwainDataSourceManager
@@ -37,8 +38,8 @@ public:
 
   // The library's single instance, made on first use and again after Destroy.
   static TwainDataSourceManager& Get();
-  // Gives up a scanner search still running (its program is killed), waits for a scan under way
-  // to end and deletes the instance.
+  // Gives up a scanner search still running (its program is killed), stops a scan under way at
+  // the device and waits for it to end (its `done` does not run), and deletes the instance.
   static void Destroy();
 
   // Starts the search for scanners on a worker thread, in a program of its own beside the running
@@ -109,6 +110,11 @@ private:
 
   std::atomic<bool> scanning{false};
   std::thread scan;
+  // The device of the scan under way, for the end to stop it; once `ending`, no scan opens one
+  // and no scan's `done` is queued.
+  std::mutex deviceLock;
+  SaneDevice* openDevice = nullptr;
+  bool ending = false;
 
   mutable std::mutex searchLock;
   std::condition_variable searchDone;

@@ -3,6 +3,7 @@
 #include "tests/support/SaneTestBackend.h"
 #include "utility/XStringList.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -49,6 +50,26 @@ protected:
     auto const deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     while (manager().getScannerNames().isEmpty() && std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  // Destroys the instance on a thread of its own; false when that has not ended within a minute
+  // (the thread is then left to its hang).
+  static bool endsWithinAMinute()
+  {
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    std::thread ending([ended] {
+      TwainDataSourceManager::Destroy();
+      *ended = true;
+    });
+    auto const deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!*ended && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (!*ended)
+    {
+      ending.detach();
+      return false;
+    }
+    ending.join();
+    return true;
   }
   static int fileCount() { return int(QDir(TwainDataSourceManager::GetOutputFolder()).entryList(QDir::Files).size()); }
   static std::string numberOf(std::string const& path) { return QFileInfo(path.c_str()).fileName().left(8).toStdString(); }
@@ -232,17 +253,32 @@ TEST_F(TwainDataSourceManagerTest, TheEndGivesUpASearchHeldUpByTheNetwork)
   SaneTestBackend::UseFailingBackend(1, SANE_STATUS_IO_ERROR);
   setenv("VESKFAIL_SEARCH_SECONDS", "90", 1);
   manager().initialize(false);
-  std::atomic<bool> ended{false};
-  std::thread ending([&] {
-    TwainDataSourceManager::Destroy();
-    ended = true;
-  });
-  auto const deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-  while (!ended && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  EXPECT_TRUE(ended) << "the end waits for the search";
-  ending.join();
+  EXPECT_TRUE(endsWithinAMinute()) << "the end waits for the search";
   unsetenv("VESKFAIL_SEARCH_SECONDS");
   EXPECT_TRUE(manager().getScannerNames().isEmpty());
   TwainDataSourceManager::Destroy();
+}
+
+// A scan held up at the device (its read waits until cancelled) is stopped by the
+// end, which then neither waits for the page nor hands the files to an application going away:
+// whether the end comes before the device opens or while it reads.
+TEST_F(TwainDataSourceManagerTest, TheEndStopsAScanHeldUpAtTheDevice)
+{
+  TwainDataSourceManager::SetSource(QString());
+  SaneTestBackend::UseFailingBackend(0, SANE_STATUS_IO_ERROR);
+  setenv("VESKFAIL_STALL", "1", 1);
+  for (int pause : {0, 500})
+  {
+    TwainDataSourceManager::Destroy();
+    int const before = fileCount();
+    std::atomic<bool> done{false};
+    ASSERT_TRUE(manager().startScan(false, [&](XStringList const&) { done = true; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+    ASSERT_TRUE(endsWithinAMinute()) << "the end waits for the page, after " << pause << " ms";
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(done) << "the scan's files are handed on at the end, after " << pause << " ms";
+    EXPECT_EQ(before, fileCount()) << pause;
+  }
+  unsetenv("VESKFAIL_STALL");
+  SaneTestBackend::Configure();
 }

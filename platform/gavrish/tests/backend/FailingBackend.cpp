@@ -3,7 +3,8 @@
 // as a scanner that jams, loses its connection or is cancelled mid-scan. VESKFAIL_GOOD_PAGES says
 // how many pages come first (2 unless set), VESKFAIL_STATUS the failure's SANE status (an I/O
 // error unless set). VESKFAIL_SEARCH_SECONDS holds the search for devices up that long, as
-// scanners on the network that do not answer would. Unlike SANE's test backend it reads without a thread, so a failure never
+// scanners on the network that do not answer would. With VESKFAIL_STALL set, the read of the failing
+// page waits instead, as a scanner that holds the read up, until the scan is cancelled. Unlike SANE's test backend it reads without a thread, so a failure never
 // leaves a reader to be cancelled.
 #include <sane/sane.h>
 
@@ -11,6 +12,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
+
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 
@@ -29,6 +33,10 @@ int goodPages = 2;
 SANE_Status failure = SANE_STATUS_IO_ERROR;
 int page = 0;
 int delivered = 0;
+// Set by a cancel (from any thread) until the device opens again.
+std::mutex cancelLock;
+std::condition_variable cancelRequested;
+bool cancelled = false;
 
 } // namespace
 
@@ -62,6 +70,8 @@ SANE_Status sane_veskfail_get_devices(SANE_Device const*** list, SANE_Bool)
 SANE_Status sane_veskfail_open(SANE_String_Const, SANE_Handle* handle)
 {
   *handle = const_cast<SANE_Device*>(&device);
+  std::lock_guard guard(cancelLock);
+  cancelled = false;
   return SANE_STATUS_GOOD;
 }
 
@@ -103,6 +113,12 @@ SANE_Status sane_veskfail_start(SANE_Handle)
 SANE_Status sane_veskfail_read(SANE_Handle, SANE_Byte* data, SANE_Int maxLength, SANE_Int* length)
 {
   *length = 0;
+  if (page > goodPages && std::getenv("VESKFAIL_STALL"))
+  {
+    std::unique_lock guard(cancelLock);
+    cancelRequested.wait(guard, [] { return cancelled; });
+    return SANE_STATUS_CANCELLED;
+  }
   if (page > goodPages)
     return failure;
   if (delivered == kSide * kSide)
@@ -113,7 +129,12 @@ SANE_Status sane_veskfail_read(SANE_Handle, SANE_Byte* data, SANE_Int maxLength,
   return SANE_STATUS_GOOD;
 }
 
-void sane_veskfail_cancel(SANE_Handle) {}
+void sane_veskfail_cancel(SANE_Handle)
+{
+  std::lock_guard guard(cancelLock);
+  cancelled = true;
+  cancelRequested.notify_all();
+}
 
 SANE_Status sane_veskfail_set_io_mode(SANE_Handle, SANE_Bool)
 {
