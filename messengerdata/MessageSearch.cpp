@@ -12,7 +12,10 @@
 #include "session/VeskserverCommThread.h"
 #include "utility/XException.h"
 
+#include <atomic>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 
 MessengerSearchData::MessengerSearchData() = default;
 
@@ -33,10 +36,36 @@ xcptref<SmartVFSFolder> searchStart(SmartVFS& vfs, char const* folderPath)
   return folderPath ? vfs.getFolder(folderPath) : vfs.getRootNode();
 }
 
+// The searches on their tasks, counted so that the end can wait for them before the session goes.
+struct RunningSearches
+{
+  std::mutex lock;
+  std::condition_variable none;
+  unsigned count = 0;
+  std::atomic<bool> ending{false};
+};
+
+RunningSearches& runningSearches()
+{
+  static RunningSearches running;
+  return running;
+}
+
+bool stopped(MessengerSearchData* search)
+{
+  if (!search)
+    return false;
+  if (runningSearches().ending)
+    return true;
+  critical_section locked(search->lock);
+  return search->cancelled;
+}
+
 } // namespace
 
 uint32_t Messenger::SearchMsg(SmartVFS& vfs, xcptref<SmartQuery> query, xcptref<SmartVFSFolder> folder,
-                              xcptref<SmartObject> results, xcptref<SmartVFSFolder> resultsFolder)
+                              xcptref<SmartObject> results, xcptref<SmartVFSFolder> resultsFolder,
+                              MessengerSearchData* search)
 {
   if (!resultsFolder.isNull() && folder == resultsFolder)
     return 0;
@@ -46,7 +75,7 @@ uint32_t Messenger::SearchMsg(SmartVFS& vfs, xcptref<SmartQuery> query, xcptref<
   if (xcptref<SmartObject> const items = node->getChildWithName(SmartVFSFolder::kItems)) {
     // The query's elements are read once for all the folder's messages.
     SmartQueryConditions const conditions(*xcptref<SmartQuery>::ReadAccess(query).get());
-    for (SmartIterator it = items->getIterToFirstAbstractChild(); !it.isNull();) {
+    for (SmartIterator it = items->getIterToFirstAbstractChild(); !it.isNull() && !stopped(search);) {
       XString name;
       xcptref<SmartObject> const item = it.next(&name);
       if (conditions.evaluate(item)) {
@@ -56,8 +85,8 @@ uint32_t Messenger::SearchMsg(SmartVFS& vfs, xcptref<SmartQuery> query, xcptref<
     }
   }
   if (xcptref<SmartObject> const folders = node->getChildWithName(SmartVFSFolder::kFolders)) {
-    for (SmartIterator it = folders->getIterToFirstAbstractChild(); !it.isNull();)
-      found += SearchMsg(vfs, query, xcptref<SmartVFSFolder>(it.next(nullptr)), results, resultsFolder);
+    for (SmartIterator it = folders->getIterToFirstAbstractChild(); !it.isNull() && !stopped(search);)
+      found += SearchMsg(vfs, query, xcptref<SmartVFSFolder>(it.next(nullptr)), results, resultsFolder, search);
   }
   return found;
 }
@@ -69,7 +98,7 @@ uint32_t Messenger::SearchMessages(SmartVFS& vfs, xcptref<SmartQuery> query, cha
   xcptref<SmartObject> const results = modify(resultsFolder)->getItems();
   if (replaceResults)
     modify(results)->deleteChildren();
-  return SearchMsg(vfs, query, searchStart(vfs, folderPath), results, resultsFolder);
+  return SearchMsg(vfs, query, searchStart(vfs, folderPath), results, resultsFolder, nullptr);
 }
 
 void Messenger::SearchMessagesThread(MessengerSearchData** data, bool replaceResults)
@@ -84,10 +113,22 @@ void Messenger::SearchMessagesThread(MessengerSearchData** data, bool replaceRes
   search.numFound = 0;
   search.results = new SmartObject();
   search.resultsFolder = resultsFolder;
+  RunningSearches& running = runningSearches();
+  std::lock_guard guard(running.lock);
   // The task gets the record itself: the owner's variable may be gone before the task ends.
-  if (!task::create(&Messenger::SearchThread, *data, VeskserverCommThread::kTaskPriority,
-                    VeskserverCommThread::kTaskStackSize))
+  if (running.ending || !task::create(&Messenger::SearchThread, *data, VeskserverCommThread::kTaskPriority,
+                                      VeskserverCommThread::kTaskStackSize))
     throw XException("Could not start the message search.");
+  ++running.count;
+}
+
+void Messenger::EndSearches()
+{
+  RunningSearches& running = runningSearches();
+  std::unique_lock guard(running.lock);
+  running.ending = true;
+  running.none.wait(guard, [&] { return running.count == 0; });
+  running.ending = false;
 }
 
 void Messenger::SearchThread(void* argument)
@@ -97,7 +138,7 @@ void Messenger::SearchThread(void* argument)
   db.attach();
   try {
     search->numFound = SearchMsg(*search->vfs, search->query, search->startFolder, search->results,
-                                 search->resultsFolder);
+                                 search->resultsFolder, search);
   } catch (std::exception const& error) {
     // What was found until the failure is the result.
     Log() << "Message search: " << error.what();
@@ -125,4 +166,8 @@ void Messenger::SearchThread(void* argument)
   if (freeIt)
     delete search;
   db.detach();
+  RunningSearches& running = runningSearches();
+  std::lock_guard guard(running.lock);
+  if (--running.count == 0)
+    running.none.notify_all();
 }

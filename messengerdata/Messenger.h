@@ -140,6 +140,9 @@ public:
   static uint32_t SearchMessages(SmartVFS& vfs, xcptref<SmartQuery> query, char const* folderPath,
                                  bool replaceResults);
   static void SearchMessagesThread(MessengerSearchData** data, bool replaceResults);
+  // Stops the searches running on their tasks (each ends as if it had found no more) and waits
+  // for their tasks to end; searches started meanwhile are refused. Before the session goes.
+  static void EndSearches();
 
   // Sends the mail that a dispatched SendThruAltSMTPmessage carries through the member's SMTP
   // server, as the "OutgoingEmail" options say. Mail whose sender is not the member is dropped
@@ -151,8 +154,10 @@ public:
 protected:
   Messenger(SmartManager& db, char const* memberName);
 
+  // `search` (null for none) stops the walk once it is cancelled or ended.
   static uint32_t SearchMsg(SmartVFS& vfs, xcptref<SmartQuery> query, xcptref<SmartVFSFolder> folder,
-                            xcptref<SmartObject> results, xcptref<SmartVFSFolder> resultsFolder);
+                            xcptref<SmartObject> results, xcptref<SmartVFSFolder> resultsFolder,
+                            MessengerSearchData* search);
   static void SearchThread(void* data);
   // Deletes the front; at the library's unloading (and for tests).
   static void DestroyPrimary();

@@ -83,6 +83,7 @@ bool Messenger::IsPrimaryInitialized()
 
 void Messenger::DestroyPrimary()
 {
+  EndSearches();
   std::lock_guard<std::mutex> guard(frontLock());
   if (!frontHolder())
     return;

@@ -14,7 +14,8 @@
 // again, who removes the query and frees the data. When the owner has set cancelled (under the
 // lock, and from then on never touches the data), the task removes the query and frees the
 // data. A walk that fails ends the same way, with the matches
-// found until then.
+// found until then; so does a walk stopped early, once cancelled or at the end
+// (Messenger::EndSearches).
 #include "objects/model/xcptref.h"
 #include "platform/odb/task.h"
 #include "utility/CallBack.h"

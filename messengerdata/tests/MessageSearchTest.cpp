@@ -156,3 +156,31 @@ TEST_F(MessageSearchTest, ASearchWhoseWalkFailsStillEndsWithWhatItFound)
 }
 
 } // namespace
+
+// The end comes while a search walks many messages: once it returns the search has ended (its
+// report is in) and its task touches the session no more; a search started afterwards runs whole.
+TEST_F(MessageSearchTest, TheEndStopsARunningSearchAndWaitsForItsTask)
+{
+  {
+    SmartTransaction filing(session);
+    for (int i = 0; i < 500; ++i)
+      file("Inbox", ("w" + std::to_string(i)).c_str(), "Will copy");
+  }
+  MessengerSearchData* data = searchData(subjectContains("WILL"), nullptr);
+  Messenger::SearchMessagesThread(&data, true);
+  Messenger::EndSearches();
+  EXPECT_EQ(finishedSearches.count(), 1u) << "the end did not wait for the search";
+  EXPECT_LE(data->numFound, 502u);
+  modify(data->query)->shatter();
+  delete data;
+
+  data = searchData(subjectContains("WILL"), nullptr);
+  Messenger::SearchMessagesThread(&data, true);
+  ASSERT_TRUE(waitFor([] { return finishedSearches.count() == 2; }));
+  {
+    critical_section ended(data->lock);
+  }
+  EXPECT_EQ(finishedSearches.all().back(), "502");
+  modify(data->query)->shatter();
+  delete data;
+}

@@ -106,6 +106,8 @@ MessengerSkill::MessengerSkill()
 
 MessengerSkill::~MessengerSkill()
 {
+  // The searches work in the session, which goes after the skill.
+  Messenger::EndSearches();
   Messenger::MnewMessageInInboxFn.nullify();
   UpdateBuddyRequestsMessage::MnumRequestsHaveChangedCBs.removeFor(this);
   VeskserverCommThread::MconnectStatusChangedCBs.removeFor(this);
