@@ -106,7 +106,7 @@ MessengerSkill::MessengerSkill()
 
 MessengerSkill::~MessengerSkill()
 {
-  // The searches work in the session, which goes after the skill.
+  // A skill set made and let go without the program's end (its tests) ends its searches here.
   Messenger::EndSearches();
   Messenger::MnewMessageInInboxFn.nullify();
   UpdateBuddyRequestsMessage::MnumRequestsHaveChangedCBs.removeFor(this);
@@ -229,6 +229,8 @@ void MessengerSkill::handleEvent(Event event, void const*)
         page->refreshViews();
       break;
     case kExiting: {
+      // The searches work in the session, which goes before the skill sets do.
+      Messenger::EndSearches();
       uint32_t const seen = page ? page->mSeenInboxCount.load() : 0;
       bool const allSeen = mInboxCount == seen;
       SmartManager& db = getDB();
