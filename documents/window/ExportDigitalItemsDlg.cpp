@@ -7,6 +7,7 @@
 #include "documents/transfer/TransferWanted.h"
 #include "objects/model/SmartHammer.h"
 #include "objects/model/SmartIterator.h"
+#include "objects/model/SmartManager.h"
 #include "objects/model/SmartObject.h"
 #include "objects/model/SmartTransaction.h"
 #include "objectwidgets/SmartEvent.h"
@@ -22,6 +23,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QStorageInfo>
+
+#include <algorithm>
 
 namespace
 {
@@ -68,6 +72,31 @@ void forEachSubFolder(xcptref<SmartObject> const& folder, Visit const& visit)
     visit(child, name);
   }
 }
+
+// The disk that a path not made yet would lie on: that of its nearest existing folder.
+QStorageInfo diskOf(QString path)
+{
+  while (!path.isEmpty() && !QFileInfo::exists(path) && path != QFileInfo(path).absolutePath())
+    path = QFileInfo(path).absolutePath();
+  return QStorageInfo(path);
+}
+
+QString megabytes(uint64_t bytes)
+{
+  return QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 1);
+}
+
+// The sum of the documents' sizes as the summaries in the snapshot's item lists give them.
+uint64_t sizeOfItems(xcptref<SmartObject> const& folder)
+{
+  uint64_t bytes = 0;
+  if (xcptref<SmartObject> const items = folder->getChildWithName(DigitalFolder::kItems))
+    for (SmartIterator it = items->getIterToFirstAbstractChild(); !it.isNull();)
+      if (xcptref<SmartObject> const item = it.next(nullptr))
+        bytes += item->getUint64(DigitalItem::kSize, 0);
+  forEachSubFolder(folder, [&bytes](xcptref<SmartObject> const& child, XString const&) { bytes += sizeOfItems(child); });
+  return bytes;
+}
 } // namespace
 
 ExportDigitalItemsDlg::ExportDigitalItemsDlg(DigitalFilePath const& path, char const* destination, bool isFolder)
@@ -97,7 +126,9 @@ void ExportDigitalItemsDlg::ExportItem(DigitalFilePath const& path, xcptref<Smar
   if (!ConfirmReplace(destination))
     return;
   auto* const dialog = new ExportDigitalItemsDlg(path, destination, isFolder);
-  dialog->startExport(object);
+  // A refused export has ended its dialog already: it is never shown.
+  if (!dialog->startExport(object))
+    return;
   dialog->setDirection(false);
   dialog->show();
 }
@@ -124,16 +155,21 @@ bool ExportDigitalItemsDlg::ConfirmReplace(char const* destination)
   return removed;
 }
 
-void ExportDigitalItemsDlg::startExport(xcptref<SmartObject> object)
+bool ExportDigitalItemsDlg::startExport(xcptref<SmartObject> object)
 {
   if (mPath.hasItemName()) {
     mItem = object;
     FileFP::RemoveFilename(mText);
     mStatusText->setText(tr("Exporting"));
     mPhase = Exporting;
-    if (!queueDigitalItemOpen())
+    if (!hasRoomFor(mItem ? mItem->getUint64(DigitalItem::kSize, 0) : 0,
+                    LocalName::Safe(mPath.getItemName().getConst()).getConst()))
+      return false;
+    if (!queueDigitalItemOpen()) {
       fail("This item cannot be exported.");
-    return;
+      return false;
+    }
+    return true;
   }
   if (mDirCache) {
     DFileManager::Get().removeCache(mDirCache);
@@ -150,6 +186,7 @@ void ExportDigitalItemsDlg::startExport(xcptref<SmartObject> object)
   showStatus();
   // Registering asks the cache for the whole file once; that answer brings the folder tree.
   DFileManager::Get().addCache(mDirCache);
+  return true;
 }
 
 bool ExportDigitalItemsDlg::event(QEvent* event)
@@ -184,7 +221,6 @@ void ExportDigitalItemsDlg::onFolderTree()
   if (!folders)
     throw XException() << "The folder \"" << mPath.getDigitalPath(false) << "\" is no longer in the digital file.";
   mFolderTree = folders->deepClone(true);
-  createDirectories(mFolderTree, mDestRoot.getConst());
   collectFolders(mFolderTree, DigitalFilePath());
   mPhase = CollectingItems;
   showStatus();
@@ -214,6 +250,10 @@ void ExportDigitalItemsDlg::onItemList()
     return;
   }
   mPhase = Exporting;
+  if (!hasRoomFor(sizeOfItems(mFolderTree), QFileInfo(QString::fromUtf8(mDestRoot.getConst())).fileName().toUtf8().constData()))
+    return;
+  // Made only now that the room is known: a refused export leaves nothing behind.
+  createDirectories(mFolderTree, mDestRoot.getConst());
   collectFolders(mFolderTree, DigitalFilePath());
   setFolderDestination();
   showStatus();
@@ -250,7 +290,6 @@ void ExportDigitalItemsDlg::onItemFetched(xcptref<SmartObject> const& fetched)
 void ExportDigitalItemsDlg::createDirectories(xcptref<SmartObject> const& folder, char const* directory)
 {
   LocalName::CreateFolder(directory);
-  ++mFolderCount;
   forEachSubFolder(folder, [&](xcptref<SmartObject> const& child, XString const& name) {
     createDirectories(child, LocalName::Join(directory, LocalName::Safe(name.getConst()).getConst()).getConst());
   });
@@ -258,9 +297,12 @@ void ExportDigitalItemsDlg::createDirectories(xcptref<SmartObject> const& folder
 
 void ExportDigitalItemsDlg::collectFolders(xcptref<SmartObject> const& folder, DigitalFilePath const& relative)
 {
-  if (relative.getNumFolderNames() == 0)
+  if (relative.getNumFolderNames() == 0) {
     mFolderPaths.clear();
+    mFolderCount = -1;
+  }
   mFolderPaths.addLast(relative);
+  ++mFolderCount;
   forEachSubFolder(folder, [&](xcptref<SmartObject> const& child, XString const& name) {
     DigitalFilePath below(relative);
     below /= name.getConst();
@@ -318,6 +360,34 @@ void ExportDigitalItemsDlg::setFolderDestination()
     rest.removeFirstBranch(&name);
     mText = LocalName::Join(mText.getConst(), LocalName::Safe(name.getConst()).getConst());
   }
+}
+
+bool ExportDigitalItemsDlg::hasRoomFor(uint64_t bytes, char const* name)
+{
+  QStorageInfo const destination = diskOf(QString::fromUtf8(mDirCache ? mDestRoot.getConst() : mText.getConst()));
+  char const* const configuration = SkillSetManager::GetDB().getDBconfigFilePath();
+  QStorageInfo const database =
+      configuration && *configuration ? diskOf(QFileInfo(QString::fromUtf8(configuration)).absolutePath()) : QStorageInfo();
+  bool const oneDisk = database.isValid() && database.rootPath() == destination.rootPath() &&
+                       database.device() == destination.device();
+  struct Need
+  {
+    QStorageInfo const& disk;
+    uint64_t bytes;
+  };
+  for (Need const& need : {Need{destination, oneDisk ? 2 * bytes : bytes}, Need{database, oneDisk ? 0 : bytes}}) {
+    if (!need.disk.isValid() || need.bytes == 0)
+      continue;
+    uint64_t const free = uint64_t(std::max<qint64>(need.disk.bytesAvailable(), 0));
+    if (need.bytes <= free)
+      continue;
+    QString const text = tr("There is not enough room on the disk for the export of %1: it needs %2 MB and %3 MB are "
+                            "free. Nothing was exported.")
+                             .arg(QString::fromUtf8(name), megabytes(need.bytes), megabytes(free));
+    fail(text.toUtf8().constData());
+    return false;
+  }
+  return true;
 }
 
 void ExportDigitalItemsDlg::showStatus()

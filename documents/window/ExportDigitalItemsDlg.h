@@ -42,7 +42,8 @@ public:
   int phase() const { return mPhase; }
 
 protected:
-  void startExport(xcptref<SmartObject> object);
+  // False when the export ended at once (refused, or nothing to fetch).
+  bool startExport(xcptref<SmartObject> object);
 
 private:
   void onFolderTree();
@@ -55,6 +56,9 @@ private:
   void loadNextItemList();
   void exportNextItem();
   void setFolderDestination();
+  // The destination's disk and the local database's, which holds each document on its way, have
+  // room for bytes (twice where they are one disk); else the member is told and the export ends.
+  bool hasRoomFor(uint64_t bytes, char const* name);
   void showStatus();
   // A failure of a step is shown and ends the export; what was written stays.
   void fail(char const* text);

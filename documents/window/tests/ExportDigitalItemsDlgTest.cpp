@@ -13,6 +13,7 @@
 #include "officedata/contacts/Contact.h"
 #include "officedata/documents/DigitalFileAPI.h"
 #include "officedata/documents/DigitalItem.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/TestFolder.h"
 
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStorageInfo>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -308,6 +310,55 @@ TEST_F(ExportDigitalItemsDlgTest, ADocumentGoneFromTheStoreIsReportedAndNothingI
   EXPECT_FALSE(finished(dialogs));
   EXPECT_FALSE(asked.empty());
   EXPECT_TRUE(entriesBelow(target).empty());
+}
+
+TEST_F(ExportDigitalItemsDlgTest, AnExportThatCannotFitOnTheDestinationDiskIsRefusedAndWritesNothing)
+{
+  SmallDisk disk(128 * 1024);
+  if (!disk.mounted())
+    GTEST_SKIP() << disk.why();
+  put("Docs~big.bin", std::string(200000, 'b'));
+  put("Docs~small.txt", "small");
+  put("Top~Inner~big.bin", std::string(200000, 'b'));
+  open();
+  chosenFolder = QString::fromStdString(disk.path());
+  QString const refusal = "There is not enough room on the disk for the export of %1: it needs 0.2 MB and %2 MB are "
+                          "free. Nothing was exported.";
+  // What fits is exported.
+  showFolder("Docs");
+  selectRows({"small.txt"});
+  window->onExportClicked();
+  ASSERT_TRUE(finished(exportDialogs())) << (asked.empty() ? "" : asked.back().text);
+  EXPECT_EQ(contentOf(chosenFolder + "/small.txt"), "small");
+  ASSERT_TRUE(QFile::remove(chosenFolder + "/small.txt"));
+
+  DigitalFileTreeView* const tree = window->getFileTreeView();
+  struct Case
+  {
+    char const* name;
+    bool fromTree;
+  };
+  for (Case const& each : {Case{"big.bin", false}, Case{"Top", true}}) {
+    SCOPED_TRACE(each.name);
+    asked.clear();
+    if (each.fromTree) {
+      tree->clearSelection();
+      tree->setSelected(treeRow("Top"), true);
+      focus(tree);
+    } else {
+      showFolder("Docs");
+      selectRows({"big.bin"});
+    }
+    window->onExportClicked();
+    // A refused document shows no dialog; a folder's ends when its sizes are known.
+    finished(exportDialogs());
+    EXPECT_EQ(std::count(results.begin(), results.end(), int(QDialog::Accepted)), 0);
+    std::vector<std::string> const errors = questionsAsked("Error");
+    ASSERT_EQ(errors.size(), 1u);
+    QString const free = QString::number(double(QStorageInfo(chosenFolder).bytesAvailable()) / (1024.0 * 1024.0), 'f', 1);
+    EXPECT_EQ(errors.front(), refusal.arg(each.name, free).toStdString());
+    EXPECT_TRUE(entriesBelow(chosenFolder).empty());
+  }
 }
 
 TEST_F(ExportDigitalItemsDlgTest, DraggedDocumentsBecomeFilesOnlyWhenATargetAsks)
