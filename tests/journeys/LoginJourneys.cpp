@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTabWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -159,7 +160,9 @@ TEST_F(LoginJourney, AStartWhileTheServiceHangsSaysWhatItWaitsForAndComesUpOnceI
     if (seen)
       return;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-      auto const* const text = widget->isVisible() && widget->objectName() == QLatin1String("StartWaitDlg")
+      // Looked at once the desktop shows it, so that its picture is what the member sees.
+      bool const shown = widget->isVisible() && widget->windowHandle() && widget->windowHandle()->isExposed();
+      auto const* const text = shown && widget->objectName() == QLatin1String("StartWaitDlg")
                                  ? widget->findChild<QLabel*>(QStringLiteral("mWaitText"))
                                  : nullptr;
       if (text && text->text().contains(QStringLiteral("it waits for the service at ") +
