@@ -2,6 +2,10 @@
 // of 2,000 buddies with 200 of them selected (refreshInOutBoard), and the alias list refilled from
 // 1,000 aliases (refreshAliasList), each against a plain QTreeWidget filled with the same rows (and
 // the same rows selected); all offscreen, each fill running until the rows are laid out and painted.
+// Also 100 messages arriving in a shown Inbox of 1,000 and of 10,000 messages, one page event each as
+// the dispatcher announces them: the time of the hundred at the larger size within 12 times that at
+// the smaller, the longest pause of the window's thread under 100 ms, and the heap a row of the table
+// takes within 2 KB.
 #include "bench/BenchMember.h"
 #include "bench/Marlobase2Scratch.h"
 #include "bench/SpeedRatio.h"
@@ -11,7 +15,15 @@
 #include "controls/LegacyListView.h"
 #include "controls/LegacyListViewItem.h"
 #include "messenger/BuddiesListView.h"
+#include "messenger/MessagesPanel.h"
+#include "messenger/MessengerPageEvent.h"
+#include "messenger/MsgListView.h"
 #include "messengerdata/Aliases.h"
+#include "messengerdata/Messenger.h"
+#include "messengerdata/Outbox.h"
+#include "controls/LegacyCustomEvent.h"
+#include "objects/services/SmartVFS.h"
+#include "session/Message.h"
 #include "messengerdata/Buddy.h"
 #include "messengerdata/BuddyStatus.h"
 #include "network/ServerComm.h"
@@ -23,12 +35,19 @@
 #include "utility/XStringList.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -37,6 +56,13 @@ constexpr int kSelectedBuddies = 200;
 constexpr int kAliases = 1000;
 constexpr int kRepetitions = 5;
 char const kMember[] = "bench";
+constexpr int kSmallInbox = 1000;
+constexpr int kLargeInbox = 10000;
+constexpr int kArrivals = 100;
+constexpr int kArrivalRuns = 3;
+constexpr double kSizeRatioGoal = 12;
+constexpr qint64 kPauseGoalMs = 100;
+constexpr double kRowBytesGoal = 2048;
 
 // The skill set reads the program's database.
 class ProgramDatabase : public SkillSetManager
@@ -207,10 +233,192 @@ void FillAliasTree(benchmark::State& state)
   FillTree(state, page().aliasRows, QList<int>());
 }
 
+// The longest time the window's thread went without a tick of a timer running every 2 ms; what runs
+// between calls of skip() (the bench's own filing) is not counted.
+class PauseWatch
+{
+public:
+  PauseWatch()
+  {
+    clock.start();
+    ticker.setInterval(2);
+    QObject::connect(&ticker, &QTimer::timeout, [this] {
+      qint64 const now = clock.elapsed();
+      longest = std::max(longest, now - last);
+      last = now;
+      ++ticks;
+    });
+    ticker.start();
+  }
+  void skip() { last = clock.elapsed(); }
+  // Lets the ticker run until it has ticked once more, so that a pause just ended is counted.
+  void awaitTick()
+  {
+    int const before = ticks;
+    while (ticks == before)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+
+  qint64 longest = 0;
+
+private:
+  QElapsedTimer clock;
+  QTimer ticker;
+  qint64 last = 0;
+  int ticks = 0;
+};
+
+std::string inboxName(char const* prefix, int i)
+{
+  char name[24];
+  std::snprintf(name, sizeof name, "%s%05d", prefix, i);
+  return name;
+}
+
+// Files the messages first to last under the prefix; their times interleave with those of the
+// messages already there, so that arrivals land all over the table, not only at its top.
+void FileInInbox(SmartManager& session, char const* prefix, int first, int last, int spread)
+{
+  SmartVFS& vfs = Outbox::Get().getVFS();
+  for (int start = first; start < last; start += 2000) {
+    SmartTransaction filing(session);
+    for (int i = start; i < std::min(last, start + 2000); ++i) {
+      xcptref<Message> const message(new Message());
+      {
+        xcptref<Message>::WriteAccess const write(message);
+        write->setSender(("member" + std::to_string(i % 977)).c_str());
+        write->setRecipient(kMember);
+        write->setSubject(("Quarterly figures, part " + std::to_string(i)).c_str());
+        write->setValue(Message::kDateTimeSent, uint32_t(1700000000 + (i * 7919 % spread) * 61));
+      }
+      vfs.addItem((std::string(Messenger::kInbox) + "~" + inboxName(prefix, i)).c_str(), message, false, true);
+    }
+  }
+}
+
+MessagesPanel* messagesPanel()
+{
+  return page().page->findChild<MessagesPanel*>();
+}
+
+void ShowFolder(char const* folder)
+{
+  SmartPath path(folder);
+  messagesPanel()->setPath(path, true);
+  messagesPanel()->mMsgTable->viewport()->repaint();
+  QApplication::processEvents();
+}
+
+struct ArrivalRun
+{
+  double seconds = 0;
+  qint64 longestPause = 0;
+};
+
+// 100 messages filed one by one, each announced to the page as the dispatcher announces it, then
+// taken out again.
+ArrivalRun Arrive(int inbox, int run)
+{
+  Page& shown = page();
+  MsgListView* const table = messagesPanel()->mMsgTable;
+  std::string const prefix = "a" + std::to_string(run) + "_";
+  ArrivalRun measured;
+  PauseWatch watch;
+  QElapsedTimer handling;
+  qint64 nanoseconds = 0;
+  for (int i = 0; i < kArrivals; ++i) {
+    FileInInbox(shown.session, prefix.c_str(), i, i + 1, inbox);
+    watch.skip();
+    QCoreApplication::postEvent(shown.page, new LegacyCustomEvent(MessengerPageEvent::NewMessage,
+                                                                  new XString(inboxName(prefix.c_str(), i).c_str())));
+    handling.start();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    nanoseconds += handling.nsecsElapsed();
+    watch.awaitTick();
+  }
+  measured.seconds = double(nanoseconds) / 1e9;
+  measured.longestPause = watch.longest;
+  if (table->childCount() != inbox + kArrivals)
+    measured.seconds = -1;
+  {
+    SmartTransaction removing(shown.session);
+    for (int i = 0; i < kArrivals; ++i)
+      Outbox::Get().getVFS().deleteItem(
+        (std::string(Messenger::kInbox) + "~" + inboxName(prefix.c_str(), i)).c_str());
+  }
+  ShowFolder(Messenger::kInbox);
+  return measured;
+}
+
+// The best of the runs: the least disturbed by whatever else runs on the machine.
+ArrivalRun BestArrivals(int inbox)
+{
+  ArrivalRun best{1e9, 1 << 30};
+  for (int run = 0; run < kArrivalRuns; ++run) {
+    ArrivalRun const measured = Arrive(inbox, run);
+    if (measured.seconds < 0)
+      return measured;
+    best.seconds = std::min(best.seconds, measured.seconds);
+    best.longestPause = std::min(best.longestPause, measured.longestPause);
+  }
+  return best;
+}
+
+// The heap the shown Inbox's rows take, per row.
+double RowBytes(int rows)
+{
+  ShowFolder(Messenger::kSavedMessages);
+  size_t const before = mallinfo2().uordblks;
+  ShowFolder(Messenger::kInbox);
+  size_t const after = mallinfo2().uordblks;
+  if (messagesPanel()->mMsgTable->childCount() != rows)
+    return -1;
+  return (double(after) - double(before)) / rows;
+}
+
+void InboxArrivals(benchmark::State& state)
+{
+  Page& shown = page();
+  shown.tabs->setCurrentWidget(shown.page);
+  shown.page->mTabs->setCurrentWidget(shown.page->mMessagesTab);
+  // Nothing is announced: the bench measures the table, not the pop-up.
+  Messenger::Get().reportAnnounced("zzzz");
+  for (auto _ : state) {
+    FileInInbox(shown.session, "m", 0, kSmallInbox, kSmallInbox);
+    ShowFolder(Messenger::kInbox);
+    ArrivalRun const small = BestArrivals(kSmallInbox);
+    FileInInbox(shown.session, "m", kSmallInbox, kLargeInbox, kLargeInbox);
+    ShowFolder(Messenger::kInbox);
+    ArrivalRun const large = BestArrivals(kLargeInbox);
+    double const rowBytes = RowBytes(kLargeInbox);
+    if (small.seconds < 0 || large.seconds < 0 || rowBytes < 0) {
+      state.SkipWithError("the arrivals did not all join the table");
+      return;
+    }
+    double const ratio = large.seconds / small.seconds;
+    std::printf("inbox arrivals: %d into %d in %.4f s, into %d in %.4f s (ratio %.2f, goal %.0f); longest pause %lld "
+                "ms / %lld ms (goal %lld); %.0f bytes a row (goal %.0f)\n",
+                kArrivals, kSmallInbox, small.seconds, kLargeInbox, large.seconds, ratio, kSizeRatioGoal,
+                static_cast<long long>(small.longestPause), static_cast<long long>(large.longestPause),
+                static_cast<long long>(kPauseGoalMs), rowBytes, kRowBytesGoal);
+    state.counters["ratio"] = ratio;
+    state.counters["pause_ms"] = double(std::max(small.longestPause, large.longestPause));
+    state.counters["row_bytes"] = rowBytes;
+    if (ratio > kSizeRatioGoal)
+      state.SkipWithError("the arrivals into the larger Inbox took more than 12 times as long");
+    else if (std::max(small.longestPause, large.longestPause) >= kPauseGoalMs)
+      state.SkipWithError("the window paused for 100 ms or more");
+    else if (rowBytes > kRowBytesGoal)
+      state.SkipWithError("a row of the table takes more than 2 KB");
+  }
+}
+
 BENCHMARK(RefreshInOutBoard)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(1);
 BENCHMARK(FillBoardTree)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(1);
 BENCHMARK(RefreshAliasList)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(1);
 BENCHMARK(FillAliasTree)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(1);
+BENCHMARK(InboxArrivals)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
 
 int main(int argc, char** argv)

@@ -664,6 +664,35 @@ void LegacyListView::insertItem(LegacyListViewItem* item)
     LegacyListViewItem::place(invisibleRootItem(), 0, item);
 }
 
+void LegacyListView::insertItemInOrder(LegacyListViewItem* item)
+{
+  if (!item || item->node())
+    return;
+  joinHeld();
+  if (m_sortColumn < 0) {
+    insertItem(item);
+    return;
+  }
+  QTreeWidgetItem* const root = invisibleRootItem();
+  enforceSortOrder(root);
+  // Before the first item that does not sort strictly before it: where a stable sort of the item
+  // put first would leave it.
+  int first = 0;
+  int last = root->childCount();
+  while (first < last) {
+    int const middle = first + (last - first) / 2;
+    LegacyListViewItem* const at = legacy(root->child(middle));
+    int const order = at ? at->compare(item, m_sortColumn, m_ascending) : 0;
+    if (m_ascending ? order < 0 : order > 0)
+      first = middle + 1;
+    else
+      last = middle;
+  }
+  LegacyListViewItem::place(root, first, item);
+  // The others kept their order, and the item is in its place.
+  m_rootUnsorted = false;
+}
+
 void LegacyListView::takeItem(LegacyListViewItem* item)
 {
   // A held row taken out belongs to nobody, as a row taken out of the tree.

@@ -99,6 +99,9 @@ public:
   int childCount() const;
   // Makes the item (taken out of wherever it was) the first top-level item.
   virtual void insertItem(LegacyListViewItem* item);
+  // Puts the item among the top-level items where the view's sort order has it, without sorting the
+  // others again: for one row joining many. First, as insertItem, while the view does not sort.
+  void insertItemInOrder(LegacyListViewItem* item);
   // Takes a top-level item out without deleting it.
   virtual void takeItem(LegacyListViewItem* item);
   // Deletes every item.

@@ -335,6 +335,7 @@ struct MessagesListView::MadeRow
   std::unique_ptr<MessagesListViewItem> row;
   xcptref<SmartObject> object;
   QPixmap const* icon = nullptr;
+  XString name;
 };
 
 void MessagesListView::PopulateList(xcptref<SmartObject> collection, MessagesListView* view, SmartPath& folderPath,
@@ -437,7 +438,7 @@ std::optional<MessagesListView::MadeRow> MessagesListView::makeListed(xcptref<Sm
   row->setTime(time);
   row->makeLater(kind);
   // The picture of a row without values until the row is made: rows have one height either way.
-  return MadeRow{std::move(row), std::move(listed.child), &RowIcon(nullptr, kind)};
+  return MadeRow{std::move(row), std::move(listed.child), &RowIcon(nullptr, kind), name};
 }
 
 SmartListViewItem* MessagesListView::addToList(xcptref<SmartObject> object, bool announce, int kind)
@@ -448,7 +449,21 @@ SmartListViewItem* MessagesListView::addToList(xcptref<SmartObject> object, bool
   std::vector<Column> const columns = tableColumns();
   if (columns.empty())
     return nullptr;
-  return placeRow(makeRow(object, values ? &*values : nullptr, kind, columns));
+  return placeRow(makeRow(object, values ? &*values : nullptr, kind, columns), true);
+}
+
+SmartListViewItem* MessagesListView::rowNamed(XString const& name) const
+{
+  auto const found = mRowsByName.constFind(QString::fromUtf8(name.getConst()));
+  if (found == mRowsByName.cend() || !*found || found->get()->listView() != this)
+    return nullptr;
+  return AsSmartRow(found->get());
+}
+
+void MessagesListView::clear()
+{
+  VesklistView::clear();
+  mRowsByName.clear();
 }
 
 MessagesListView::MadeRow MessagesListView::makeRow(xcptref<SmartObject> const& object, RowValues const* values,
@@ -462,7 +477,7 @@ MessagesListView::MadeRow MessagesListView::makeRow(xcptref<SmartObject> const& 
   row->setTime(values ? static_cast<unsigned long>(values->sent().getUTC()) : 0);
   Look look = LookOf(object, values, kind, columns);
   row->setUnseenTexts(std::move(look.texts));
-  return MadeRow{std::move(row), object, look.icon};
+  return MadeRow{std::move(row), object, look.icon, SmartListView::NameOf(object)};
 }
 
 MessagesListView::Look MessagesListView::LookOf(xcptref<SmartObject> const& object, RowValues const* values, int kind,
@@ -489,10 +504,14 @@ MessagesListView::Look MessagesListView::readLook(xcptref<SmartObject> const& ob
   }
 }
 
-SmartListViewItem* MessagesListView::placeRow(MadeRow made)
+SmartListViewItem* MessagesListView::placeRow(MadeRow made, bool inOrder)
 {
   MessagesListViewItem* const row = made.row.release();
-  insertItem(row);
+  if (inOrder)
+    insertItemInOrder(row);
+  else
+    insertItem(row);
+  mRowsByName.insert(QString::fromUtf8(made.name.getConst()), LegacyItemRef(row));
   // After it joined: a picture taller than a line changes how the view lays its rows out.
   row->setPixmap(0, *made.icon);
   setDataForItem(row, std::move(made.object));
@@ -506,7 +525,7 @@ void MessagesListView::placeRows(std::vector<MadeRow>& made)
   bool const byDate = sortColumn >= 0 && sortColumn == MessagesListViewItem::DateColumn(*this);
   if (!byDate) {
     for (MadeRow& row : rows)
-      placeRow(std::move(row));
+      placeRow(std::move(row), false);
     return;
   }
   // Each row goes in first, so the view holds them last made first; its sort is stable. Put in in
@@ -527,7 +546,7 @@ void MessagesListView::placeRows(std::vector<MadeRow>& made)
     return ascending ? a.time < b.time : a.time > b.time;
   });
   for (auto placing = order.rbegin(); placing != order.rend(); ++placing)
-    placeRow(std::move(rows[placing->row]));
+    placeRow(std::move(rows[placing->row]), false);
   // Held by the fill, they join in the order that sort would leave them in.
   heldRowsAreSorted();
 }

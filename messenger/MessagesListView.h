@@ -2,10 +2,12 @@
 // Fills a list view with the messages of one message folder, a row per message, and the row that
 // sorts its date column by time. The message table of the Messages tab derives from this view, so the
 // operations act on it directly.
+#include "controls/LegacyItemRef.h"
 #include "objects/model/SmartObject.h"
 #include "objectwidgets/SmartListViewItem.h"
 #include "skillsdk/VesklistView.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -35,9 +37,13 @@ public:
   MessagesListView(QWidget* parent = nullptr, char const* name = nullptr);
   ~MessagesListView() override;
 
-  // One row for the object: a message, or a recycle-bin entry for kBinEntry. With `announce` the
-  // view paints once, which lets a table that announces painting tell the page its messages were seen.
+  // One row for the object: a message, or a recycle-bin entry for kBinEntry, put where the view's
+  // order has it. With `announce` the view paints once, which lets a table that announces painting
+  // tell the page its messages were seen.
   SmartListViewItem* addToList(xcptref<SmartObject> object, bool announce, int kind);
+  // The row of the object of that name; null when none is listed.
+  SmartListViewItem* rowNamed(XString const& name) const;
+  void clear() override;
   // The text of one cell: "Date", "From", "To", "Subject", "Path" and "Location" read the message;
   // any other title names a value of the object.
   XString getValue(xcptref<SmartObject> object, char const* columnTitle, int kind);
@@ -75,10 +81,15 @@ private:
   // The look of a row whose object is read now, in the view's columns; a message that cannot be
   // read shows no texts.
   Look readLook(xcptref<SmartObject> const& object, int kind) const;
-  SmartListViewItem* placeRow(MadeRow made);
+  // Puts the row in the view: first (a fill sorts its rows itself), or inOrder where the view's sort
+  // order has it.
+  SmartListViewItem* placeRow(MadeRow made, bool inOrder);
   // Places the rows of a fill, in the order the view's first sort leaves them when it sorts by date.
   void placeRows(std::vector<MadeRow>& made);
   std::vector<Column> tableColumns() const;
+  // The rows by their objects' names, so that a row is found without a walk over all of them. A
+  // row deleted on its own leaves a null entry until the view is cleared.
+  QHash<QString, LegacyItemRef> mRowsByName;
   static QPixmap const& RowIcon(RowValues const* values, int kind);
   static QString cellText(Column const& column, xcptref<SmartObject> const& object, RowValues const* values,
                           int kind);

@@ -39,8 +39,6 @@
 #include <QToolBar>
 #include <QWhatsThis>
 
-#include <set>
-#include <string>
 
 namespace
 {
@@ -724,22 +722,19 @@ void MessagesPanel::renameFolder(LegacyListViewItem* row, QString const& text)
 
 // New messages ---------------------------------------------------------------------------------
 
-void MessagesPanel::insertNewMessages()
+void MessagesPanel::insertNewMessages(char const* name)
 {
   if (!showsFolder(Messenger::kInbox))
     return;
-  std::set<std::string> listed;
-  for (LegacyListViewItem* row = mMsgTable->firstChild(); row; row = row->itemBelow())
-    listed.insert(SmartListView::NameOf(SmartListView::ObjectOf(row)).getConst());
-  bool const hadRows = !listed.empty();
-  if (xcptref<SmartVFSFolder> const inbox = Outbox::Get().getVFS().getFolder(Messenger::kInbox))
-    if (xcptref<SmartObject> const items = inbox->getItemsReadOnly()) {
-      XStringList names;
-      items->getChildNames(names);
-      for (uint32_t i = 0; i < names.getLength(); ++i)
-        if (!listed.count(names.getAtIndex(i)))
-          mMsgTable->addToList(items->getChildWithName(names.getAtIndex(i)), true, MessagesListView::kFolderEntry);
-    }
+  bool const hadRows = mMsgTable->firstChild() != nullptr;
+  if (!name) {
+    updateGUI();
+  } else if (!mMsgTable->rowNamed(name)) {
+    xcptref<SmartVFSFolder> const inbox = Outbox::Get().getVFS().getFolder(Messenger::kInbox);
+    xcptref<SmartObject> const items = inbox ? inbox->getItemsReadOnly() : xcptref<SmartObject>();
+    if (xcptref<SmartObject> const message = items ? items->getChildWithName(name) : xcptref<SmartObject>())
+      mMsgTable->addToList(message, true, MessagesListView::kFolderEntry);
+  }
   SmartPath const popUp =
     MsgrSettingsDlg::GetOptionPath(mMemberName.getConst(), MsgrSettingsDlg::kNotification, MsgrSettingsDlg::kPopUp);
   if (hadRows) {
@@ -754,7 +749,6 @@ void MessagesPanel::insertNewMessages()
     if (mReadPanel)
       mReadPanel->updateGUI();
   }
-  updateGUI();
   if (mReadPanel)
     mReadPanel->enableWidgets();
 }

@@ -36,7 +36,10 @@ public:
                 char const* name = nullptr, Qt::WindowFlags flags = Qt::Widget);
   ~MessagesPanel() override;
 
-  void insertNewMessages();
+  // Lists the Inbox message of that name, filed just now, unless it is listed already; the other rows
+  // and the selection stay. Without a name the Inbox is listed again. Nothing while another folder
+  // is shown.
+  void insertNewMessages(char const* name);
   // Refills the table of the shown folder; the rows selected before stay selected.
   void updateGUI();
   void updateToolbar();

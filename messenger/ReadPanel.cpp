@@ -159,20 +159,27 @@ void ReadPanel::updateMessageCounters()
   if (!mMessagesPanel)
     return;
   MsgListView* const list = mMessagesPanel->mMsgTable;
-  unsigned long const count = list->getCount();
+  unsigned long const count = static_cast<unsigned long>(list->childCount());
   if (!count) {
     mMessageCountText->setText(tr("0 of 0"));
     return;
   }
   long position = -1;
   if (mMessage) {
-    long index = 0;
-    for (LegacyListViewItem* row = list->firstChild(); row; row = row->itemBelow(), ++index)
-      if (SmartListView::ObjectOf(row) == xcptref<SmartObject>(mMessage)) {
-        mSelectedRow = row;
-        position = index;
-        break;
-      }
+    // The table is flat (its rows are its top-level items): the row shown is found among them by
+    // address before any of their messages is read.
+    int const shown = mSelectedRow ? list->indexOfTopLevelItem(mSelectedRow) : -1;
+    if (shown >= 0 && SmartListView::ObjectOf(mSelectedRow) == xcptref<SmartObject>(mMessage)) {
+      position = shown;
+    } else {
+      long index = 0;
+      for (LegacyListViewItem* row = list->firstChild(); row; row = row->itemBelow(), ++index)
+        if (SmartListView::ObjectOf(row) == xcptref<SmartObject>(mMessage)) {
+          mSelectedRow = row;
+          position = index;
+          break;
+        }
+    }
   }
   if (position < 0)
     position = std::max(list->getItemIndex(), 0);

@@ -12,17 +12,22 @@ MessageComparator::~MessageComparator() = default;
 
 int MessageComparator::findAnnouncedAfter(xcptref<SmartObject> item, void const*)
 {
-  XString name;
-  uint8_t kind = 0;
-  {
-    xcptref<SmartObject>::ReadAccess const read(item);
-    kind = read->getUint8(Message::kMessageType, Message::kStandardMessage);
-    read->getName(name);
-  }
-  if (kind != Message::kStandardMessage && kind != Message::kQuickSendMessage &&
-      kind != Message::kChatStart)
+  if (!IsAnnouncedKind(item))
     return -1;
-  return SmartMember::CompareElementNames(name, referenceName) > 0 ? 0 : -1;
+  XString name;
+  item->getName(name);
+  return sortsAfter(name.getConst()) ? 0 : -1;
+}
+
+bool MessageComparator::sortsAfter(char const* name) const
+{
+  return SmartMember::CompareElementNames(name, referenceName) > 0;
+}
+
+bool MessageComparator::IsAnnouncedKind(xcptref<SmartObject> const& item)
+{
+  uint8_t const kind = item->getUint8(Message::kMessageType, Message::kStandardMessage);
+  return kind == Message::kStandardMessage || kind == Message::kQuickSendMessage || kind == Message::kChatStart;
 }
 
 int MessageComparator::findDeletedBefore(xcptref<SmartObject> item, void const*)

@@ -20,6 +20,10 @@ public:
   // 0 for mail, a quick-send mail or a chat start (kinds 1, 2 and 4; an item without a kind is
   // mail) whose name sorts after the reference name in element-name order; -1 otherwise.
   int findAnnouncedAfter(xcptref<SmartObject> item, void const* data);
+  // The two halves of that test: the name sorts after the reference name; the item is of a kind
+  // that is announced.
+  bool sortsAfter(char const* name) const;
+  static bool IsAnnouncedKind(xcptref<SmartObject> const& item);
   // 0 for an item deleted (its "DateDeleted", a date-time number) before the reference time;
   // 1 otherwise, and for an item that was never deleted.
   int findDeletedBefore(xcptref<SmartObject> item, void const* data);

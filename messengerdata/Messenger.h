@@ -91,7 +91,8 @@ public:
 
   // Run for every incoming chat message with the Dispatch as argument (the chat router).
   static CallBack MmessageReceivedCB;
-  // Run after a message was filed in the Inbox (the skill set's announcement handler).
+  // Run after a message was filed in the Inbox (the skill set's announcement handler), with the
+  // name it was filed under (a char const*) as argument.
   static CallBack MnewMessageInInboxFn;
 
   // Makes the front (once: a later call does nothing), makes Message::MdeliverInstantMessageFn
@@ -165,6 +166,8 @@ protected:
 private:
   // The path of an option below the messenger options, in the branch given (may be null).
   SmartPath optionPath(char const* branch, char const* key) const;
+  // The stored "LastAnnouncedMessage"; empty when never stored.
+  XString lastAnnounced() const;
 
   SmartManager& db;
   XString memberName;

@@ -159,6 +159,8 @@ void Messenger::DeliverMessage(void const* argument)
   default:
     break;
   }
+  // The name the message is filed under, which the announcement carries.
+  XString filed;
   {
     SmartTransaction filing(db);
     std::unique_ptr<SmartVFS> const vfs = memberMessageVFS(db, dispatch.getMemberName());
@@ -174,8 +176,9 @@ void Messenger::DeliverMessage(void const* argument)
       else
         modify(inbox)->addItem(name, message, true);
     }
+    message->getName(filed);
   }
-  MnewMessageInInboxFn.execute();
+  MnewMessageInInboxFn.execute(filed.getConst());
 }
 
 xcptref<SmartObject> Messenger::getMessage(char const* name) const
@@ -194,10 +197,15 @@ xcptref<SmartObject> Messenger::getMessages() const
   return modify(vfs->getFolder(kInbox))->getItems();
 }
 
-ref<SmartCollector> Messenger::getUnannouncedMessages() const
+XString Messenger::lastAnnounced() const
 {
   xcptref<SmartObject> const last = db.getObject(optionPath(nullptr, kLastAnnouncedMessage));
-  XString const lastName = last ? last->getXString(nullptr, "") : XString();
+  return last ? last->getXString(nullptr, "") : XString();
+}
+
+ref<SmartCollector> Messenger::getUnannouncedMessages() const
+{
+  XString const lastName = lastAnnounced();
   xcptref<SmartObject> const items = getMessages();
   MessageComparator comparator(lastName.getConst());
   ref<SmartCollector> const collector = new SmartCollector(&MessageComparator::FindAnnouncedAfter, &comparator);
@@ -207,10 +215,18 @@ ref<SmartCollector> Messenger::getUnannouncedMessages() const
 
 XString Messenger::getNextUnannounced() const
 {
-  ref<SmartCollector> const collector = getUnannouncedMessages();
-  if (collector.is_nil() || collector->getNumChildren() == 0)
-    return XString();
-  return collector->getChildName(0);
+  XString const lastName = lastAnnounced();
+  MessageComparator const comparator(lastName.getConst());
+  // The first in the Inbox's order that the comparator takes; the names, which the walk has, are
+  // compared before any message is read.
+  xcptref<SmartObject> const items = getMessages();
+  for (SmartIterator it = items->getIterToFirstAbstractChild(); !it.isNull();) {
+    XString name;
+    xcptref<SmartObject> const item = it.next(&name);
+    if (item && comparator.sortsAfter(name.getConst()) && MessageComparator::IsAnnouncedKind(item))
+      return name;
+  }
+  return XString();
 }
 
 void Messenger::getUnannouncedMessageList(XStringList& names)

@@ -314,6 +314,12 @@ public:
   {
     setText(0, QString::number(number));
   }
+  // In no view yet.
+  explicit NumberItem(int number)
+    : LegacyListViewItem(static_cast<LegacyListViewItem*>(nullptr))
+  {
+    setText(0, QString::number(number));
+  }
   int compare(LegacyListViewItem* other, int column, bool ascending) const override
   {
     return text(column).toInt() - other->text(column).toInt();
@@ -336,6 +342,36 @@ TEST_F(LegacyLayer, ItemsSortByTheirOwnComparison)
   parent->sortChildItems(1, true);
   EXPECT_EQ(childTexts(parent), (QStringList{"c", "b", "a"}));
   EXPECT_EQ(view.sortColumn(), -1);
+}
+
+TEST_F(LegacyLayer, AnItemPutInOrderJoinsWhereTheSortHasItAndBeforeItsEquals)
+{
+  struct Case
+  {
+    int column;
+    bool ascending;
+    QStringList expected;
+  };
+  // The new ones are marked; 20 joins a listed 20. While the view does not sort, each goes first.
+  for (Case const& each : {Case{0, true, {"5", "10", "20*", "20", "25*", "30", "40*"}},
+                           Case{0, false, {"40*", "30", "25*", "20*", "20", "10", "5"}},
+                           Case{-1, true, {"20*", "40*", "25*", "5", "10", "20", "30"}}}) {
+    view.clear();
+    view.setSorting(0, true);
+    for (int number : {10, 30, 20, 5})
+      new NumberItem(&view, number);
+    ASSERT_EQ(topTexts(view), (QStringList{"5", "10", "20", "30"}));
+    view.setSorting(each.column, each.ascending);
+    for (int number : {25, 40, 20}) {
+      auto* const item = new NumberItem(number);
+      item->setText(1, "*");
+      view.insertItemInOrder(item);
+    }
+    QStringList shown;
+    for (LegacyListViewItem* row = view.firstChild(); row; row = row->nextSibling())
+      shown << row->text(0) + row->text(1);
+    EXPECT_EQ(shown, each.expected) << each.column << each.ascending;
+  }
 }
 
 TEST_F(LegacyLayer, TheHeaderUnderQtThreesNames)

@@ -14,10 +14,13 @@ namespace {
 
 Heard announcements;
 Heard routed;
+// The names the announcements carried.
+Heard filed;
 
 // The skill set's handler: the next unannounced message, if any, is announced and recorded.
-void announceNext(void const*)
+void announceNext(void const* filedName)
 {
+  filed.note(filedName ? static_cast<char const*>(filedName) : "(none)");
   Messenger& front = Messenger::Get();
   XString const name = front.getNextUnannounced();
   if (name.isEmpty())
@@ -39,6 +42,7 @@ protected:
     MessengerFrontTest::SetUp();
     announcements.things.clear();
     routed.things.clear();
+    filed.things.clear();
     Messenger::MnewMessageInInboxFn.setCallBack(&announceNext, nullptr);
     Messenger::MmessageReceivedCB.setCallBack(&routeChat, nullptr);
   }
@@ -102,6 +106,8 @@ TEST_F(MessengerFrontDeliveryTest, ANameTakenInTheInboxIsFiledApartAndEachMessag
   EXPECT_EQ(apart.rfind("20300101000000_000001_", 0), 0u);
   EXPECT_EQ(names[2], "20300101000000_000009");
   EXPECT_THAT(announcements.all(), ElementsAre("20300101000000_000001", apart));
+  // Each announcement names the message as it was filed, also when handed over again.
+  EXPECT_THAT(filed.all(), ElementsAre("20300101000000_000001", apart, apart, "20300101000000_000009"));
   EXPECT_EQ(std::string(front.getMessage(apart.c_str())->getXString(Message::kSubject).getConst()), "second");
 
   // Unannounced again once the record is set back: kinds 1, 2 and 4 only, in name order.
@@ -111,6 +117,9 @@ TEST_F(MessengerFrontDeliveryTest, ANameTakenInTheInboxIsFiledApartAndEachMessag
   EXPECT_THAT(namesOf(unannounced), ElementsAre("20300101000000_000001", apart));
   front.reportAnnounced("20300101000000_000001");
   EXPECT_EQ(std::string(front.getNextUnannounced().getConst()), apart);
+  // The receipt after it is never announced.
+  front.reportAnnounced(apart.c_str());
+  EXPECT_TRUE(front.getNextUnannounced().isEmpty());
 }
 
 TEST_F(MessengerFrontDeliveryTest, WithoutAnInboxFolderAMessageStaysWithTheDispatcher)

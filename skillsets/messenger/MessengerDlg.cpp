@@ -193,11 +193,13 @@ bool MessengerDlg::event(QEvent* e)
 {
   auto const data = [e] { return static_cast<LegacyCustomEvent*>(e)->data(); };
   switch (int(e->type())) {
-  case MessengerPageEvent::NewMessage:
+  case MessengerPageEvent::NewMessage: {
+    std::unique_ptr<XString> const name(static_cast<XString*>(data()));
     if (mMessagesPanel)
-      mMessagesPanel->insertNewMessages();
+      mMessagesPanel->insertNewMessages(name ? name->getConst() : nullptr);
     mSkill->announceNewMessage();
     break;
+  }
   case MessengerPageEvent::ConnectStatusChanged:
     refreshConnectStatus();
     break;

@@ -399,18 +399,23 @@ void MessengerSkill::checkTrayIcon()
 void MessengerSkill::postToPage(int type, void* data)
 {
   auto* const event = new LegacyCustomEvent(type, data);
-  if (!mPoster.post(event) && type == MessengerPageEvent::BeginChat)
+  if (mPoster.post(event))
+    return;
+  if (type == MessengerPageEvent::BeginChat)
     delete static_cast<MessengerChatRequest*>(data);
+  else if (type == MessengerPageEvent::NewMessage)
+    delete static_cast<XString*>(data);
 }
 
-void MessengerSkill::newMessageInInbox(void const*)
+void MessengerSkill::newMessageInInbox(void const* name)
 {
   if (!mReady)
     return;
   if (!Messenger::Get().getNextUnannounced().isEmpty())
     ++mInboxCount;
   checkTrayIcon();
-  postToPage(MessengerPageEvent::NewMessage);
+  // The page lists the message by its name; without one it lists the Inbox again.
+  postToPage(MessengerPageEvent::NewMessage, name ? new XString(static_cast<char const*>(name)) : nullptr);
 }
 
 void MessengerSkill::messageSent(void const* data)

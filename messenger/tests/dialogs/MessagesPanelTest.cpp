@@ -945,7 +945,7 @@ TEST_F(MessagesPanelTest, NewInboxMessagesJoinTheTableAndTheReadTabFollowsThePop
   file(Messenger::kInbox, "first", "First", 1000);
   show(Messenger::kSavedMessages);
   file(Messenger::kInbox, "elsewhere", "Elsewhere", 2000);
-  panel->insertNewMessages();
+  panel->insertNewMessages("elsewhere");
   EXPECT_TRUE(subjects().empty());
 
   // Into an empty table: the first row is selected and shown.
@@ -958,7 +958,7 @@ TEST_F(MessagesPanelTest, NewInboxMessagesJoinTheTableAndTheReadTabFollowsThePop
   show(Messenger::kInbox);
   ASSERT_TRUE(subjects().empty());
   file(Messenger::kInbox, "arrived", "Arrived", 3000);
-  panel->insertNewMessages();
+  panel->insertNewMessages("arrived");
   EXPECT_THAT(subjects(), testing::ElementsAre("Arrived"));
   ASSERT_TRUE(read->getMessage());
   EXPECT_EQ(std::string(read->getMessage()->getSubject().getConst()), "Arrived");
@@ -967,7 +967,7 @@ TEST_F(MessagesPanelTest, NewInboxMessagesJoinTheTableAndTheReadTabFollowsThePop
   // With rows: the Read tab shows the message again only with "PopUp" on; its counter follows always.
   int seen = postedOfType(MessengerPageEvent::MessagesSeen);
   file(Messenger::kInbox, "later", "Later", 4000);
-  panel->insertNewMessages();
+  panel->insertNewMessages("later");
   EXPECT_EQ(subjects().size(), 2u);
   EXPECT_EQ(postedOfType(MessengerPageEvent::MessagesSeen), seen + 1);
   EXPECT_EQ(read->mMessageCountText->text().toStdString(), "2 of 2");
@@ -977,10 +977,75 @@ TEST_F(MessagesPanelTest, NewInboxMessagesJoinTheTableAndTheReadTabFollowsThePop
   }
   seen = postedOfType(MessengerPageEvent::MessagesSeen);
   file(Messenger::kInbox, "latest", "Latest", 5000);
-  panel->insertNewMessages();
+  panel->insertNewMessages("latest");
   EXPECT_EQ(subjects().size(), 3u);
   EXPECT_EQ(postedOfType(MessengerPageEvent::MessagesSeen), seen);
   EXPECT_EQ(read->mMessageCountText->text().toStdString(), "3 of 3");
+
+  // An announcement that names no message lists the Inbox again.
+  file(Messenger::kInbox, "unnamed", "Unnamed", 6000);
+  panel->insertNewMessages(nullptr);
+  EXPECT_EQ(subjects().size(), 4u);
+}
+
+TEST_F(MessagesPanelTest, ArrivalsJoinWhereTheDateOrderHasThemOnceEachAndTheSelectionStays)
+{
+  for (auto const& [name, sent] : std::vector<std::pair<char const*, uint32_t>>{{"m1", 1000}, {"m3", 3000}, {"m5", 5000}})
+    file(Messenger::kInbox, name, name, sent);
+  show(Messenger::kInbox);
+  ASSERT_THAT(subjects(), testing::ElementsAre("m5", "m3", "m1"));
+  LegacyListViewItem* const selected = rowWithSubject("m3");
+  panel->mMsgTable->clearSelection();
+  panel->mMsgTable->setSelected(selected, true);
+  ASSERT_EQ(std::string(read->getMessage()->getSubject().getConst()), "m3");
+
+  // Newest first: the newest, one between the rows, the oldest, and one as old as a listed row
+  // (it goes before it, as a sort of the table would leave it).
+  struct Arrival
+  {
+    char const* name;
+    uint32_t sent;
+  };
+  for (Arrival const& arrival : {Arrival{"m6", 6000}, Arrival{"m4", 4000}, Arrival{"m0", 10}, Arrival{"m3b", 3000}}) {
+    file(Messenger::kInbox, arrival.name, arrival.name, arrival.sent);
+    panel->insertNewMessages(arrival.name);
+  }
+  EXPECT_THAT(subjects(), testing::ElementsAre("m6", "m5", "m4", "m3b", "m3", "m1", "m0"));
+  // Told twice, or told of a message listed by a refill meanwhile, the table lists it once.
+  panel->insertNewMessages("m6");
+  file(Messenger::kInbox, "m7", "m7", 7000);
+  panel->updateGUI();
+  panel->insertNewMessages("m7");
+  // A name the Inbox does not hold (the message went before its announcement was handled) adds
+  // nothing.
+  panel->insertNewMessages("gone");
+  EXPECT_THAT(subjects(), testing::ElementsAre("m7", "m6", "m5", "m4", "m3b", "m3", "m1", "m0"));
+
+  // The row selected before is selected still, alone, and the Read tab still shows its message and
+  // counts it in its place.
+  std::vector<std::string> selectedSubjects;
+  for (LegacyListViewItem* row = panel->mMsgTable->firstChild(); row; row = row->itemBelow())
+    if (row->isSelected())
+      selectedSubjects.push_back(row->text(3).toStdString());
+  EXPECT_THAT(selectedSubjects, testing::ElementsAre("m3"));
+  EXPECT_EQ(std::string(read->getMessage()->getSubject().getConst()), "m3");
+  EXPECT_EQ(read->mMessageCountText->text().toStdString(), "6 of 8");
+}
+
+TEST_F(MessagesPanelTest, ArrivalsWhileAnotherFolderIsShownAreListedWhenTheInboxIsShown)
+{
+  file(Messenger::kSavedMessages, "kept", "Kept", 1000);
+  show(Messenger::kSavedMessages);
+  panel->mMsgTable->setSelected(panel->mMsgTable->firstChild(), true);
+  file(Messenger::kInbox, "arrived", "Arrived", 2000);
+  panel->insertNewMessages("arrived");
+  EXPECT_THAT(subjects(), testing::ElementsAre("Kept"));
+  EXPECT_TRUE(panel->mMsgTable->firstChild()->isSelected());
+
+  show(Messenger::kInbox);
+  EXPECT_THAT(subjects(), testing::ElementsAre("Arrived"));
+  panel->insertNewMessages("arrived");
+  EXPECT_THAT(subjects(), testing::ElementsAre("Arrived"));
 }
 
 TEST_F(MessagesPanelTest, SelectedMessagesAreFiledBySenderOrIntoTheChosenFolder)
