@@ -320,6 +320,38 @@ void MessagesPanel::updateGUI()
     mReadPanel->setSelectedMessage(mSelectedMessage);
 }
 
+void MessagesPanel::messagesSent()
+{
+  if (mCurrentPath.getDepth() == 0)
+    return;
+  XString const top(mCurrentPath.getBranch(0).getConst());
+  if (top == Messenger::kOutbox || top == Messenger::kSentMessages || top == Messenger::kSavedMessages)
+    updateGUI();
+}
+
+void MessagesPanel::removeRowsFiledElsewhere()
+{
+  xcptref<SmartVFSFolder> const folder = Outbox::Get().getVFS().getFolder(mCurrentPath.getConst());
+  xcptref<SmartObject> const items = folder ? folder->getItemsReadOnly() : xcptref<SmartObject>();
+  mIgnoreSelection = true;
+  for (LegacyListViewItem* row = getFirstSelectedMessage(); row;) {
+    LegacyListViewItem* const next = row->itemBelow();
+    if (row->isSelected() && !(items && items->hasChild(SmartListView::NameOf(SmartListView::ObjectOf(row)).getConst()))) {
+      if (mSelectedMessage == row)
+        mSelectedMessage = nullptr;
+      if (mReadPanel)
+        mReadPanel->setSelectedMessage(nullptr);
+      delete row;
+    }
+    row = next;
+  }
+  mIgnoreSelection = false;
+  LegacyListViewItem* first = getFirstSelectedMessage();
+  if (!first)
+    first = mMsgTable->firstChild();
+  setSelectedMsg(SmartListView::AsSmartRow(first));
+}
+
 bool MessagesPanel::updateMessageList()
 {
   SmartVFS& vfs = Outbox::Get().getVFS();
@@ -772,9 +804,11 @@ void MessagesPanel::saveButtonActivated()
     for (uint32_t i = 0; i < names.getLength(); ++i)
       if (xcptref<Message> const message = MessageOf(selected->getChildWithName(names.getAtIndex(i))))
         newFolder |= outbox.moveToSendersFolder(message, mCurrentPath.getConst());
+    // A new sender's folder reloads the tree, which fills the table again.
     if (newFolder)
       loadDigitalFolders();
-    updateGUI();
+    else
+      removeRowsFiledElsewhere();
   } else {
     XStringList paths;
     for (LegacyListViewItem* row = mMsgTable->firstChild(); row; row = row->itemBelow())
@@ -783,7 +817,7 @@ void MessagesPanel::saveButtonActivated()
     FoldersDlg dialog(outbox.getVFS(), &paths, FoldersDlg::kMoveMessages, nullptr, nullptr, true);
     connect(&dialog, &FoldersDlg::QtReloadFolders, this, &MessagesPanel::loadDigitalFolders);
     if (ModalQuestion::Run(&dialog) == QDialog::Accepted)
-      updateGUI();
+      removeRowsFiledElsewhere();
   }
   enableWidgets();
 }

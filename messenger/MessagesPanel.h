@@ -42,6 +42,9 @@ public:
   void insertNewMessages(char const* name);
   // Refills the table of the shown folder; the rows selected before stay selected.
   void updateGUI();
+  // After a pass of the outbox: refills the table when it shows a folder that sending takes messages
+  // from or files them into (the Outbox, "Sent Messages", "Saved Messages" and its sub-folders).
+  void messagesSent();
   void updateToolbar();
   void openOutboxFolder();
   MsgListView* getMsgFolderTree() const { return mMsgFolderTree; }
@@ -120,6 +123,9 @@ private:
   // Selects the row, scrolls to it and makes it the selected message (null for none).
   void selectAfterRemoval(LegacyListViewItem* row);
   void clearTable();
+  // After messages were filed elsewhere: the selected rows whose messages left the shown folder go,
+  // the others stay; the Read tab gets the first selected row left, else the first row.
+  void removeRowsFiledElsewhere();
   void setFolderIcon(LegacyListViewItem* row, bool open);
   void renameFolder(LegacyListViewItem* row, QString const& text);
   // A question with Yes and No; whether Yes was the answer.

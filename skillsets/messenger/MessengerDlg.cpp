@@ -245,7 +245,7 @@ bool MessengerDlg::event(QEvent* e)
     break;
   case MessengerPageEvent::MessageSent:
     if (mMessagesPanel)
-      mMessagesPanel->updateGUI();
+      mMessagesPanel->messagesSent();
     if (!data())
       notifyUndelivered();
     break;

@@ -7,6 +7,7 @@
 
 #include "assistanthost/StartWizardDlg.h"
 #include "controls/LegacyIconView.h"
+#include "controls/LegacyItemRef.h"
 #include "messenger/ChatWnd.h"
 #include "messenger/FoldersDlg.h"
 #include "messenger/MsgListView.h"
@@ -1048,6 +1049,27 @@ TEST_F(MessagesPanelTest, ArrivalsWhileAnotherFolderIsShownAreListedWhenTheInbox
   EXPECT_THAT(subjects(), testing::ElementsAre("Arrived"));
 }
 
+TEST_F(MessagesPanelTest, APassOfTheOutboxFillsTheTableAgainOnlyForTheFoldersSendingChanges)
+{
+  vfs().createFolder("Saved Messages~bo", nullptr, 0);
+  panel->loadDigitalFolders();
+  struct Case
+  {
+    char const* folder;
+    bool filledAgain;
+  };
+  // A message filed in the shown folder behind the table's back shows whether it was filled again.
+  for (Case const& each : {Case{Messenger::kInbox, false}, Case{Messenger::kSentMessages, true},
+                           Case{"Saved Messages~bo", true}}) {
+    show(each.folder);
+    size_t const listed = subjects().size();
+    file(each.folder, "new", "New", 1000);
+    ASSERT_EQ(std::string(panel->getCurrentPath().getConst()), each.folder);
+    panel->messagesSent();
+    EXPECT_EQ(subjects().size(), listed + (each.filledAgain ? 1 : 0)) << each.folder;
+  }
+}
+
 TEST_F(MessagesPanelTest, SelectedMessagesAreFiledBySenderOrIntoTheChosenFolder)
 {
   file(Messenger::kInbox, "a", "From ann", 1000);
@@ -1070,6 +1092,20 @@ TEST_F(MessagesPanelTest, SelectedMessagesAreFiledBySenderOrIntoTheChosenFolder)
   EXPECT_THAT(itemsIn("Saved Messages~ann"), testing::ElementsAre("a"));
   EXPECT_NE(panel->getMsgFolderTree()->findItemByPath("Saved Messages~ann"), nullptr);
   EXPECT_THAT(subjects(), testing::ElementsAre("Also from ann"));
+
+  // Into a sender's folder that is there already: the filed row goes, the others stay as they were
+  // and the Read tab shows the first of them.
+  file(Messenger::kInbox, "c", "Third from ann", 3000);
+  panel->updateGUI();
+  LegacyItemRef const stays(rowWithSubject("Also from ann"));
+  panel->mMsgTable->clearSelection();
+  panel->mMsgTable->setSelected(rowWithSubject("Third from ann"), true);
+  panel->saveButtonActivated();
+  EXPECT_THAT(itemsIn("Saved Messages~ann"), testing::ElementsAre("a", "c"));
+  EXPECT_THAT(subjects(), testing::ElementsAre("Also from ann"));
+  EXPECT_TRUE(stays);
+  ASSERT_TRUE(read->getMessage());
+  EXPECT_EQ(std::string(read->getMessage()->getSubject().getConst()), "Also from ann");
 
   // Off: the folders dialog moves them where the member chooses.
   {
