@@ -233,7 +233,7 @@ void MessagesPanel::setFolderIcon(LegacyListViewItem* row, bool open)
 void MessagesPanel::setPath(SmartPath& path, bool update)
 {
   mHoldUpdate = !update;
-  setFolderIcon(mSelectedFolder, false);
+  setFolderIcon(mSelectedFolder.get(), false);
   LegacyListViewItem* row = nullptr;
   if (path.getDepth() != 0) {
     row = mMsgFolderTree->findItem(ToQString(path.getBranch(0)), 0);
@@ -260,7 +260,7 @@ LegacyListViewItem* MessagesPanel::getSelectedFolder()
     if (LegacyListViewItem* const first = mMsgFolderTree->firstChild())
       mMsgFolderTree->setSelected(first, true);
   }
-  return mSelectedFolder;
+  return mSelectedFolder.get();
 }
 
 void MessagesPanel::openOutboxFolder()
@@ -276,7 +276,7 @@ void MessagesPanel::msgFolderTreeSelectionChanged(LegacyListViewItem* row)
   if (mIgnoreSelection || mNamingNewFolder || mMsgFolderTree->isDrag())
     return;
   clearTable();
-  setFolderIcon(mSelectedFolder, false);
+  setFolderIcon(mSelectedFolder.get(), false);
   if (mNewFolderPending) {
     mNamingNewFolder = true;
   } else if (row) {
@@ -295,7 +295,7 @@ void MessagesPanel::msgFolderTreeSelectionChanged(LegacyListViewItem* row)
 void MessagesPanel::msgFolderTreeClicked(LegacyListViewItem* row)
 {
   if (!row && !mNamingNewFolder && mSelectedFolder)
-    mMsgFolderTree->setSelected(mSelectedFolder, true);
+    mMsgFolderTree->setSelected(mSelectedFolder.get(), true);
 }
 
 // The table ------------------------------------------------------------------------------------
@@ -595,7 +595,7 @@ void MessagesPanel::deleteSelectedFolder()
     return;
   // The tree would select a neighbour of the row: the first top-level row is taken instead.
   mIgnoreSelection = true;
-  delete mSelectedFolder;
+  delete mSelectedFolder.get();
   mMsgFolderTree->clearSelection();
   mIgnoreSelection = false;
   mSelectedFolder = nullptr;
@@ -704,7 +704,7 @@ void MessagesPanel::createNewFolder(QString text)
   }
   mNamingNewFolder = false;
   mNewFolderPending = false;
-  auto* const row = new SmartListViewItem(static_cast<SmartListViewItem*>(mSelectedFolder));
+  auto* const row = new SmartListViewItem(static_cast<SmartListViewItem*>(mSelectedFolder.get()));
   row->setRenameEnabled(0, false);
   row->setText(0, text);
   row->setPixmap(0, QtMIMEfactory::GetPixmap(QStringLiteral("folder.png")));

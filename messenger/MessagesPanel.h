@@ -6,6 +6,7 @@
 // of sub-folders, to an ".IMX" file outside the database (the object-export text of a small tree of
 // 8-bit value nodes holding the folder's own message objects) and reading such a file back into a
 // folder; and the counts and the question for deleting a folder.
+#include "controls/LegacyItemRef.h"
 #include "messenger/MessagesPanelBase.h"
 
 #include <QMessageBox>
@@ -144,7 +145,8 @@ private:
   bool mNamingNewFolder = false;
   QWidget* mMessengerPage;
   ReadPanel* mReadPanel;
-  LegacyListViewItem* mSelectedFolder = nullptr;
+  // Null once its row goes (a reload of the tree deletes every row).
+  LegacyItemRef mSelectedFolder;
   QMenu* mTrashMenu = nullptr;
   QMenu* mTrashItemMenu = nullptr;
   bool mHoldUpdate = true;

@@ -1031,6 +1031,15 @@ TEST_F(MessagesPanelTest, ArrivalsJoinWhereTheDateOrderHasThemOnceEachAndTheSele
   EXPECT_THAT(selectedSubjects, testing::ElementsAre("m3"));
   EXPECT_EQ(std::string(read->getMessage()->getSubject().getConst()), "m3");
   EXPECT_EQ(read->mMessageCountText->text().toStdString(), "6 of 8");
+
+  // A row deleted on its own no longer counts as listed: a message filed again under its name joins.
+  panel->mMsgTable->clearSelection();
+  panel->mMsgTable->setSelected(rowWithSubject("m7"), true);
+  panel->deleteSelectedMessages();
+  ASSERT_EQ(rowWithSubject("m7"), nullptr);
+  file(Messenger::kInbox, "m7", "m7 again", 7000);
+  panel->insertNewMessages("m7");
+  EXPECT_THAT(subjects(), testing::ElementsAre("m7 again", "m6", "m5", "m4", "m3b", "m3", "m1", "m0"));
 }
 
 TEST_F(MessagesPanelTest, ArrivalsWhileAnotherFolderIsShownAreListedWhenTheInboxIsShown)
@@ -1047,6 +1056,20 @@ TEST_F(MessagesPanelTest, ArrivalsWhileAnotherFolderIsShownAreListedWhenTheInbox
   EXPECT_THAT(subjects(), testing::ElementsAre("Arrived"));
   panel->insertNewMessages("arrived");
   EXPECT_THAT(subjects(), testing::ElementsAre("Arrived"));
+}
+
+TEST_F(MessagesPanelTest, TheShownFolderGoneWithTheTreesRowsLeavesNoRowBehind)
+{
+  show(Messenger::kSavedMessages);
+  ASSERT_NE(panel->getSelectedFolder(), nullptr);
+  // The rows go as a reload of the tree takes them; a click in the empty tree then selects nothing
+  // that went, and asking for the shown folder loads the tree again.
+  panel->getMsgFolderTree()->clear();
+  panel->msgFolderTreeClicked(nullptr);
+  panel->openButtonActivated();
+  LegacyListViewItem* const shown = panel->getSelectedFolder();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown, panel->getMsgFolderTree()->firstChild());
 }
 
 TEST_F(MessagesPanelTest, APassOfTheOutboxFillsTheTableAgainOnlyForTheFoldersSendingChanges)
