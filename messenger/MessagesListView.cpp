@@ -454,7 +454,7 @@ SmartListViewItem* MessagesListView::addToList(xcptref<SmartObject> object, bool
 
 SmartListViewItem* MessagesListView::rowNamed(XString const& name) const
 {
-  auto const found = mRowsByName.constFind(QString::fromUtf8(name.getConst()));
+  auto const found = mRowsByName.constFind(QByteArray(name.getConst()));
   if (found == mRowsByName.cend() || !*found || found->get()->listView() != this)
     return nullptr;
   return AsSmartRow(found->get());
@@ -511,7 +511,7 @@ SmartListViewItem* MessagesListView::placeRow(MadeRow made, bool inOrder)
     insertItemInOrder(row);
   else
     insertItem(row);
-  mRowsByName.insert(QString::fromUtf8(made.name.getConst()), LegacyItemRef(row));
+  mRowsByName.insert(QByteArray(made.name.getConst()), LegacyItemRef(row));
   // After it joined: a picture taller than a line changes how the view lays its rows out.
   row->setPixmap(0, *made.icon);
   setDataForItem(row, std::move(made.object));
@@ -521,6 +521,7 @@ SmartListViewItem* MessagesListView::placeRow(MadeRow made, bool inOrder)
 void MessagesListView::placeRows(std::vector<MadeRow>& made)
 {
   std::vector<MadeRow> rows = std::exchange(made, {});
+  mRowsByName.reserve(mRowsByName.size() + qsizetype(rows.size()));
   int const sortColumn = this->sortColumn();
   bool const byDate = sortColumn >= 0 && sortColumn == MessagesListViewItem::DateColumn(*this);
   if (!byDate) {

@@ -7,6 +7,7 @@
 #include "objectwidgets/SmartListViewItem.h"
 #include "skillsdk/VesklistView.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -89,7 +90,7 @@ private:
   std::vector<Column> tableColumns() const;
   // The rows by their objects' names, so that a row is found without a walk over all of them. A
   // row deleted on its own leaves a null entry until the view is cleared.
-  QHash<QString, LegacyItemRef> mRowsByName;
+  QHash<QByteArray, LegacyItemRef> mRowsByName;
   static QPixmap const& RowIcon(RowValues const* values, int kind);
   static QString cellText(Column const& column, xcptref<SmartObject> const& object, RowValues const* values,
                           int kind);
