@@ -7,12 +7,15 @@
 
 #include "messenger/tests/dialogs/MessengerDialogTestSupport.h"
 
+#include "controls/LegacyItemRef.h"
 #include "controls/LegacyListView.h"
 #include "controls/LegacyListViewItem.h"
 #include "controls/QtComboBox.h"
 #include "messenger/BuddiesListView.h"
 #include "messenger/ChatDlgs.h"
 #include "messenger/EditStatusDlg.h"
+#include "messenger/MessagesPanel.h"
+#include "messenger/MsgListView.h"
 #include "messenger/MessengerPageEvent.h"
 #include "controls/LegacyCustomEvent.h"
 #include "messengerdata/Aliases.h"
@@ -44,8 +47,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <gmock/gmock.h>
+
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -207,6 +213,36 @@ TEST_F(MessengerSkillTest, AMailFetchedByADispatcherThatAnotherSkillSetStartedRe
   page = skill->getDlg();
   ASSERT_TRUE(runEventsUntil([&] { return skill->mInboxCount == 1 && Messenger::Get().getNextUnannounced().isEmpty(); }));
   EXPECT_EQ(page->mTabs->currentWidget(), page->mReadTab);
+}
+
+// Mail fetched while the Inbox is shown joins its table by the name it was filed under, once, and
+// the row selected before stays selected.
+TEST_F(MessengerSkillTest, MailArrivingWhileTheInboxIsShownJoinsItsTableOnceAndKeepsTheSelection)
+{
+  setNotification(MsgrSettingsDlg::kPopUp, false);
+  postOffice.queue("jo", mailFromAnn("First"));
+  start();
+  ASSERT_TRUE(runEventsUntil([&] { return skill->mInboxCount == 1; }));
+  auto* const panel = page->findChild<MessagesPanel*>();
+  ASSERT_NE(panel, nullptr);
+  SmartPath inbox(Messenger::kInbox);
+  panel->setPath(inbox, true);
+  MsgListView* const table = panel->mMsgTable;
+  ASSERT_EQ(table->childCount(), 1);
+  LegacyItemRef const first(table->firstChild());
+  table->setSelected(first.get(), true);
+
+  postOffice.queue("jo", mailFromAnn("Second"));
+  ASSERT_TRUE(runEventsUntil([&] { return skill->mInboxCount == 2 && table->childCount() == 2; }));
+  QApplication::processEvents();
+  std::vector<std::string> subjects;
+  for (LegacyListViewItem* row = table->firstChild(); row; row = row->itemBelow())
+    subjects.push_back(row->text(3).toStdString());
+  std::sort(subjects.begin(), subjects.end());
+  EXPECT_THAT(subjects, testing::ElementsAre("First", "Second"));
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->isSelected());
+  EXPECT_EQ(first->text(3).toStdString(), "First");
 }
 
 // The member's own row on his buddy list carries his status: the one chosen in the dialog shows in
