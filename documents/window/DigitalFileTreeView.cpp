@@ -24,7 +24,10 @@
 #include "skillsdk/SkillSetManager.h"
 #include "workflowdata/client/VedureraZeraruv.h"
 
+#include <QHash>
 #include <QTimer>
+
+#include <vector>
 
 namespace
 {
@@ -307,20 +310,150 @@ void DigitalFileTreeView::fillFrom(xcptref<SmartObject> const& collection, bool 
   });
 }
 
+void DigitalFileTreeView::clear()
+{
+  mListsFolder = false;
+  VesklistView::clear();
+}
+
 void DigitalFileTreeView::updateWithItems(xcptref<SmartObject> items, bool editable)
 {
+  bool const readOnly = !editable;
+  QString const folderPath = getParentFullPath();
+  xcptref<SmartObject> folders;
+  if (mParentItem) {
+    QString const parentPath = getSmartPath(folderPath);
+    xcptref<SmartObject> const parentObject = SmartListView::ObjectOf(mParentItem);
+    if (!isTrashCan(parentPath) && !IsEmailFolder(parentPath) && parentObject)
+      folders = parentObject->getChildWithName(DigitalItem::kFolders);
+  }
+  if (mParentItem && mListsFolder && mListedFolderPath == folderPath && mListedReadOnly == readOnly) {
+    mergeRows(folders, items, readOnly);
+    return;
+  }
   SelectionSaver const saver(*this, true);
   clear();
   if (!mParentItem)
     return;
-  QString const parentPath = getParentSmartPath();
-  xcptref<SmartObject> const parentObject = SmartListView::ObjectOf(mParentItem);
   setColumnHeaders();
-  xcptref<SmartObject> folders;
-  if (!isTrashCan(parentPath) && !IsEmailFolder(parentPath) && parentObject)
-    folders = parentObject->getChildWithName(DigitalItem::kFolders);
   loadListSettings();
-  copyFromToList(folders, items, !editable);
+  copyFromToList(folders, items, readOnly);
+  mListsFolder = true;
+  mListedFolderPath = folderPath;
+  mListedReadOnly = readOnly;
+}
+
+namespace
+{
+// What a row of the flat list is found again by: its object's name, a folder's apart from a
+// document's of the same name.
+QByteArray listedKey(xcptref<SmartObject> const& object, XString const& name)
+{
+  QByteArray key(object->isDerivedFrom(DigitalFolder::GetType()) ? "F" : "D");
+  return key.append(name.getConst(), qsizetype(name.getLength()));
+}
+
+// The row takes the object when it shows it as it is now: a document's or a folder's row by the
+// values it shows, any other (a filed e-mail's, a recycle-bin entry's) by the whole object.
+bool showsStill(DigitalFileListViewItem* row, xcptref<SmartObject> const& object)
+{
+  if (auto* const document = dynamic_cast<DigitalListViewItem*>(row))
+    return document->takeIfShownAlike(object);
+  if (!row->getObjectRef()->isDeepClone(object))
+    return false;
+  row->setObjectRef(object);
+  return true;
+}
+} // namespace
+
+void DigitalFileTreeView::mergeRows(xcptref<SmartObject> const& folders, xcptref<SmartObject> const& items,
+                                    bool readOnly)
+{
+  // Each object listed now, with the row that shows its former state (null for a new one). The
+  // rows of objects no longer listed are deleted first, so that the rows kept stand together.
+  struct Listed
+  {
+    xcptref<SmartObject> object;
+    DigitalFileListViewItem* shown;
+  };
+  std::vector<DigitalFileListViewItem*> rows;
+  rows.reserve(size_t(childCount()));
+  QHash<QByteArray, size_t> byKey;
+  byKey.reserve(childCount());
+  std::vector<LegacyListViewItem*> strangers;
+  for (LegacyListViewItem* row = firstChild(); row; row = row->nextSibling()) {
+    auto* const digitalRow = dynamic_cast<DigitalFileListViewItem*>(row);
+    xcptref<SmartObject> const object = SmartListView::ObjectOf(row);
+    if (!digitalRow || !object) {
+      strangers.push_back(row);
+      continue;
+    }
+    byKey.insert(listedKey(object, SmartListView::NameOf(object)), rows.size());
+    rows.push_back(digitalRow);
+  }
+  qDeleteAll(strangers);
+  std::vector<bool> stays(rows.size(), false);
+  std::vector<Listed> listed;
+  listed.reserve(rows.size());
+  for (xcptref<SmartObject> const& collection : {folders, items}) {
+    if (!collection)
+      continue;
+    XString name;
+    for (SmartIterator it = collection->getIterToFirstAbstractChild(); !it.isNull();) {
+      xcptref<SmartObject> const child = it.next(&name);
+      auto const found = byKey.constFind(listedKey(child, name));
+      DigitalFileListViewItem* shown = nullptr;
+      if (found != byKey.constEnd() && !stays[found.value()]) {
+        stays[found.value()] = true;
+        shown = rows[found.value()];
+      }
+      listed.push_back({child, shown});
+    }
+  }
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (!stays[i])
+      delete rows[i];
+  LegacyListViewItem* previous = nullptr;
+  for (Listed const& each : listed) {
+    DigitalFileListViewItem* row = each.shown;
+    try {
+      if (!row || !showsStill(row, each.object))
+        row = replaceRow(row, each.object, readOnly);
+    } catch (XException const& e) {
+      // As in a fill: an object that makes no row is left out, the others are still listed.
+      console::to_log("A row of the digital file list was left out: %s\n", e.what());
+      delete each.shown;
+      continue;
+    }
+    if (sortColumn() < 0)
+      placeAfter(row, previous);
+    previous = row;
+  }
+}
+
+DigitalFileListViewItem* DigitalFileTreeView::replaceRow(DigitalFileListViewItem* shown,
+                                                         xcptref<SmartObject> const& object, bool readOnly)
+{
+  DigitalFileListViewItem* const made = addToList(object, false, readOnly);
+  if (!shown)
+    return made;
+  if (isSelected(shown))
+    setSelected(made, true);
+  if (currentItem() == shown)
+    setCurrentItem(made);
+  delete shown;
+  return made;
+}
+
+void DigitalFileTreeView::placeAfter(LegacyListViewItem* row, LegacyListViewItem* previous)
+{
+  if (!previous) {
+    if (firstChild() != row)
+      insertItem(row);
+    return;
+  }
+  if (previous->nextSibling() != row)
+    row->moveItem(previous);
 }
 
 // ---- Paths ----
