@@ -261,8 +261,8 @@ private:
   void fillFrom(xcptref<SmartObject> const& collection, bool readOnly);
   // updateWithItems on the folder the list shows: the rows are brought to the folders and items.
   void mergeRows(xcptref<SmartObject> const& folders, xcptref<SmartObject> const& items, bool readOnly);
-  // The row made for an object in the place of the row shown for its former state, which it
-  // deletes; the row keeps the folders' and items' order when the list is not sorted.
+  // The row made for the object in place of the row shown for its former state (null: none), which
+  // it deletes: selected and current as that row was.
   DigitalFileListViewItem* replaceRow(DigitalFileListViewItem* shown, xcptref<SmartObject> const& object,
                                       bool readOnly);
   // Puts the row right after previous (first for null) unless it is there.
