@@ -25,6 +25,7 @@
 #include "workflowdata/client/VedureraZeraruv.h"
 
 #include <QHash>
+#include <QSet>
 #include <QTimer>
 
 #include <vector>
@@ -369,30 +370,25 @@ bool showsStill(DigitalFileListViewItem* row, xcptref<SmartObject> const& object
 void DigitalFileTreeView::mergeRows(xcptref<SmartObject> const& folders, xcptref<SmartObject> const& items,
                                     bool readOnly)
 {
-  // Each object listed now, with the row that shows its former state (null for a new one). The
-  // rows of objects no longer listed are deleted first, so that the rows kept stand together.
+  // The rows shown, top first, and which of them stay; each object listed now with the row that
+  // showed it (kNew for none).
+  constexpr size_t kNew = SIZE_MAX;
   struct Listed
   {
     xcptref<SmartObject> object;
-    DigitalFileListViewItem* shown;
+    size_t shown;
   };
-  std::vector<DigitalFileListViewItem*> rows;
+  std::vector<LegacyListViewItem*> rows;
   rows.reserve(size_t(childCount()));
   QHash<QByteArray, size_t> byKey;
   byKey.reserve(childCount());
-  std::vector<LegacyListViewItem*> strangers;
   for (LegacyListViewItem* row = firstChild(); row; row = row->nextSibling()) {
-    auto* const digitalRow = dynamic_cast<DigitalFileListViewItem*>(row);
     xcptref<SmartObject> const object = SmartListView::ObjectOf(row);
-    if (!digitalRow || !object) {
-      strangers.push_back(row);
-      continue;
-    }
-    byKey.insert(listedKey(object, SmartListView::NameOf(object)), rows.size());
-    rows.push_back(digitalRow);
+    if (dynamic_cast<DigitalFileListViewItem*>(row) && object)
+      byKey.insert(listedKey(object, SmartListView::NameOf(object)), rows.size());
+    rows.push_back(row);
   }
-  qDeleteAll(strangers);
-  std::vector<bool> stays(rows.size(), false);
+  std::vector<bool> claimed(rows.size(), false);
   std::vector<Listed> listed;
   listed.reserve(rows.size());
   for (xcptref<SmartObject> const& collection : {folders, items}) {
@@ -402,58 +398,71 @@ void DigitalFileTreeView::mergeRows(xcptref<SmartObject> const& folders, xcptref
     for (SmartIterator it = collection->getIterToFirstAbstractChild(); !it.isNull();) {
       xcptref<SmartObject> const child = it.next(&name);
       auto const found = byKey.constFind(listedKey(child, name));
-      DigitalFileListViewItem* shown = nullptr;
-      if (found != byKey.constEnd() && !stays[found.value()]) {
-        stays[found.value()] = true;
-        shown = rows[found.value()];
+      size_t shown = kNew;
+      if (found != byKey.constEnd() && !claimed[found.value()]) {
+        claimed[found.value()] = true;
+        shown = found.value();
       }
       listed.push_back({child, shown});
     }
   }
+  // The rows that go: those of objects no longer listed, and those made anew below.
+  QSet<LegacyListViewItem*> going;
   for (size_t i = 0; i < rows.size(); ++i)
-    if (!stays[i])
-      delete rows[i];
+    if (!claimed[i])
+      going.insert(rows[i]);
   LegacyListViewItem* previous = nullptr;
   for (Listed const& each : listed) {
-    DigitalFileListViewItem* row = each.shown;
+    auto* const shown = each.shown == kNew ? nullptr : static_cast<DigitalFileListViewItem*>(rows[each.shown]);
+    DigitalFileListViewItem* row = shown;
     try {
-      if (!row || !showsStill(row, each.object))
-        row = replaceRow(row, each.object, readOnly);
+      if (!shown || !showsStill(shown, each.object))
+        row = addToList(each.object, false, readOnly);
     } catch (XException const& e) {
       // As in a fill: an object that makes no row is left out, the others are still listed.
       console::to_log("A row of the digital file list was left out: %s\n", e.what());
-      delete each.shown;
-      continue;
+      row = nullptr;
     }
+    if (row != shown && shown)
+      going.insert(shown);
+    if (!row)
+      continue;
     if (sortColumn() < 0)
-      placeAfter(row, previous);
+      placeAfter(row, previous, going);
+    // A row made anew is selected and current as the row it replaces was.
+    if (row != shown && shown) {
+      if (isSelected(shown))
+        setSelected(row, true);
+      if (currentItem() == shown)
+        setCurrentItem(row);
+    }
     previous = row;
   }
+  // The last first: a row taken out leaves the rows above it where they were.
+  for (size_t i = rows.size(); i-- > 0;)
+    if (going.contains(rows[i]))
+      delete rows[i];
 }
 
-DigitalFileListViewItem* DigitalFileTreeView::replaceRow(DigitalFileListViewItem* shown,
-                                                         xcptref<SmartObject> const& object, bool readOnly)
+void DigitalFileTreeView::placeAfter(LegacyListViewItem* row, LegacyListViewItem* previous,
+                                     QSet<LegacyListViewItem*> const& going)
 {
-  DigitalFileListViewItem* const made = addToList(object, false, readOnly);
-  if (!shown)
-    return made;
-  if (isSelected(shown))
-    setSelected(made, true);
-  if (currentItem() == shown)
-    setCurrentItem(made);
-  delete shown;
-  return made;
-}
-
-void DigitalFileTreeView::placeAfter(LegacyListViewItem* row, LegacyListViewItem* previous)
-{
-  if (!previous) {
-    if (firstChild() != row)
-      insertItem(row);
+  LegacyListViewItem* next = previous ? previous->nextSibling() : firstChild();
+  while (next && next != row && going.contains(next))
+    next = next->nextSibling();
+  if (next == row)
     return;
-  }
-  if (previous->nextSibling() != row)
+  // Taken out and put in again, the row would lose its selection and its being current.
+  bool const selected = isSelected(row);
+  bool const current = currentItem() == row;
+  if (previous)
     row->moveItem(previous);
+  else
+    insertItem(row);
+  if (selected)
+    setSelected(row, true);
+  if (current)
+    setCurrentItem(row);
 }
 
 // ---- Paths ----

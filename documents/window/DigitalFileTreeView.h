@@ -23,6 +23,7 @@
 
 #include <QPixmap>
 #include <QPoint>
+#include <QSet>
 #include <functional>
 #include <QString>
 #include <QStringList>
@@ -261,12 +262,9 @@ private:
   void fillFrom(xcptref<SmartObject> const& collection, bool readOnly);
   // updateWithItems on the folder the list shows: the rows are brought to the folders and items.
   void mergeRows(xcptref<SmartObject> const& folders, xcptref<SmartObject> const& items, bool readOnly);
-  // The row made for the object in place of the row shown for its former state (null: none), which
-  // it deletes: selected and current as that row was.
-  DigitalFileListViewItem* replaceRow(DigitalFileListViewItem* shown, xcptref<SmartObject> const& object,
-                                      bool readOnly);
-  // Puts the row right after previous (first for null) unless it is there.
-  void placeAfter(LegacyListViewItem* row, LegacyListViewItem* previous);
+  // Puts the row right after previous (first for null) unless only rows that go lie between; the
+  // row stays selected and current if it was.
+  void placeAfter(LegacyListViewItem* row, LegacyListViewItem* previous, QSet<LegacyListViewItem*> const& going);
   // The column-0 texts of the row and its ancestors, top first, joined by "~".
   static QString treePath(LegacyListViewItem* row);
   // A flat list's row below the shown folder's display path.

@@ -1156,7 +1156,21 @@ INSTANTIATE_TEST_SUITE_P(
                                       documentNamed("a.doc", "jo", 10, 1700000000),
                                       documentNamed("b.doc", "jo", 20, 1700000100)});
                },
-               true, {"b.doc"}, {"b.doc"}, {"Old", "a.doc", "b.doc", "c.doc"}}),
+               true, {"b.doc"}, {"b.doc"}, {"Old", "a.doc", "b.doc", "c.doc"}},
+    ListChange{"custom-order-mixed", oldFolder,
+               [] {
+                 xcptref<SmartObject> const items = threeDocuments();
+                 modify(items)->addChild("d.doc", documentNamed("d.doc", "jo", 40, 1700000300));
+                 return items;
+               },
+               oldFolder,
+               [] {
+                 return collectionOf({documentNamed("a.doc", "jo", 10, 1700000000),
+                                      documentNamed("b.doc", "ann", 21, 1700000100),
+                                      documentNamed("bb.doc", "jo", 5, 1700000600),
+                                      documentNamed("d.doc", "jo", 40, 1700000300)});
+               },
+               true, {"b.doc", "d.doc"}, {"b.doc", "d.doc"}, {"Old", "a.doc", "d.doc"}}),
   [](::testing::TestParamInfo<ListChange> const& info) {
     std::string name = info.param.what;
     std::replace(name.begin(), name.end(), '-', '_');
