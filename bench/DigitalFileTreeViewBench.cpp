@@ -2,23 +2,44 @@
 // (their rows made from the objects, sorted by name), and as the folder tree from 5,000 folders in
 // three levels; against a plain QTreeWidget filled with the same texts and pictures, read from the
 // view beforehand. Both offscreen, each fill running until the rows are laid out and painted.
+// Then the document manager window on a folder of 500 and of 5,000 documents: from the click on the
+// folder to its rows shown, and the answers that follow (a document added, renamed, its summary
+// changed, removed), each answer taken by the window as the store's listing comes in; the larger
+// within 12 times the smaller, the window's longest pause under 100 ms, the rows' memory within
+// 2 KB a row.
+#include "bench/BenchMember.h"
 #include "bench/Marlobase2Scratch.h"
 #include "bench/OffscreenBench.h"
 #include "bench/ShownView.h"
+#include "controls/LegacyListViewItem.h"
+#include "documents/window/DigitalFileDlg.h"
 #include "documents/window/DigitalFileTreeView.h"
+#include "objects/model/SmartHammer.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartObject.h"
 #include "objects/model/SmartTransaction.h"
+#include "officedata/contacts/Contact.h"
+#include "officedata/documents/DFileManager.h"
+#include "officedata/documents/DigitalFileMessages.h"
 #include "officedata/documents/DigitalFolder.h"
 #include "officedata/documents/DigitalItem.h"
+#include "session/Dispatch.h"
+#include "session/Dispatcher.h"
 #include "session/MemberProfile.h"
 #include "skillsdk/SkillSetManager.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QTreeWidget>
 
+#include <malloc.h>
+#include <time.h>
+
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -54,7 +75,11 @@ public:
     SmartManager::Initialize();
     session.connect(server.config.c_str(), false, nullptr);
     ProgramDatabase::use(&session);
+    CreateBenchMember(session, "bench");
     MemberProfile::SetMemberName(session, "bench", true);
+    MemberProfile::SetMemberPassword(session, "bench", "bench", false);
+    // The window reads the member's rights from the manager; without an outbox it queues nothing.
+    DFileManager::InitializePrimary(session, "bench", "bench");
     items = xcptref<SmartObject>(new SmartObject());
     for (int i = 0; i < kItems; ++i) {
       xcptref<DigitalItem> const item(new DigitalItem());
@@ -79,7 +104,11 @@ public:
     readRows();
   }
 
-  ~Data() { ProgramDatabase::use(nullptr); }
+  ~Data()
+  {
+    DFileManager::Destroy();
+    ProgramDatabase::use(nullptr);
+  }
 
   static xcptref<SmartObject> folderNamed(char const* name)
   {
@@ -203,9 +232,320 @@ void FillDigitalFileTree(benchmark::State& state)
   state.SetItemsProcessed(int64_t(state.iterations()) * kTop * kMiddle * kBottom);
 }
 
+// The store's answers for the window, by function: the folder tree (the root and the folder "Big")
+// and the listing of "Big" as it stands at each answer.
+class StoreDispatcher : public Dispatcher
+{
+public:
+  explicit StoreDispatcher(SmartManager& db) : Dispatcher(db, "bench", "bench") {}
+
+  void callServerFunction(char const* function, XString& answer) override
+  {
+    bool const folderTree = std::string(function).find("function=getDigitalFileSubFolders") != std::string::npos;
+    answer = folderTree ? folders.c_str() : listing.c_str();
+  }
+
+  std::string folders;
+  std::string listing;
+};
+
+// One listing of the folder: the documents as the store summarises them, in the store's order.
+struct ListedDocument
+{
+  std::string name;
+  uint64_t size;
+  uint32_t modified;
+  bool pdf;
+  int filer;
+};
+
+std::string exportOf(SmartManager& session, xcptref<SmartObject> const& root)
+{
+  XString text;
+  root->exportTo(text);
+  modify(root)->shatter();
+  return text.getConst();
+}
+
+std::string folderTreeExport(SmartManager& session)
+{
+  SmartTransaction making(session);
+  xcptref<SmartObject> const root(new SmartObject());
+  modify(root)->setName("SubFolders");
+  xcptref<SmartObject> const file(new SmartObject());
+  modify(root)->addChild(DigitalItem::kDigitalFileRoot, file);
+  xcptref<SmartObject> const top(new SmartObject());
+  modify(file)->addChild(DigitalItem::kFolders, top);
+  xcptref<SmartObject> const big(new DigitalFolder());
+  modify(top)->addChild("Big", big);
+  modify(big)->addChild(DigitalItem::kFolders, xcptref<SmartObject>(new SmartObject()));
+  return exportOf(session, root);
+}
+
+std::string listingExport(SmartManager& session, std::vector<ListedDocument> const& documents)
+{
+  SmartTransaction making(session);
+  xcptref<SmartObject> const root(new SmartObject());
+  modify(root)->setName("Summaries");
+  xcptref<SmartObject> const list(new SmartObject());
+  modify(root)->addChild(Contact::kDigitalFile, list);
+  modify(root)->addChild("Contacts", xcptref<SmartObject>(new SmartObject()));
+  for (ListedDocument const& document : documents) {
+    xcptref<SmartObject> const item(new DigitalItem());
+    modify(item)->setValue(DigitalItem::kItemName, document.name.c_str());
+    modify(item)->setValue(DigitalItem::kMIMEtype, document.pdf ? "application/pdf" : "application/msword");
+    modify(item)->setValue(DigitalItem::kFiler, ("member" + std::to_string(document.filer)).c_str());
+    modify(item)->setValue(DigitalItem::kSize, document.size);
+    modify(item)->setValue(DigitalItem::kModified, document.modified);
+    modify(list)->addChild(document.name.c_str(), item);
+  }
+  return exportOf(session, root);
+}
+
+// The listings of the folder of count documents: the first answer, then one with a document
+// added, one with a document renamed, one with a document's size changed, one with one removed.
+std::vector<std::string> folderAnswers(SmartManager& session, int count)
+{
+  std::vector<ListedDocument> documents;
+  for (int i = 0; i < count; ++i)
+    documents.push_back({"Letter " + std::to_string((i * 7919) % count) + (i % 3 ? ".doc" : ".pdf"),
+                         uint64_t(i * 37 % 100000), uint32_t(1700000000 + i * 61), i % 3 == 0, i % 97});
+  std::vector<std::string> answers{listingExport(session, documents)};
+  documents.push_back({"Letter added.doc", 12, 1800000000, false, 1});
+  answers.push_back(listingExport(session, documents));
+  documents[size_t(count / 2)].name = "Letter renamed.doc";
+  answers.push_back(listingExport(session, documents));
+  documents[size_t(count / 3)].size += 1000;
+  answers.push_back(listingExport(session, documents));
+  documents.erase(documents.begin() + count / 4);
+  answers.push_back(listingExport(session, documents));
+  return answers;
+}
+
+// The longest time the window's thread went without running its events, from a timer ticking every
+// 2 ms while the window works, and the most processor time the thread spent between two ticks; a wait
+// of the benchmark's own (the store's answer) does not count.
+class PauseWatch
+{
+public:
+  PauseWatch() : lastBusy(threadNanoseconds())
+  {
+    clock.start();
+    ticker.setInterval(2);
+    QObject::connect(&ticker, &QTimer::timeout, [this] { tick(); });
+    ticker.start();
+  }
+
+  void resume()
+  {
+    last = clock.nsecsElapsed();
+    lastBusy = threadNanoseconds();
+  }
+  double longestSeconds() const { return double(longest) / 1e9; }
+  double longestBusySeconds() const { return double(longestBusy) / 1e9; }
+
+private:
+  static qint64 threadNanoseconds()
+  {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+  }
+
+  void tick()
+  {
+    qint64 const now = clock.nsecsElapsed();
+    qint64 const busy = threadNanoseconds();
+    longest = std::max(longest, now - last);
+    longestBusy = std::max(longestBusy, busy - lastBusy);
+    last = now;
+    lastBusy = busy;
+  }
+
+  QElapsedTimer clock;
+  QTimer ticker;
+  qint64 last = 0;
+  qint64 lastBusy;
+  qint64 longest = 0;
+  qint64 longestBusy = 0;
+};
+
+// The window on the member's own file, the folder tree holding the root and "Big".
+class FolderWindow
+{
+public:
+  explicit FolderWindow(SmartManager& session) : dispatcher(session), session(session)
+  {
+    dispatcher.folders = folderTreeExport(session);
+    dispatcher.listing = listingExport(session, {});
+    xcptref<Contact> contact;
+    {
+      SmartTransaction making(session);
+      contact = xcptref<Contact>(new Contact());
+      modify(contact)->setName("c1");
+    }
+    window = std::make_unique<DigitalFileDlg>(QString(), contact, nullptr);
+    QObject::connect(window.get(), &DigitalFileDlg::foldersLoaded, [this] { ++loads; });
+    window->resize(900, 500);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    answer(nullptr);
+  }
+
+  ~FolderWindow()
+  {
+    window.reset();
+    QApplication::processEvents();
+  }
+
+  // The store's change of the file comes in: the window's cache fetches its listing, and the window
+  // takes it. False when the window did not.
+  bool answer(PauseWatch* watch)
+  {
+    int const before = loads;
+    xcptref<UpdateDigitalFileMessage> message;
+    {
+      SmartTransaction making(session);
+      message = xcptref<UpdateDigitalFileMessage>(new UpdateDigitalFileMessage());
+      modify(message)->setContactID("c1");
+      modify(message)->setFoldersChanged(true);
+    }
+    Dispatch const dispatch("UpdateDigitalFile", xcptref<Message>(message), dispatcher, session);
+    // As the dispatcher hands the message to the digital-file manager on its task.
+    UpdateDigitalFileMessage::MdigitalFileChangedCB.execute(&dispatch);
+    if (watch)
+      watch->resume();
+    QElapsedTimer waited;
+    waited.start();
+    while (loads == before && waited.elapsed() < 600000)
+      QApplication::processEvents(QEventLoop::AllEvents, 5);
+    window->getFileListView()->viewport()->repaint();
+    QApplication::processEvents();
+    return loads > before;
+  }
+
+  // The member clicks the folder "Big" in the tree.
+  void clickBig()
+  {
+    DigitalFileTreeView* const tree = window->getFileTreeView();
+    LegacyListViewItem* const big = tree->firstChild() ? tree->firstChild()->firstChild() : nullptr;
+    if (!big)
+      return;
+    tree->setSelected(big, true);
+    tree->setCurrentItem(big);
+    QApplication::processEvents();
+  }
+
+  int rows() const { return window->getFileListView()->childCount(); }
+
+  StoreDispatcher dispatcher;
+  SmartManager& session;
+  std::unique_ptr<DigitalFileDlg> window;
+  int loads = 0;
+};
+
+// Milliseconds a replaced listing may take to be broken up in the background.
+constexpr uint32_t kBreakUpWait = 60000;
+
+// What one run of the window on a folder measured.
+struct FolderRun
+{
+  double seconds = 0;
+  double longestPause = 0;
+  double longestBusy = 0;
+  double bytesPerRow = 0;
+  bool complete = false;
+};
+
+// From the click on the folder to its rows shown and every answer after it taken; timed for the
+// benchmark's state when one is given.
+FolderRun runFolder(benchmark::State* timed, int count, std::vector<std::string> const& answers)
+{
+  auto window = std::make_unique<FolderWindow>(gData->session);
+  FolderRun run;
+  PauseWatch watch;
+  QElapsedTimer clock;
+  if (timed)
+    timed->ResumeTiming();
+  clock.start();
+  window->clickBig();
+  run.complete = true;
+  for (size_t i = 0; i < answers.size() && run.complete; ++i) {
+    window->dispatcher.listing = answers[i];
+    run.complete = window->answer(&watch);
+  }
+  run.seconds = double(clock.nsecsElapsed()) / 1e9;
+  if (timed)
+    timed->PauseTiming();
+  run.complete = run.complete && window->rows() == count;
+  // What the rows hold: the heap they free when the list lets them go (the replaced listings
+  // broken up before each look).
+  SmartHammer::WaitForBackgroundRemovals(kBreakUpWait);
+  size_t const heapWithRows = mallinfo2().uordblks;
+  window->window->getFileListView()->clear();
+  SmartHammer::WaitForBackgroundRemovals(kBreakUpWait);
+  run.bytesPerRow = (double(heapWithRows) - double(mallinfo2().uordblks)) / count;
+  run.longestPause = watch.longestSeconds();
+  run.longestBusy = watch.longestBusySeconds();
+  return run;
+}
+
+constexpr int kSmallFolder = 500;
+constexpr double kMostTimesSmall = 12;
+constexpr double kLongestPause = 0.1;
+constexpr double kMostBytesPerRow = 2048;
+
+// Each iteration runs the folder and, for the larger one, the smaller beside it; the goals hold for
+// the least disturbed of the iterations (the shortest time and pause, as the speed ratios take the
+// best time), so that a slow spell of the shared machine is not taken for the window's.
+void FolderShownWithAnswers(benchmark::State& state)
+{
+  int const count = int(state.range(0));
+  std::vector<std::string> const answers = folderAnswers(gData->session, count);
+  std::vector<std::string> const smallAnswers = folderAnswers(gData->session, kSmallFolder);
+  FolderRun best;
+  best.seconds = best.longestPause = best.longestBusy = best.bytesPerRow = 1e9;
+  double smallSeconds = 1e9;
+  bool complete = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    FolderRun const run = runFolder(&state, count, answers);
+    complete = complete && run.complete;
+    best.seconds = std::min(best.seconds, run.seconds);
+    best.longestPause = std::min(best.longestPause, run.longestPause);
+    best.longestBusy = std::min(best.longestBusy, run.longestBusy);
+    best.bytesPerRow = std::min(best.bytesPerRow, run.bytesPerRow);
+    if (run.complete && count > kSmallFolder)
+      smallSeconds = std::min(smallSeconds, runFolder(nullptr, kSmallFolder, smallAnswers).seconds);
+    state.ResumeTiming();
+  }
+  double const times = count > kSmallFolder ? best.seconds / smallSeconds : 1;
+  state.counters["longest_pause_ms"] = best.longestPause * 1000;
+  state.counters["longest_busy_ms"] = best.longestBusy * 1000;
+  state.counters["bytes_per_row"] = best.bytesPerRow;
+  state.counters["times_small"] = times;
+  state.SetItemsProcessed(int64_t(state.iterations()) * count);
+  std::string failure;
+  if (!complete)
+    failure = "the folder's rows were not all shown";
+  else if (best.longestPause >= kLongestPause)
+    failure = "the window paused " + std::to_string(int(best.longestPause * 1000)) + " ms";
+  else if (best.bytesPerRow > kMostBytesPerRow)
+    failure = "a row took " + std::to_string(int(best.bytesPerRow)) + " bytes";
+  else if (times > kMostTimesSmall)
+    failure = "the folder took " + std::to_string(times) + " times as long as one of " + std::to_string(kSmallFolder);
+  if (!failure.empty()) {
+    failure += " (best " + std::to_string(best.seconds) + " s, " + std::to_string(times) + " times the small folder's, " +
+               std::to_string(int(best.bytesPerRow)) + " bytes a row, longest pause " +
+               std::to_string(int(best.longestPause * 1000)) + " ms)";
+    state.SkipWithError(failure.c_str());
+  }
+}
+
 BENCHMARK(FillDigitalFileList)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(1);
 BENCHMARK(FillQTreeWidget)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(1);
 BENCHMARK(FillDigitalFileTree)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(1);
+BENCHMARK(FolderShownWithAnswers)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(kRepetitions);
 } // namespace
 
 int main(int argc, char** argv)
@@ -213,5 +553,7 @@ int main(int argc, char** argv)
   return RunOffscreenAndCompare(
     argc, argv, gData,
     {{"DigitalFileTreeView list fill of 50,000 items against QTreeWidget (>= 0.5)",
-      "FillDigitalFileList", "FillQTreeWidget"}});
+      "FillDigitalFileList", "FillQTreeWidget"},
+     {"folder of 5,000 shown with its answers against 500 (>= 0.083)", "FolderShownWithAnswers/5000",
+      "FolderShownWithAnswers/500"}});
 }

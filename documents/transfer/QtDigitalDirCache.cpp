@@ -45,13 +45,12 @@ void cacheMatchSummary(char const*, xcptref<SmartObject> child, void const* data
     search->found = child;
 }
 
-// The pending tree replaces the shown one, whose old branch goes away at once.
-void cacheAdopt(xcptref<SmartObject>& shown, xcptref<SmartObject>& pending)
+// The pending tree replaces the shown one, whose old branch goes to replaced.
+void cacheAdopt(xcptref<SmartObject>& shown, xcptref<SmartObject>& pending, xcptref<SmartObject>& replaced)
 {
   if (pending.isNull())
     return;
-  if (!shown.isNull())
-    SmartHammer::ShatterInstantly(shown);
+  replaced = shown;
   shown = pending;
   pending = xcptref<SmartObject>();
 }
@@ -101,13 +100,27 @@ bool QtDigitalDirCache::updateFor(Dispatcher& dispatcher, char const* contactID,
   return true;
 }
 
-void QtDigitalDirCache::takeUpdate()
+QtDigitalDirCache::Replaced::Replaced(Replaced&& other) noexcept
+  : mFolders(std::move(other.mFolders)), mItems(std::move(other.mItems))
 {
+}
+
+QtDigitalDirCache::Replaced::~Replaced()
+{
+  for (xcptref<SmartObject> const& tree : {mFolders, mItems})
+    if (!tree.isNull())
+      SmartHammer::ShatterInstantly(tree);
+}
+
+QtDigitalDirCache::Replaced QtDigitalDirCache::takeUpdate()
+{
+  Replaced replaced;
   critical_section const guard(mLock);
-  cacheAdopt(mFolders, mPendingFolders);
+  cacheAdopt(mFolders, mPendingFolders, replaced.mFolders);
   if (!mPendingItems.isNull())
     mItemsPath = mPendingItemsPath;
-  cacheAdopt(mItems, mPendingItems);
+  cacheAdopt(mItems, mPendingItems, replaced.mItems);
+  return replaced;
 }
 
 bool QtDigitalDirCache::listsCurrentPath() const

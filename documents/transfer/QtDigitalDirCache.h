@@ -21,8 +21,26 @@ public:
   // reaches the window as an error.
   bool updateFor(Dispatcher& dispatcher, char const* contactID, bool foldersChanged) override;
 
-  // On the GUI thread: the pending trees, where there are any, replace the shown ones.
-  void takeUpdate();
+  // The trees an update replaced: whole while this lives, so that the views that showed them still
+  // read their rows' objects as they take the new ones; broken up when it goes.
+  class Replaced
+  {
+  public:
+    Replaced() = default;
+    Replaced(Replaced&& other) noexcept;
+    Replaced& operator=(Replaced&&) = delete;
+    Replaced(Replaced const&) = delete;
+    ~Replaced();
+
+  private:
+    friend class QtDigitalDirCache;
+    xcptref<SmartObject> mFolders;
+    xcptref<SmartObject> mItems;
+  };
+
+  // On the GUI thread: the pending trees, where there are any, replace the shown ones, which are
+  // broken up once the result goes (at once when it is not kept).
+  Replaced takeUpdate();
   // The shown folder tree's top folder; null before the first update.
   xcptref<SmartObject> getFolders();
   // The shown item list's digital-file branch, or the list itself when it has none.

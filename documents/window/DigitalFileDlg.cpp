@@ -489,7 +489,8 @@ void DigitalFileDlg::updateLists()
 void DigitalFileDlg::updateListsFromCache()
 {
   SmartTransaction reading(db());
-  mDirCache->takeUpdate();
+  // The rows shown still find their objects while the views take the new ones in their place.
+  QtDigitalDirCache::Replaced const replaced = mDirCache->takeUpdate();
   DigitalFileListViewItem::MactiveCache = mDirCache;
   DigitalFileListViewItem::MnameFormat = MemberProfile::GetNameFormat(db(), memberName());
   try {

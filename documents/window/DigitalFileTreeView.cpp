@@ -24,7 +24,11 @@
 #include "skillsdk/SkillSetManager.h"
 #include "workflowdata/client/VedureraZeraruv.h"
 
+#include <QHash>
+#include <QSet>
 #include <QTimer>
+
+#include <vector>
 
 namespace
 {
@@ -307,20 +311,158 @@ void DigitalFileTreeView::fillFrom(xcptref<SmartObject> const& collection, bool 
   });
 }
 
+void DigitalFileTreeView::clear()
+{
+  mListsFolder = false;
+  VesklistView::clear();
+}
+
 void DigitalFileTreeView::updateWithItems(xcptref<SmartObject> items, bool editable)
 {
+  bool const readOnly = !editable;
+  QString const folderPath = getParentFullPath();
+  xcptref<SmartObject> folders;
+  if (mParentItem) {
+    QString const parentPath = getSmartPath(folderPath);
+    xcptref<SmartObject> const parentObject = SmartListView::ObjectOf(mParentItem);
+    if (!isTrashCan(parentPath) && !IsEmailFolder(parentPath) && parentObject)
+      folders = parentObject->getChildWithName(DigitalItem::kFolders);
+  }
+  if (mParentItem && mListsFolder && mListedFolderPath == folderPath && mListedReadOnly == readOnly) {
+    mergeRows(folders, items, readOnly);
+    return;
+  }
   SelectionSaver const saver(*this, true);
   clear();
   if (!mParentItem)
     return;
-  QString const parentPath = getParentSmartPath();
-  xcptref<SmartObject> const parentObject = SmartListView::ObjectOf(mParentItem);
   setColumnHeaders();
-  xcptref<SmartObject> folders;
-  if (!isTrashCan(parentPath) && !IsEmailFolder(parentPath) && parentObject)
-    folders = parentObject->getChildWithName(DigitalItem::kFolders);
   loadListSettings();
-  copyFromToList(folders, items, !editable);
+  copyFromToList(folders, items, readOnly);
+  mListsFolder = true;
+  mListedFolderPath = folderPath;
+  mListedReadOnly = readOnly;
+}
+
+namespace
+{
+// What a row of the flat list is found again by: its object's name, a folder's apart from a
+// document's of the same name.
+QByteArray listedKey(xcptref<SmartObject> const& object, XString const& name)
+{
+  QByteArray key(object->isDerivedFrom(DigitalFolder::GetType()) ? "F" : "D");
+  return key.append(name.getConst(), qsizetype(name.getLength()));
+}
+
+// The row takes the object when it shows it as it is now: a document's or a folder's row by the
+// values it shows, any other (a filed e-mail's, a recycle-bin entry's) by the whole object.
+bool showsStill(DigitalFileListViewItem* row, xcptref<SmartObject> const& object)
+{
+  if (auto* const document = dynamic_cast<DigitalListViewItem*>(row))
+    return document->takeIfShownAlike(object);
+  if (!row->getObjectRef()->isDeepClone(object))
+    return false;
+  row->setObjectRef(object);
+  return true;
+}
+} // namespace
+
+void DigitalFileTreeView::mergeRows(xcptref<SmartObject> const& folders, xcptref<SmartObject> const& items,
+                                    bool readOnly)
+{
+  // The rows shown, top first, and which of them stay; each object listed now with the row that
+  // showed it (kNew for none).
+  constexpr size_t kNew = SIZE_MAX;
+  struct Listed
+  {
+    xcptref<SmartObject> object;
+    size_t shown;
+  };
+  std::vector<LegacyListViewItem*> rows;
+  rows.reserve(size_t(childCount()));
+  QHash<QByteArray, size_t> byKey;
+  byKey.reserve(childCount());
+  for (LegacyListViewItem* row = firstChild(); row; row = row->nextSibling()) {
+    xcptref<SmartObject> const object = SmartListView::ObjectOf(row);
+    if (dynamic_cast<DigitalFileListViewItem*>(row) && object)
+      byKey.insert(listedKey(object, SmartListView::NameOf(object)), rows.size());
+    rows.push_back(row);
+  }
+  std::vector<bool> claimed(rows.size(), false);
+  std::vector<Listed> listed;
+  listed.reserve(rows.size());
+  for (xcptref<SmartObject> const& collection : {folders, items}) {
+    if (!collection)
+      continue;
+    XString name;
+    for (SmartIterator it = collection->getIterToFirstAbstractChild(); !it.isNull();) {
+      xcptref<SmartObject> const child = it.next(&name);
+      auto const found = byKey.constFind(listedKey(child, name));
+      size_t shown = kNew;
+      if (found != byKey.constEnd() && !claimed[found.value()]) {
+        claimed[found.value()] = true;
+        shown = found.value();
+      }
+      listed.push_back({child, shown});
+    }
+  }
+  // The rows that go: those of objects no longer listed, and those made anew below.
+  QSet<LegacyListViewItem*> going;
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (!claimed[i])
+      going.insert(rows[i]);
+  LegacyListViewItem* previous = nullptr;
+  for (Listed const& each : listed) {
+    auto* const shown = each.shown == kNew ? nullptr : static_cast<DigitalFileListViewItem*>(rows[each.shown]);
+    DigitalFileListViewItem* row = shown;
+    try {
+      if (!shown || !showsStill(shown, each.object))
+        row = addToList(each.object, false, readOnly);
+    } catch (XException const& e) {
+      // As in a fill: an object that makes no row is left out, the others are still listed.
+      console::to_log("A row of the digital file list was left out: %s\n", e.what());
+      row = nullptr;
+    }
+    if (row != shown && shown)
+      going.insert(shown);
+    if (!row)
+      continue;
+    if (sortColumn() < 0)
+      placeAfter(row, previous, going);
+    // A row made anew is selected and current as the row it replaces was.
+    if (row != shown && shown) {
+      if (isSelected(shown))
+        setSelected(row, true);
+      if (currentItem() == shown)
+        setCurrentItem(row);
+    }
+    previous = row;
+  }
+  // The last first: a row taken out leaves the rows above it where they were.
+  for (size_t i = rows.size(); i-- > 0;)
+    if (going.contains(rows[i]))
+      delete rows[i];
+}
+
+void DigitalFileTreeView::placeAfter(LegacyListViewItem* row, LegacyListViewItem* previous,
+                                     QSet<LegacyListViewItem*> const& going)
+{
+  LegacyListViewItem* next = previous ? previous->nextSibling() : firstChild();
+  while (next && next != row && going.contains(next))
+    next = next->nextSibling();
+  if (next == row)
+    return;
+  // Taken out and put in again, the row would lose its selection and its being current.
+  bool const selected = isSelected(row);
+  bool const current = currentItem() == row;
+  if (previous)
+    row->moveItem(previous);
+  else
+    insertItem(row);
+  if (selected)
+    setSelected(row, true);
+  if (current)
+    setCurrentItem(row);
 }
 
 // ---- Paths ----

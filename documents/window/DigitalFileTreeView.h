@@ -23,6 +23,7 @@
 
 #include <QPixmap>
 #include <QPoint>
+#include <QSet>
 #include <functional>
 #include <QString>
 #include <QStringList>
@@ -102,9 +103,13 @@ public:
   void copyFromToList(xcptref<SmartObject> collection, bool readOnly);
   // The same for folders and then items (each when not null); the columns stop growing always.
   void copyFromToList(xcptref<SmartObject> folders, xcptref<SmartObject> items, bool readOnly);
-  // Refills the flat list with the parent row's sub-folders and the items, keeping the selected
-  // and open rows.
+  // Shows the parent row's sub-folders and the items in the flat list, keeping the selected and
+  // open rows. When the list shows that folder already, only the rows that changed are made again:
+  // a row whose object is new or no longer the same is made anew in its old row's place (selected
+  // and current as that row was), a row whose object is gone goes, the others stay as they are.
   void updateWithItems(xcptref<SmartObject> items, bool editable);
+  // Deletes every row; the list no longer shows a folder's items.
+  void clear() override;
   // Makes a row of the flat list that was filled to be made later (DigitalListViewItem::makeLater):
   // its values and texts, then its icon and rename rule, as a row made at once gets them. A row
   // whose object cannot be read then keeps empty texts (the failure goes to the log).
@@ -255,6 +260,11 @@ protected:
 private:
   // Adds the collection's rows: its children to the flat list, itself as the tree's root row.
   void fillFrom(xcptref<SmartObject> const& collection, bool readOnly);
+  // updateWithItems on the folder the list shows: the rows are brought to the folders and items.
+  void mergeRows(xcptref<SmartObject> const& folders, xcptref<SmartObject> const& items, bool readOnly);
+  // Puts the row right after previous (first for null) unless only rows that go lie between; the
+  // row stays selected and current if it was.
+  void placeAfter(LegacyListViewItem* row, LegacyListViewItem* previous, QSet<LegacyListViewItem*> const& going);
   // The column-0 texts of the row and its ancestors, top first, joined by "~".
   static QString treePath(LegacyListViewItem* row);
   // A flat list's row below the shown folder's display path.
@@ -313,4 +323,9 @@ private:
   LegacyListViewItem* mIndicatorAfter = nullptr;
   bool mOverFolder = true;
   SortOrder mSortOrder = SortAscending;
+  // The flat list shows the items of the folder of this display path (updateWithItems), with the
+  // rename rule of mListedReadOnly; false once it was emptied or filled otherwise.
+  bool mListsFolder = false;
+  QString mListedFolderPath;
+  bool mListedReadOnly = false;
 };

@@ -102,6 +102,47 @@ void DigitalListViewItem::makeUnseen()
   setUnseenTexts(shownTexts());
 }
 
+bool DigitalListViewItem::takeIfShownAlike(xcptref<SmartObject> const& object)
+{
+  bool const made = !(mLater & kUnmade);
+  if (made) {
+    // Its icon was made from its own object's facts.
+    IconFacts const shown = IconFacts::Read(getObjectRef());
+    IconFacts const coming = IconFacts::Read(object);
+    if (shown.digitalItem != coming.digitalItem || shown.mimeType != coming.mimeType || shown.shared != coming.shared)
+      return false;
+  }
+  // The object's kind chose the row's class.
+  if (IsContactItem(object) != listsContact())
+    return false;
+  XString const name = mItemName;
+  XString const filer = mFiler;
+  XString const location = mOriginalLocation;
+  int64_t const modified = mModified.getUTC();
+  uint64_t const size = mSize;
+  bool const incomplete = mIncomplete;
+  if (made) {
+    for (int column = 0; column < kReadColumns; ++column)
+      readColumn(object, column);
+  } else {
+    // It holds no more: the rest is read from the object it is made from.
+    if (mKeyColumn >= 0)
+      readColumn(object, ReadColumnOf(mKeyColumn));
+    if (mLater & kFilerRead)
+      readColumn(object, 3);
+  }
+  bool const alike = name == mItemName && filer == mFiler && location == mOriginalLocation &&
+                     modified == mModified.getUTC() && size == mSize && incomplete == mIncomplete;
+  if (alike)
+    setObjectRef(object);
+  return alike;
+}
+
+bool DigitalListViewItem::listsContact() const
+{
+  return false;
+}
+
 int DigitalListViewItem::ReadColumnOf(int column)
 {
   return column > 4 ? 3 : column;

@@ -42,6 +42,11 @@ public:
   // Reads the values makeLater left and sets the texts of a row it filled, without telling the view
   // (which has seen none of them); throws as createFor does, the texts left empty.
   void makeUnseen();
+  // The row takes the object in place of its own when it would show it as it shows its own: the
+  // same kind and icon, and the same values (a row still to be made compares those it holds, the
+  // value it sorts by and the filer, and reads the others from the object when it is made). False
+  // otherwise, the row then the caller's to make anew.
+  bool takeIfShownAlike(xcptref<SmartObject> const& object);
   // The document's icon, its file type taken from the name that createFor read.
   QPixmap iconFrom(IconFacts const& facts) const override;
   int compare(LegacyListViewItem* other, int column, bool ascending) const override;
@@ -54,6 +59,8 @@ public:
 
 protected:
   SortGroup sortGroup() const override;
+  // The row's class is that of a contact linked into the file.
+  virtual bool listsContact() const;
   // Copies the value a column shows and sorts by from the object (columns past 4 sort by the
   // filer).
   virtual void readColumn(xcptref<SmartObject> const& object, int column);

@@ -19,3 +19,8 @@ void RelatedContactListViewItem::readColumn(xcptref<SmartObject> const& object, 
   summary->replaceTokens(name);
   mItemName = name;
 }
+
+bool RelatedContactListViewItem::listsContact() const
+{
+  return true;
+}

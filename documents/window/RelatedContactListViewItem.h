@@ -12,4 +12,5 @@ public:
 protected:
   // An item without a "ContactSummary" keeps its item name.
   void readColumn(xcptref<SmartObject> const& object, int column) override;
+  bool listsContact() const override;
 };

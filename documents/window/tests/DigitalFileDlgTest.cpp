@@ -9,6 +9,7 @@
 #include "documents/window/DigitalFileTreeView.h"
 #include "documents/window/DigitalTreeViewItem.h"
 #include "documents/window/DodiridoDerararDlgBase.h"
+#include "objects/model/SmartHammer.h"
 #include "officedata/contacts/Contact.h"
 #include "session/VeskserverCommThread.h"
 #include "workflowdata/client/VedureraZeraruv.h"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -560,3 +562,68 @@ TEST_F(DigitalFileDlgTest, AFailedContactFetchLeavesTheWindowAsItWasAndZeroEmpti
 }
 
 } // namespace
+
+TEST_F(DigitalFileDlgTest, AnAnswerOnTheShownFolderMakesAgainOnlyTheRowsThatChanged)
+{
+  // A listing replaced is broken up at once, not whenever a background task comes to it: the rows
+  // must have been taken over by then.
+  SmartHammer::OverrideInstantShatterer([](void* hammer) { delete static_cast<SmartHammer*>(hammer); });
+  struct Restore
+  {
+    ~Restore() { SmartHammer::OverrideInstantShatterer(nullptr); }
+  } const restore;
+  startOffice(true);
+  putItems({"a.doc", "b.doc", "c.doc"});
+  open();
+  DigitalFileTreeView* const list = window->getFileListView();
+  list->setSelectionMode(LegacyListView::Extended);
+  // The names of the rows that hold, in order of name (the order shown is the sort's).
+  auto names = [&](std::function<bool(LegacyListViewItem*)> const& holds) {
+    QStringList found;
+    for (LegacyListViewItem* row = list->firstChild(); row; row = row->nextSibling())
+      if (holds(row))
+        found << row->text(0);
+    found.sort();
+    return found;
+  };
+  auto all = [](LegacyListViewItem*) { return true; };
+  EXPECT_EQ(names(all), (QStringList{"a.doc", "b.doc", "c.doc"}));
+  // Every row read, as once the member has scrolled through them all.
+  for (LegacyListViewItem* row = list->firstChild(); row; row = row->nextSibling())
+    (void)row->text(2);
+  LegacyListViewItem* const b = list->findItem("b.doc", 0);
+  list->setCurrentItem(b);
+  list->setSelected(b, true);
+  list->setSelected(list->findItem("c.doc", 0), true);
+  // Each row shown is marked: a row made again would not have the mark.
+  constexpr int kShownBefore = Qt::UserRole + 1;
+  auto marked = [](LegacyListViewItem* row) { return static_cast<QTreeWidgetItem*>(row)->data(0, kShownBefore).toBool(); };
+  auto mark = [&] {
+    for (LegacyListViewItem* row = list->firstChild(); row; row = row->nextSibling())
+      row->setData(0, kShownBefore, true);
+  };
+  auto selected = [](LegacyListViewItem* row) { return row->isSelected(); };
+  mark();
+
+  // A document added: its row comes, the others stay the rows they were, with their objects read
+  // from the new listing (the one before is broken up once the window has taken the answer).
+  putItems({"ab.doc"});
+  pressF5();
+  ASSERT_TRUE(filled());
+  EXPECT_EQ(names(all), (QStringList{"a.doc", "ab.doc", "b.doc", "c.doc"}));
+  EXPECT_EQ(names(marked), (QStringList{"a.doc", "b.doc", "c.doc"}));
+  ASSERT_EQ(list->currentItem(), b);
+  EXPECT_EQ(names(selected), (QStringList{"b.doc", "c.doc"}));
+  EXPECT_EQ(utf8(b->text(2)), "10");
+
+  // The current document's summary changed: its row is made again, current and selected still.
+  store.putItem("c1", "b.doc", exportOf([] { return documentNamed("item", "ann", 2500, 1700000500); }));
+  pressF5();
+  ASSERT_TRUE(filled());
+  EXPECT_EQ(names(marked), (QStringList{"a.doc", "c.doc"}));
+  ASSERT_NE(list->currentItem(), nullptr);
+  EXPECT_EQ(utf8(list->currentItem()->text(0)), "b.doc");
+  EXPECT_EQ(utf8(list->currentItem()->text(2)), "2,500");
+  EXPECT_EQ(names(selected), (QStringList{"b.doc", "c.doc"}));
+  saveScreenshot(*window, "DigitalFileDlg-answer-kept-rows");
+}

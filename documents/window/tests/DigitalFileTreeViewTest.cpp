@@ -31,7 +31,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
+#include <typeinfo>
 #include <string>
 
 namespace {
@@ -86,6 +88,20 @@ xcptref<SmartObject> sampleFile()
                  folder("Letters", {folder("Old")}), folder("E-mail Messages"), folder("Contact Notes")});
 }
 
+// A flat list beside the tree, showing the folder at that display path of the tree.
+std::unique_ptr<DigitalFileTreeView> listBeside(DigitalFileTreeView& tree, char const* shownFolder)
+{
+  auto made = std::make_unique<DigitalFileTreeView>(nullptr, "DigitalFileList");
+  for (char const* column : {"Name", "Modified", "Size", "Filer"})
+    made->addColumn(QString::fromUtf8(column), 120);
+  made->setContactID("c101");
+  made->setRootPath(tree.getRootPath());
+  made->initialize();
+  made->setParentItem(tree.getItemByPath(QString::fromUtf8(shownFolder)));
+  made->resize(640, 300);
+  return made;
+}
+
 class TreeViewTest : public RowTest
 {
 protected:
@@ -104,17 +120,10 @@ protected:
     return dynamic_cast<DigitalFileListViewItem*>(in.getItemByPath(QString::fromUtf8(displayPath)));
   }
 
-  // A flat list beside the tree, showing the folder at that display path of the tree.
+  // listBeside, kept by the test.
   DigitalFileTreeView& makeList(DigitalFileTreeView& tree, char const* shownFolder)
   {
-    list = std::make_unique<DigitalFileTreeView>(nullptr, "DigitalFileList");
-    for (char const* column : {"Name", "Modified", "Size", "Filer"})
-      list->addColumn(QString::fromUtf8(column), 120);
-    list->setContactID("c101");
-    list->setRootPath(tree.getRootPath());
-    list->initialize();
-    list->setParentItem(tree.getItemByPath(QString::fromUtf8(shownFolder)));
-    list->resize(640, 300);
+    list = listBeside(tree, shownFolder);
     return *list;
   }
 
@@ -970,3 +979,202 @@ TEST_F(TreeViewTest, UnsortedTheListShowsFoldersThenItemsInTheOrderGiven)
     collectionOf({documentNamed("a.doc", "jo"), documentNamed("b.doc", "jo"), documentNamed("c.doc", "jo")}), true);
   EXPECT_EQ(columnTextsOf(items), (QStringList{"Sub", "Zeta", "a.doc", "b.doc", "c.doc"}));
 }
+
+namespace {
+
+// One answer after the list showed a folder of Letters: what the store lists then.
+struct ListChange
+{
+  char const* what;
+  // The sub-folders of Letters and the documents in it, before and after.
+  std::function<xcptref<SmartObject>()> foldersBefore;
+  std::function<xcptref<SmartObject>()> itemsBefore;
+  std::function<xcptref<SmartObject>()> foldersAfter;
+  std::function<xcptref<SmartObject>()> itemsAfter;
+  // Sorted by name (the list's default) or in the order listed.
+  bool custom;
+  // Selected before the answer, the current row first; selected after it, the current row first.
+  std::vector<std::string> selectedBefore;
+  std::vector<std::string> selectedAfter;
+  // The rows that are the very rows shown before, top first (the others are made anew).
+  std::vector<std::string> kept;
+};
+
+xcptref<SmartObject> lettersFile(xcptref<SmartObject> const& subFolders)
+{
+  xcptref<SmartObject> const letters = folderNamed("Letters");
+  modify(letters)->addChild(DigitalItem::kFolders, subFolders);
+  xcptref<SmartObject> const top(new SmartObject());
+  modify(top)->addChild("Letters", letters);
+  xcptref<SmartObject> const file = folderNamed("DigitalFile");
+  modify(file)->addChild(DigitalItem::kFolders, top);
+  return file;
+}
+
+xcptref<SmartObject> threeDocuments()
+{
+  return collectionOf({documentNamed("a.doc", "jo", 10, 1700000000), documentNamed("b.doc", "jo", 20, 1700000100),
+                       documentNamed("c.doc", "jo", 30, 1700000200)});
+}
+
+xcptref<SmartObject> oldFolder()
+{
+  return collectionOf({folderNamed("Old", 5)});
+}
+
+// Everything a row shows: its class, its texts, its icon and whether it may be renamed.
+std::vector<std::string> shownRows(DigitalFileTreeView& view)
+{
+  std::vector<std::string> shown;
+  for (LegacyListViewItem* row = view.firstChild(); row; row = row->nextSibling()) {
+    std::string line = typeid(*row).name();
+    for (int column = 0; column < view.columns(); ++column)
+      line += "|" + utf8(row->text(column));
+    QImage const icon = row->pixmap(0) ? row->pixmap(0)->toImage() : QImage();
+    line += "|" + std::to_string(icon.width()) + "x" + std::to_string(icon.height()) + ":" +
+            std::to_string(qHashBits(icon.constBits(), size_t(icon.sizeInBytes())));
+    line += row->renameEnabled(0) ? "|renamable" : "|fixed";
+    shown.push_back(line);
+  }
+  return shown;
+}
+
+std::vector<std::string> selectedRows(DigitalFileTreeView& view)
+{
+  std::vector<std::string> selected;
+  if (LegacyListViewItem* const current = view.currentItem())
+    selected.push_back(utf8(current->text(0)));
+  for (LegacyListViewItem* row = view.firstChild(); row; row = row->nextSibling())
+    if (row->isSelected() && row != view.currentItem())
+      selected.push_back(utf8(row->text(0)));
+  return selected;
+}
+
+class ListAnswerTest : public TreeViewTest, public ::testing::WithParamInterface<ListChange>
+{
+};
+
+// seen: every row was made (shown) before the answer; otherwise only the visible ones may be, and a
+// row still to be made is kept whenever it sorts as before (it is made from the new object).
+void answerOnLetters(DigitalFileTreeView& tree, std::unique_ptr<DigitalFileTreeView>& list, ListChange const& change,
+                     bool seen)
+{
+  tree.copyFromToList(lettersFile(change.foldersBefore()), false);
+  list = listBeside(tree, "DigitalFile~Letters");
+  DigitalFileTreeView& items = *list;
+  items.setSelectionMode(LegacyListView::Extended);
+  if (change.custom) {
+    items.setSortOrder(DigitalFileTreeView::SortCustom);
+    items.setSorting(-1);
+  }
+  items.updateWithItems(change.itemsBefore(), true);
+  items.show();
+  if (seen)
+    shownRows(items);
+  ASSERT_FALSE(change.selectedBefore.empty());
+  items.setCurrentItem(items.findItem(QString::fromUtf8(change.selectedBefore.front().c_str()), 0));
+  for (std::string const& name : change.selectedBefore)
+    items.setSelected(items.findItem(QString::fromUtf8(name.c_str()), 0), true);
+  // Each row shown is marked: a row made again would not have the mark.
+  constexpr int kShownBefore = Qt::UserRole + 1;
+  for (LegacyListViewItem* row = items.firstChild(); row; row = row->nextSibling())
+    row->setData(0, kShownBefore, true);
+
+  // The answer, as the window takes it: the tree made again, the list given the new row and items.
+  tree.copyFromToList(lettersFile(change.foldersAfter()), false);
+  items.setParentItem(tree.getItemByPath("DigitalFile~Letters"));
+  items.updateWithItems(change.itemsAfter(), true);
+
+  std::unique_ptr<DigitalFileTreeView> const rebuilt = listBeside(tree, "DigitalFile~Letters");
+  if (change.custom) {
+    rebuilt->setSortOrder(DigitalFileTreeView::SortCustom);
+    rebuilt->setSorting(-1);
+  }
+  rebuilt->updateWithItems(change.itemsAfter(), true);
+  EXPECT_EQ(shownRows(items), shownRows(*rebuilt)) << change.what << (seen ? ", seen" : "");
+  EXPECT_EQ(selectedRows(items), change.selectedAfter) << change.what << (seen ? ", seen" : "");
+  if (!seen)
+    return;
+  std::vector<std::string> kept;
+  for (LegacyListViewItem* row = items.firstChild(); row; row = row->nextSibling())
+    if (static_cast<QTreeWidgetItem*>(row)->data(0, kShownBefore).toBool())
+      kept.push_back(utf8(row->text(0)));
+  EXPECT_EQ(kept, change.kept) << change.what;
+  saveScreenshot(items, (std::string("DigitalFileTreeView-answer-") + change.what).c_str());
+}
+
+TEST_P(ListAnswerTest, TheListAfterAnAnswerIsARebuildsWithTheSelectionKept)
+{
+  DigitalFileTreeView& tree = makeView({"Name", "Padlocks", "Size"}, false);
+  tree.setContactID("c101");
+  tree.setRootPath("Contacts~c101~DigitalFile");
+  tree.initialize();
+  for (bool const seen : {false, true})
+    answerOnLetters(tree, list, GetParam(), seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Changes, ListAnswerTest,
+  ::testing::Values(
+    ListChange{"nothing", oldFolder, threeDocuments, oldFolder, threeDocuments, false, {"b.doc"}, {"b.doc"},
+               {"Old", "a.doc", "b.doc", "c.doc"}},
+    ListChange{"added", oldFolder, threeDocuments, oldFolder,
+               [] {
+                 xcptref<SmartObject> const items = threeDocuments();
+                 modify(items)->addChild("ab.doc", documentNamed("ab.doc", "ann", 15, 1700000300));
+                 return items;
+               },
+               false, {"c.doc", "a.doc"}, {"c.doc", "a.doc"}, {"Old", "a.doc", "b.doc", "c.doc"}},
+    ListChange{"removed", oldFolder, threeDocuments, oldFolder,
+               [] {
+                 xcptref<SmartObject> const items = threeDocuments();
+                 modify(items)->deleteChild("b.doc");
+                 return items;
+               },
+               false, {"a.doc", "c.doc"}, {"a.doc", "c.doc"}, {"Old", "a.doc", "c.doc"}},
+    ListChange{"renamed", oldFolder, threeDocuments, oldFolder,
+               [] {
+                 return collectionOf({documentNamed("a.doc", "jo", 10, 1700000000),
+                                      documentNamed("d.doc", "jo", 20, 1700000100),
+                                      documentNamed("c.doc", "jo", 30, 1700000200)});
+               },
+               false, {"a.doc"}, {"a.doc"}, {"Old", "a.doc", "c.doc"}},
+    ListChange{"summary", oldFolder, threeDocuments, oldFolder,
+               [] {
+                 return collectionOf({documentNamed("a.doc", "jo", 10, 1700000000),
+                                      documentNamed("b.doc", "ann", 2000, 1700009999),
+                                      documentNamed("c.doc", "jo", 30, 1700000200)});
+               },
+               false, {"b.doc", "c.doc"}, {"b.doc", "c.doc"}, {"Old", "a.doc", "c.doc"}},
+    ListChange{"folder", oldFolder, threeDocuments,
+               [] { return collectionOf({folderNamed("Old", 99), folderNamed("New")}); }, threeDocuments, false,
+               {"Old", "b.doc"}, {"Old", "b.doc"}, {"a.doc", "b.doc", "c.doc"}},
+    ListChange{"custom-order", oldFolder, threeDocuments, oldFolder,
+               [] {
+                 return collectionOf({documentNamed("c.doc", "jo", 30, 1700000200),
+                                      documentNamed("new.doc", "jo", 1, 1700000400),
+                                      documentNamed("a.doc", "jo", 10, 1700000000),
+                                      documentNamed("b.doc", "jo", 20, 1700000100)});
+               },
+               true, {"b.doc"}, {"b.doc"}, {"Old", "a.doc", "b.doc", "c.doc"}},
+    ListChange{"custom-order-mixed", oldFolder,
+               [] {
+                 xcptref<SmartObject> const items = threeDocuments();
+                 modify(items)->addChild("d.doc", documentNamed("d.doc", "jo", 40, 1700000300));
+                 return items;
+               },
+               oldFolder,
+               [] {
+                 return collectionOf({documentNamed("a.doc", "jo", 10, 1700000000),
+                                      documentNamed("b.doc", "ann", 21, 1700000100),
+                                      documentNamed("bb.doc", "jo", 5, 1700000600),
+                                      documentNamed("d.doc", "jo", 40, 1700000300)});
+               },
+               true, {"b.doc", "d.doc"}, {"b.doc", "d.doc"}, {"Old", "a.doc", "d.doc"}}),
+  [](::testing::TestParamInfo<ListChange> const& info) {
+    std::string name = info.param.what;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+  });
+
+} // namespace
