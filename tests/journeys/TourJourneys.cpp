@@ -113,10 +113,10 @@ QRegularExpression const kFormatShown(
                  "small|nobr|hr|em|strong|pre|tt|sup|sub)(\\s[^>]*)?/?>|&(lt|gt|amp|nbsp|copy|quot);"),
   QRegularExpression::CaseInsensitiveOption);
 
-// A status line of the service shown as a window's content: the text begins with it (a failure told
-// in words names the status after what failed).
+// A status line of the service shown as a window's content, at its beginning or after words ("The
+// service could not answer the request (404 Not Found)."): a failure is told in the member's words.
 QRegularExpression const kRawStatus(
-  QStringLiteral("^\\s*[1-5]\\d\\d (OK|Created|Accepted|No Content|Moved Permanently|Found|Not Modified|Bad Request|"
+  QStringLiteral("\\b[1-5]\\d\\d (OK|Created|Accepted|No Content|Moved Permanently|Found|Not Modified|Bad Request|"
                  "Unauthorized|Forbidden|Not Found|Method Not Allowed|Conflict|Gone|Internal Server Error|"
                  "Not Implemented|Bad Gateway|Service Unavailable|Gateway Timeout)\\b"));
 
@@ -187,16 +187,24 @@ void forEachSourceOfTheProgram(QStringList const& filters,
   }
 }
 
-// The window classes of the program, as its headers declare them: every class made from a dialog
-// or a main window, directly or through others, that no class is made from in turn.
+// The window classes of the program, wherever its sources declare them: every class made from a
+// dialog or a main window, directly or through others, that the program makes a window of (no class
+// is made from it in turn, or the program's code makes one of it).
 std::set<std::string> windowClassesOfTheProgram()
 {
   static QRegularExpression const declared(
     QStringLiteral("\\bclass\\s+(?:[A-Z_]+_EXPORT\\s+)?(\\w+)\\s*(?:final\\s*)?:\\s*([^{;]+)\\{"));
   static QRegularExpression const access(QStringLiteral("\\b(public|protected|private|virtual)\\b"));
+  static QRegularExpression const notCode(QStringLiteral("//[^\\n]*|/\\*.*?\\*/"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+  // Made on the heap, by a maker of pointers, or as an object of its own ("Dlg dialog(...);").
+  static QRegularExpression const making(
+    QStringLiteral("\\bnew\\s+(\\w+)\\s*[({;]|\\bmake_(?:unique|shared)<\\s*(\\w+)\\s*>|\\b([A-Z]\\w*)\\s+[a-z_]\\w*\\s*[({;]"));
   std::map<std::string, std::set<std::string>> madeFrom;
-  forEachSourceOfTheProgram({QStringLiteral("*.h")}, [&](QString const&, QString const& text) {
-    for (auto each = declared.globalMatch(text); each.hasNext();) {
+  std::set<std::string> madeInCode;
+  forEachSourceOfTheProgram({QStringLiteral("*.h"), QStringLiteral("*.cpp")}, [&](QString const&, QString const& text) {
+    QString const code = QString(text).remove(notCode);
+    for (auto each = declared.globalMatch(code); each.hasNext();) {
       QRegularExpressionMatch const match = each.next();
       // A base made of a template is made from the template's arguments too.
       for (QString base : match.captured(2).remove(access).split(QRegularExpression(QStringLiteral("[,<>]")))) {
@@ -204,6 +212,12 @@ std::set<std::string> windowClassesOfTheProgram()
         if (!base.isEmpty())
           madeFrom[base.toStdString()].insert(match.captured(1).toStdString());
       }
+    }
+    for (auto each = making.globalMatch(code); each.hasNext();) {
+      QRegularExpressionMatch const match = each.next();
+      for (int kind = 1; kind <= 3; ++kind)
+        if (match.hasCaptured(kind))
+          madeInCode.insert(match.captured(kind).toStdString());
     }
   });
   std::set<std::string> windows;
@@ -215,11 +229,11 @@ std::set<std::string> windowClassesOfTheProgram()
       if (windows.insert(made).second)
         next.push_back(made);
   }
-  std::set<std::string> leaves;
+  std::set<std::string> made;
   for (std::string const& each : windows)
-    if (madeFrom[each].empty())
-      leaves.insert(each);
-  return leaves;
+    if (madeFrom[each].empty() || madeInCode.count(each))
+      made.insert(each);
+  return made;
 }
 
 // The class of the window as the program made it, whether or not it declares itself to Qt's
@@ -228,8 +242,11 @@ std::string classOf(QWidget const& window)
 {
   int status = 0;
   char* const name = abi::__cxa_demangle(typeid(window).name(), nullptr, nullptr, &status);
-  std::string const made = status == 0 && name ? name : typeid(window).name();
+  std::string made = status == 0 && name ? name : typeid(window).name();
   std::free(name);
+  // A class of a source's own (in its unnamed namespace) by its name alone, as the sources declare it.
+  if (std::size_t const scope = made.rfind("::"); scope != std::string::npos && made.find('<') == std::string::npos)
+    made.erase(0, scope + 2);
   return made;
 }
 
@@ -237,26 +254,29 @@ std::string classOf(QWidget const& window)
 std::set<std::string> const kAssistantWindows = {
   "AddMemorizedTask", "AddTaskParticipants", "BugReportWizard", "ClassroomWizard", "ContactSelectorDlg",
   "DocumentReviewWizard", "DocumentWizard", "EmailWizard", "EnhancementRequestWizard", "ExamSchedulerWizard",
-  "ExamWizard", "MeetingWizard", "MemorizedTasksWizard", "RequestForInformationWizard", "StartWizardDlg",
+  "ExamWizard", "MeetingWizard", "QtRichTextEditorPanel", "MemorizedTasksWizard", "RequestForInformationWizard", "StartWizardDlg",
   "SurveySchedulerWizard", "SurveyWizard", "TelephoneCallWizard"};
 std::set<std::string> const kSkillSetWindows = {
   "AboutDlg", "AutoCorrectDlg", "CMimportPluginDlg", "ChangePasswordDlg", "ContactListPanel", "DigitalFileDlg",
   "EditNewTemplatesDlg", "EditStatusDlg", "EncryptionKeyDlg", "EventDetailsDlg", "FindDlg", "FindMessagesDlg",
   "FoldersDlg", "MessagesPanel", "MsgrSettingsDlg", "NewCalendarDlg", "OptionsDlg", "PositionerDlg", "ProjectsPanel",
   "ProxyDlg", "ReadPanel", "ReportGeneratorDlg", "ResourceManagerDlg", "RovivevuRichTextEditorPanel", "SendPanel",
-  "TaskInboxPanel", "TimeSheetDlg", "TreloSettingsDlg", "VeskofficeDlg", "ZorbelDazizuzoDlg"};
+  "NumberedBox", "TaskInboxPanel", "TimeSheetDlg", "TreloSettingsDlg", "VeskofficeDlg", "ZorbelDazizuzoDlg"};
 // The windows that the rows of the skill sets' lists open: through their menus and their double clicks.
 std::set<std::string> const kRowWindows = {
   "AccessLogDlg", "CloseTaskDlg", "ContactInfoDlg", "ContactNoteDlg", "DuviZoviDlg", "MirefoldHistoryPanel",
   "ModifyTemplatesDlg", "NewItemPropertiesDlg", "NewResourceDlg", "OpenWithDlg", "PadlockEditorDlg",
   "ProjectDetailsDlg", "ProjectDigitalFileDlg", "StartProjectDlg", "TaskAdvancedDlg", "TemplateSelectionPanel",
-  "VornHistoryPanel"};
+  "VornHistoryPanel", "ChatWnd", "ForwardTaskDlg", "ReplyTaskDlg", "TaskStatusDlg", "PropertiesDlg",
+  "AccountExecutiveDlg", "DigitalItemAccessDlg"};
 // The windows of the program that the tour does not open yet: each is behind a way of its own (a
 // button of another window, a row's menu, a state of the service or of the member's machine).
 std::set<std::string> const kNotToured = {
   "DigitalItemUpdateDlg", // never shown: a check-in's progress shows in its row of "Now Checked Out"
   "ManageFormsDlgBase", // a form kept for its meta-object: nothing makes it
   "StartWaitDlg", // only while the service keeps the start waiting: a login journey's hung service shows it
+  "ActionSelectorDlgBase", // made only by its forms' slots that nothing calls (the windows open ActionSelectorDlg)
+  "TimeSpentDlgBase", // made only by its forms' slots that their windows replace (they open TimeSpentDlg)
 };
 
 // The menu items that open a window of their own (not run modally), which may come once the
@@ -264,6 +284,10 @@ std::set<std::string> const kNotToured = {
 QSet<QString> const kMenuItemsWithAWindow = {QStringLiteral("Document Search..."), QStringLiteral("New Event..."),
                                              QStringLiteral("New Calendar..."), QStringLiteral("Import Contacts"),
                                              QStringLiteral("Find Messages...")};
+
+// The boxes of a failure that a member meets though he did nothing wrong, by their titles, with why
+// he meets them; any other failure box met on the tour is a fault.
+std::map<QString, char const*> const kFailuresMet = {};
 
 // The windows that show while the service is asked and go by themselves.
 std::set<std::string> const kPassingWindows = {"DigitalItemAccessDlg"};
@@ -356,6 +380,7 @@ std::set<std::string> const kAssistantButtonWindows = {
 std::set<std::string> const kSkillSetButtonWindows = {
   "ActionSelectorDlg",
   "AddMembersDlg",
+  "AddNewContact",
   "AddNewResource",
   "AssociatedContactsDlg",
   "CompanySearchDlg",
@@ -463,6 +488,7 @@ std::set<std::string> const kPerformanceWindows = {
   "PerformanceManagerDigitalFileDlg",
   "PerformanceManagerDlg",
   "PerformanceManagerOpenDlg",
+  "PerformanceManagerSaveDlg",
   "ReportDisplayDlg",
   "SavedGraphDlg",
 };
@@ -683,6 +709,13 @@ protected:
     click(QStringLiteral("OK"), &selector);
   }
 
+  // A box of a failure is one that the tour's list names, with why a member meets it.
+  static void expectNoFailure(QMessageBox const& box, std::string const& name)
+  {
+    if (box.icon() == QMessageBox::Critical && !kFailuresMet.count(box.windowTitle()))
+      ADD_FAILURE() << name << ": a failure met where the member did nothing wrong: " << box.text().toStdString();
+  }
+
   // Clicks the box's button of the first of those texts that it has.
   void clickTheFirstOf(QMessageBox& box, std::initializer_list<char const*> texts)
   {
@@ -701,6 +734,7 @@ protected:
     std::string const name = "dialog-" + pictureName(dialog.windowTitle());
     if (auto* const box = qobject_cast<QMessageBox*>(&dialog)) {
       check(dialog, name);
+      expectNoFailure(*box, name);
       clickTheFirstOf(*box, {"OK", "Yes", "Discard", "Close", "Cancel", "No"});
       return;
     }
@@ -708,13 +742,14 @@ protected:
     close(dialog);
   }
 
-  // Closes the window as the user does: its Cancel or Close, else Escape.
+  // Closes the window as the user does: its Cancel or Close (a button, or a tool button of a main
+  // window's tool bar), else Escape.
   void close(QWidget& window)
   {
     if (!window.isVisible())
       return;
-    for (QPushButton* const each : window.findChildren<QPushButton*>())
-      if (each->isVisible() && each->isEnabled() &&
+    for (QAbstractButton* const each : window.findChildren<QAbstractButton*>())
+      if ((qobject_cast<QPushButton*>(each) || qobject_cast<QToolButton*>(each)) && each->isVisible() && each->isEnabled() &&
           (each->text().remove(QLatin1Char('&')) == QLatin1String("Cancel") ||
            each->text().remove(QLatin1Char('&')) == QLatin1String("Close"))) {
         click(*each);
@@ -1059,17 +1094,16 @@ protected:
     QString text;
     std::string name;
     // What its double click does: bring a window or a dialog (often once the service has
-    // answered), change what the page shows, or take the row's work (a group's task claimed, a
-    // buddy's chat begun), which the tour leaves out.
+    // answered; a buddy's chat with him), change what the page shows, or take the row's work (a
+    // group's task claimed), which the tour leaves out.
     enum class DoubleClick
     {
       Window,
       Page,
       LeftOut
     } doubleClick = DoubleClick::Window;
-    // The entries of its menu left out: what its double click does, what brings nothing (a folder
-    // prints nothing), or what the demonstration service does not answer (a folder's properties
-    // lack the time it was made).
+    // The entries of its menu left out: what its double click does, or what brings nothing (a
+    // folder prints nothing).
     QStringList leftOut = {};
   };
 
@@ -1085,7 +1119,7 @@ protected:
             {QStringLiteral("DodiridoDerarar"), {}, QStringLiteral("Price list.pdf"), "pdf"},
             {QStringLiteral("DodiridoDerarar"), {}, hostile ? folderName : QStringLiteral("Letters"), "folder",
              TouredRow::DoubleClick::Page,
-             {QStringLiteral("Open"), QStringLiteral("Print Digital Items"), QStringLiteral("Properties...")}},
+             {QStringLiteral("Open"), QStringLiteral("Print Digital Items")}},
             {QStringLiteral("RuzizorEdezivu"), {}, QStringLiteral("Archer"), "contact"},
             {QStringLiteral("VedureraZeraruv"), QStringLiteral("Inbox"), ownTask, "task"},
             {QStringLiteral("VedureraZeraruv"), QStringLiteral("Group Inbox"), QStringLiteral("Value the Lowell property"),
@@ -1096,8 +1130,7 @@ protected:
              TouredRow::DoubleClick::Page},
             {QStringLiteral("Messenger"), QStringLiteral("Messages"), hostile ? subject : QStringLiteral("Lunch on Friday?"),
              "message", TouredRow::DoubleClick::Page},
-            {QStringLiteral("Messenger"), QStringLiteral("Buddies"), QStringLiteral("Archer, Ann"), "buddy",
-             TouredRow::DoubleClick::LeftOut},
+            {QStringLiteral("Messenger"), QStringLiteral("Buddies"), QStringLiteral("Archer, Ann"), "buddy"},
             {QStringLiteral("ResourceManager"), {}, hostile ? department : QStringLiteral("Estates"), "resources",
              TouredRow::DoubleClick::Page},
             {QStringLiteral("ResourceManager"), {}, QStringLiteral("Front Desk"), "group", TouredRow::DoubleClick::Page}};
@@ -1129,7 +1162,7 @@ protected:
     static QRegularExpression const notChosen(
       QStringLiteral("^(E?xit|Log ?Off|Delete|Remove|Undo|Redo|Cut|Copy|Paste|Send|Suspend|Reactivate|Empty|"
                      "Restore|Check ?In|Undo Check|Rename|Start Work|Claim|Detach|Set Priority|Promote|"
-                     "New Group|New Department|Folder$|.*Chat)"),
+                     "New Group|New Department|Folder$)"),
       QRegularExpression::CaseInsensitiveOption);
     answerEveryOtherDialog([this](QDialog& dialog) { answerWithoutDoing(dialog); });
     bool const hostile = archersFirm == company;
@@ -1312,6 +1345,7 @@ protected:
     std::string const name = "dialog-" + pictureName(dialog.windowTitle());
     if (auto* const box = qobject_cast<QMessageBox*>(&dialog)) {
       look(dialog, name);
+      expectNoFailure(*box, name);
       clickTheFirstOf(*box, {"No", "Discard", "Cancel", "OK", "Close"});
       return;
     }
