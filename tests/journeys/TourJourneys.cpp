@@ -285,9 +285,14 @@ QSet<QString> const kMenuItemsWithAWindow = {QStringLiteral("Document Search..."
                                              QStringLiteral("New Calendar..."), QStringLiteral("Import Contacts"),
                                              QStringLiteral("Find Messages...")};
 
-// The boxes of a failure that a member meets though he did nothing wrong, by their titles, with why
-// he meets them; any other failure box met on the tour is a fault.
-std::map<QString, char const*> const kFailuresMet = {};
+// The boxes of a failure that a member meets though he did nothing wrong, by a part of their text,
+// with why he meets them; any other failure box met on the tour is a fault.
+std::map<QString, char const*> const kFailuresMet = {
+  {QStringLiteral("could not be printed: lp: Error - No default destination."),
+   "a print on a machine with no printer set up, as the tour's machine and a member's who never added one"},
+  {QStringLiteral("The demonstration service does not keep master documents."),
+   "a document's master copy asked of the demonstration service, which keeps none"},
+};
 
 // The windows that show while the service is asked and go by themselves.
 std::set<std::string> const kPassingWindows = {"DigitalItemAccessDlg"};
@@ -302,6 +307,9 @@ QStringList const kRowEntriesWithoutAWindow = {QStringLiteral("Show All"), QStri
                                                  QStringLiteral("Select this Task's Project"),
                                                  QStringLiteral("Expand All Projects"),
                                                  QStringLiteral("Collapse All Projects")};
+
+// The entries of the rows' menus that show a page of the service in the desktop's browser.
+QStringList const kRowEntriesInTheBrowser = {QStringLiteral("Preview Private Client Site")};
 
 // The assistants of the chooser whose Start opens nothing.
 QSet<QString> const kStartsNothing = {QStringLiteral("Document Processor")};
@@ -712,7 +720,9 @@ protected:
   // A box of a failure is one that the tour's list names, with why a member meets it.
   static void expectNoFailure(QMessageBox const& box, std::string const& name)
   {
-    if (box.icon() == QMessageBox::Critical && !kFailuresMet.count(box.windowTitle()))
+    bool const named = std::any_of(kFailuresMet.begin(), kFailuresMet.end(),
+                                   [&](auto const& failure) { return box.text().contains(failure.first); });
+    if (box.icon() == QMessageBox::Critical && !named)
       ADD_FAILURE() << name << ": a failure met where the member did nothing wrong: " << box.text().toStdString();
   }
 
@@ -1143,6 +1153,11 @@ protected:
   {
     if (!main.isActiveWindow()) {
       main.activateWindow();
+      // A window of no parent that closed (a chat) leaves the desktop's focus nowhere, and the
+      // desktop gives it to no window that asks: the member clicks into the main window's menu bar
+      // beyond its menus.
+      if (!QTest::qWaitFor([&] { return main.isActiveWindow(); }, 1000))
+        DesktopInput::click(*main.menuBar(), QPoint(main.menuBar()->width() - 8, main.menuBar()->height() / 2));
       waitFor([&] { return main.isActiveWindow(); }, "the main window active");
     }
     auto& skillSets = named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main);
@@ -1165,6 +1180,12 @@ protected:
                      "New Group|New Department|Folder$)"),
       QRegularExpression::CaseInsensitiveOption);
     answerEveryOtherDialog([this](QDialog& dialog) { answerWithoutDoing(dialog); });
+    // The desktop's browser keeps the addresses it is given, and shows no window over the program's.
+    std::string const browser = TestFolder::make("browser");
+    std::string const browsed = browser + "/addresses";
+    TestFolder::writeFile(browsed, "");
+    makeTheDesktopsDefault(writeFakeProgram(browser, "browser", "echo \"$1\" >> '" + browsed + "'\n"),
+                           "vesk-tour-browser", "Tour Browser", {"x-scheme-handler/http", "x-scheme-handler/https"});
     bool const hostile = archersFirm == company;
     if (hostile) {
       // The member's task and its project, sent while he works, for the rows that bear their names.
@@ -1181,9 +1202,14 @@ protected:
         if (notChosen.match(entry.last()).hasMatch() || each.leftOut.contains(entry.last()))
           continue;
         QAbstractItemView& list = listWith(each.text, &pageOf(main, each));
+        bool const inTheBrowser = kRowEntriesInTheBrowser.contains(entry.last());
+        std::size_t const addresses = TestFolder::readFile(browsed).size();
         lookAtWhatComes(main, name + "-" + pictureName(entry.join(QLatin1Char(' '))),
-                        !kRowEntriesWithoutAWindow.contains(entry.last(), Qt::CaseInsensitive),
+                        !inTheBrowser && !kRowEntriesWithoutAWindow.contains(entry.last(), Qt::CaseInsensitive),
                         [&] { chooseFromTheRowMenu(list, each.text, entry); });
+        if (inTheBrowser)
+          waitFor([&] { return TestFolder::readFile(browsed).size() > addresses; },
+                  name + ": the browser given the page of " + entry.last().toStdString());
       }
       if (each.doubleClick == TouredRow::DoubleClick::LeftOut)
         continue;
