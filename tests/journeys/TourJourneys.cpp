@@ -292,6 +292,8 @@ std::map<QString, char const*> const kFailuresMet = {
    "a print on a machine with no printer set up, as the tour's machine and a member's who never added one"},
   {QStringLiteral("The demonstration service does not keep master documents."),
    "a document's master copy asked of the demonstration service, which keeps none"},
+  {QStringLiteral("a supported version of Outlook is not installed on your computer"),
+   "the Outlook commands on a machine without Outlook, as every Linux desktop's"},
 };
 
 // The windows that show while the service is asked and go by themselves.
@@ -315,15 +317,16 @@ QStringList const kRowEntriesInTheBrowser = {QStringLiteral("Preview Private Cli
 QSet<QString> const kStartsNothing = {QStringLiteral("Document Processor")};
 
 // The buttons whose click opens a window to look at: a text ending in "..." or one of the openers'
-// words; never one that changes or deletes data, sends, prints or ends.
+// words; never one that changes or deletes data, sends, prints or ends ("Create a New Contact"
+// opens the new contact's window, which makes nothing before its OK).
 QRegularExpression const kOpensAWindow(
   QStringLiteral("(\\.\\.\\.|\u2026)$|^(Select|Add|Browse|Advanced|New|Details|Properties|Change|Signature|Padlock|Edit|"
                  "Modify|View|Settings|Options|Configure|Choose|History|Access Log|Company Search|Home Search|"
-                 "Insert$)\\b"),
+                 "Insert$|Create a New Contact$)\\b"),
   QRegularExpression::CaseInsensitiveOption);
 QRegularExpression const kChangesOrEnds(
   QStringLiteral("^(Delete|Remove|Erase|New Folder$|New Entry|Add Credit|Send|Submit|Finish|Exit|Log ?Off|Clear|Reset|"
-                 "Purge|Empty|Print|Help|Start|Create|Upload|Save|Accept|Decline|Reject|Check ?(In|Out)|Lock|Unlock|"
+                 "Purge|Empty|Print|Help|Start|Create(?! a New Contact$)|Upload|Save|Accept|Decline|Reject|Check ?(In|Out)|Lock|Unlock|"
                  "Close|Cancel|OK|Apply|Done)\\b"),
   QRegularExpression::CaseInsensitiveOption);
 
@@ -384,11 +387,11 @@ std::set<std::string> const kChecksFirst = {"MsgrSettingsDlg/Signature"};
 std::set<std::string> const kAssistantButtonWindows = {
   "AddEditPool",
   "AddEditQuestion",
+  "AddNewContact",
 };
 std::set<std::string> const kSkillSetButtonWindows = {
   "ActionSelectorDlg",
   "AddMembersDlg",
-  "AddNewContact",
   "AddNewResource",
   "AssociatedContactsDlg",
   "CompanySearchDlg",
