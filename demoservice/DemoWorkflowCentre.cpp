@@ -91,16 +91,20 @@ struct DemoProject
   char const* name;
   char const* primaryFirst;
   char const* primaryLast;
+  // The contact of the firm's contact centre that the names are of; empty for none.
+  char const* primaryContact;
   char const* description;
 };
 
 constexpr DemoProject kProjects[DemoWorkflowCentre::kProjectCount] = {
-  {1201, "Harper estate", "Grace", "Harper", "Probate of the estate of the late Grace Harper."},
-  {1202, "Lowell trust", "Henry", "Lowell", "The family trust of Henry Lowell: its deed, property and accounts."},
+  {1201, "Harper estate", "Grace", "Harper", DemoWorkflowCentre::kHarperContactID,
+   "Probate of the estate of the late Grace Harper."},
+  {1202, "Lowell trust", "Henry", "Lowell", DemoWorkflowCentre::kLowellContactID,
+   "The family trust of Henry Lowell: its deed, property and accounts."},
 };
 
 constexpr DemoProject kParentProject = {DemoWorkflowCentre::kParentProjectID, DemoWorkflowCentre::kParentProjectName,
-                                        "", "", "The developers' bug fixes and product changes."};
+                                        "", "", "", "The developers' bug fixes and product changes."};
 // Without tasks of its own, the parent project is due a month on.
 constexpr int kParentDueInDays = 30;
 
@@ -297,15 +301,16 @@ struct DemoWorkflowCentre::State
   uint32_t nextProject = DemoWorkflowCentre::kParentProjectID + 1;
   uint32_t nextTask = 701;
   DemoWorkflowCentre::ContactNames contactNames;
+  DemoWorkflowCentre::ContactExport contactExport;
 
   // A sample made afresh, or the state of a snapshot.
   State(ServiceServer& service, DemoPostOffice& office, std::string const& program, std::string const& memberName,
-        DemoWorkflowCentre::ContactNames names, StateText* saved)
+        DemoWorkflowCentre::ContactNames names, DemoWorkflowCentre::ContactExport exports, StateText* saved)
     : member(memberName), sampleDay(saved ? QDate::fromString(QString::fromStdString(saved->text()), Qt::ISODate)
                                           : QDate::currentDate()),
       storage("the workflow centre's storage server", program, saved ? saved->text() : std::string()),
       centre(storage.configPath(), service),
-      postOffice(office), contactNames(std::move(names))
+      postOffice(office), contactNames(std::move(names)), contactExport(std::move(exports))
   {
     if (!sampleDay.isValid())
       throw std::invalid_argument("the workflow centre's kept sample has no day");
@@ -583,6 +588,30 @@ struct DemoWorkflowCentre::State
     return Answer::text("400 No such template: " + location);
   }
 
+  // "getProjectsPrimaryContact": the contact that the project names as its primary, as the firm's
+  // contact centre holds it; in words, a project without one or whose one the centre does not know.
+  Answer primaryContact(Request const& request)
+  {
+    uint32_t const id = uint32_t(std::strtoul(request.param("id").c_str(), nullptr, 10));
+    std::string contact;
+    {
+      std::lock_guard<std::mutex> guard(dbLock);
+      db.attach();
+      SmartTransaction reading(db);
+      xcptref<WorkflowProject> const project = answeredProject(id, kDefaultNameFormat);
+      if (!project)
+        return Answer::text("400 No such project");
+      SmartHammer const removal(project);
+      contact = project->getXString(WorkflowProject::kPrimary, "").getConst();
+    }
+    if (contact.empty())
+      return Answer::text("The project has no primary contact.");
+    std::string const text = contactExport ? contactExport(contact) : std::string();
+    if (text.empty())
+      return Answer::text("The project's primary contact is not among the firm's contacts.");
+    return Answer::text(text);
+  }
+
   // A project started in the initiatives joins their list; the member refreshes it.
   Answer startInitiative(Request const& request)
   {
@@ -668,6 +697,9 @@ struct DemoWorkflowCentre::State
                                    if (first.empty())
                                      first = taskID.getConst();
                                  });
+    // Each copy of the project names its own primary contact, which "getProjectsPrimaryContact" answers.
+    if (!primary.empty())
+      modify(project)->setValue(WorkflowProject::kPrimary, primary.c_str());
     // With the member as the sender of his tasks.
     startedProjects[id] = services::exportText(xcptref<SmartObject>(project));
     summarize(projects, id, answeredProject(id, kDefaultNameFormat), names);
@@ -1059,6 +1091,8 @@ struct DemoWorkflowCentre::State
     xcptref<WorkflowProject> const made(new WorkflowProject());
     modify(made)->setProjectName(known.name);
     modify(made)->setDescription(known.description);
+    if (*known.primaryContact)
+      modify(made)->setValue(WorkflowProject::kPrimary, known.primaryContact);
     PTime due;
     due.setDateTime(dueOf(sampleDay, known.id == kParentProject.id ? kParentDueInDays : 0));
     for (auto const& [number, task] : tasks) {
@@ -1850,19 +1884,21 @@ char const* const kOwnFunctions[] = {"getTask",           "getTaskDetails", "get
                                      "updateAuthorizedIPs", "getProjectProgressNotes", "getTimeSheet",
                                      "updateTimeSheet", "updateTask", "getProjectDescription",
                                      "getTaskDescription", "getResourcesForProject", "updateTaskStatus",
-                                     "transferTasks", "getForms", "getTokenList", "getFormURL"};
+                                     "transferTasks", "getForms", "getTokenList", "getFormURL",
+                                     "getProjectsPrimaryContact", "exportProjectTemplate"};
 } // namespace
 
 DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& postOffice,
                                        std::string const& storageServer, std::string const& member,
-                                       ContactNames contactNames, std::string const& saved)
+                                       ContactNames contactNames, ContactExport contactExport,
+                                       std::string const& saved)
   : service(service), postOffice(postOffice)
 {
   std::optional<StateText> reading;
   if (!saved.empty())
     reading = StateText::Reading(saved, kWorkflowFormat);
   state = std::make_unique<State>(service, postOffice, storageServer, member, std::move(contactNames),
-                                  reading ? &*reading : nullptr);
+                                  std::move(contactExport), reading ? &*reading : nullptr);
   State* const served = state.get();
   auto const summaries = [served](Request const& request) { return served->summaries(request); };
   for (char const* function : kSummaryFunctions) {
@@ -1890,8 +1926,11 @@ DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& p
              [served](Request const& request) { return served->project(request); });
   service.on(WorkflowCentreServer::kExpert, "getResourcesForProject",
              [served](Request const& request) { return served->projectMembers(request); });
-  service.on(WorkflowCentreServer::kExpert, "getProjectTemplate",
-             [served](Request const& request) { return served->projectTemplate(request); });
+  // The export window writes the same template tree to a file.
+  for (char const* function : {"getProjectTemplate", "exportProjectTemplate"})
+    service.on(WorkflowCentreServer::kExpert, function, [served](Request const& request) { return served->projectTemplate(request); });
+  service.on(WorkflowCentreServer::kExpert, "getProjectsPrimaryContact",
+             [served](Request const& request) { return served->primaryContact(request); });
   for (char const* function : {"getProjectDescription", "getTaskDescription"})
     service.on(WorkflowCentreServer::kExpert, function, [served](Request const& request) { return served->description(request); });
   service.on(WorkflowCentreServer::kExpert, "createTask",
