@@ -562,7 +562,31 @@ struct DemoWorkflowCentre::State
 
   // The initiatives' template at "Vesk Initiatives", a line feed and its name (and the line feed
   // the templates dialog ends every location with), as a pending project.
+  // "getProjectTemplate": the initiatives' template at the location, as the templates dialog reads it.
   Answer projectTemplate(Request const& request)
+  {
+    return answerTemplate(request, [](xcptref<WorkflowProject> const& made) { return xcptref<SmartObject>(made); });
+  }
+
+  // "exportProjectTemplate": the same template under "Template", as the export window writes it to
+  // its file; the template's related files stay in the member's own digital file.
+  Answer exportedTemplate(Request const& request)
+  {
+    return answerTemplate(request, [](xcptref<WorkflowProject> const& made) {
+      xcptref<SmartObject> const exported(new SmartObject());
+      modify(exported)->setName("ExportedTemplate");
+      xcptref<SmartObject> const held(new SmartObject());
+      modify(exported)->addChild(WorkflowProject::kTemplate, held);
+      modify(held)->addChild(made->getProjectName().getConst(), xcptref<SmartObject>(made));
+      return exported;
+    });
+  }
+
+  // The initiatives' template of the request's location ("<department>\n<name>", a line feed after
+  // it or not) made with the member's tasks, and answered as the tree that answer makes of it;
+  // "400 No such template" for another location.
+  Answer answerTemplate(Request const& request,
+                        std::function<xcptref<SmartObject>(xcptref<WorkflowProject> const&)> const& answer)
   {
     std::string location = request.param("location");
     if (!location.empty() && location.back() == '\n')
@@ -583,9 +607,18 @@ struct DemoWorkflowCentre::State
         modify(task)->assignToIndividual(member.c_str(), nullptr, nullptr);
         modify(made)->addTask(number++, task);
       }
-      return Answer::text(exportOnce(xcptref<SmartObject>(made)));
+      return Answer::text(exportOnce(answer(made)));
     }
     return Answer::text("400 No such template: " + location);
+  }
+
+  // "doesTemplateExist": "TemplateExists" for a template of the initiatives' department.
+  static Answer templateExists(Request const& request)
+  {
+    for (DemoTemplate const& each : kTemplates)
+      if (request.param("department") == DemoWorkflowCentre::kInitiatives && request.param("name") == each.name)
+        return Answer::text("200 OK TemplateExists");
+    return Answer::text("200 OK");
   }
 
   // "getProjectsPrimaryContact": the contact that the project names as its primary, as the firm's
@@ -1885,7 +1918,7 @@ char const* const kOwnFunctions[] = {"getTask",           "getTaskDetails", "get
                                      "updateTimeSheet", "updateTask", "getProjectDescription",
                                      "getTaskDescription", "getResourcesForProject", "updateTaskStatus",
                                      "transferTasks", "getForms", "getTokenList", "getFormURL",
-                                     "getProjectsPrimaryContact", "exportProjectTemplate"};
+                                     "getProjectsPrimaryContact", "exportProjectTemplate", "doesTemplateExist"};
 } // namespace
 
 DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& postOffice,
@@ -1926,9 +1959,11 @@ DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& p
              [served](Request const& request) { return served->project(request); });
   service.on(WorkflowCentreServer::kExpert, "getResourcesForProject",
              [served](Request const& request) { return served->projectMembers(request); });
-  // The export window writes the same template tree to a file.
-  for (char const* function : {"getProjectTemplate", "exportProjectTemplate"})
-    service.on(WorkflowCentreServer::kExpert, function, [served](Request const& request) { return served->projectTemplate(request); });
+  service.on(WorkflowCentreServer::kExpert, "getProjectTemplate",
+             [served](Request const& request) { return served->projectTemplate(request); });
+  service.on(WorkflowCentreServer::kExpert, "exportProjectTemplate",
+             [served](Request const& request) { return served->exportedTemplate(request); });
+  service.on(WorkflowCentreServer::kExpert, "doesTemplateExist", &State::templateExists);
   service.on(WorkflowCentreServer::kExpert, "getProjectsPrimaryContact",
              [served](Request const& request) { return served->primaryContact(request); });
   for (char const* function : {"getProjectDescription", "getTaskDescription"})

@@ -39,8 +39,8 @@
 //
 // A project's primary contact ("getProjectsPrimaryContact") is the firm's contact that it names,
 // as the contact centre holds it: Grace Harper and Henry Lowell for the sample's two projects. The
-// template export ("exportProjectTemplate") answers the initiatives' templates as
-// "getProjectTemplate" does.
+// template export ("exportProjectTemplate") answers the initiatives' templates under "Template" as
+// "getProjectTemplate" does, and "doesTemplateExist" knows them.
 //
 // The colleagues ann, bob and lee and the groups "Lettings", "Surveys" and "Front Desk" have a
 // task each, which the resource manager shows.

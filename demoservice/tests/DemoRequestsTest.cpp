@@ -650,14 +650,44 @@ TEST_F(DemoRequestsService, AProjectsPrimaryContactIsTheFirmsContactItNames)
   EXPECT_EQ(ask("DadavediVurara", "&function=getProjectsPrimaryContact&id=999").rfind("400", 0), 0u);
 }
 
-// The template export window writes the initiatives' template as the templates dialog reads it.
-TEST_F(DemoRequestsService, AnExportedTemplateIsTheTemplateTheDialogReads)
+// The template export window writes the initiatives' template under "Template", the help desk
+// reads the project there.
+TEST_F(DemoRequestsService, AnExportedTemplateHoldsTheTemplateTheDialogReads)
 {
-  std::string const location = "&location=" + plainconnection::urlSafe("Vesk Initiatives\nBUG-_ - Trelo: Bug fix");
+  std::string const name = "BUG-_ - Trelo: Bug fix";
+  std::string const location = "&location=" + plainconnection::urlSafe("Vesk Initiatives\n" + name + "\n");
   std::string const exported = ask("DadavediVurara", "&function=exportProjectTemplate" + location);
-  EXPECT_NE(exported.find("02) reproduce and fix the bug"), std::string::npos) << exported;
-  EXPECT_EQ(exported, ask("DadavediVurara", "&function=getProjectTemplate" + location));
+  xcptref<SmartObject> const tree = services::importText(exported);
+  ASSERT_TRUE(tree) << exported;
+  xcptref<SmartObject> const held = tree->getChildWithName(WorkflowProject::kTemplate);
+  xcptref<SmartObject> const project = held ? held->getChildWithName(name.c_str()) : xcptref<SmartObject>();
+  ASSERT_TRUE(project && project->isDerivedFrom(WorkflowProject::GetType())) << exported;
+  // The same project, held under its name (the export's first lines name it).
+  auto const body = [](std::string const& text) { return text.substr(text.find("\n Contacts")); };
+  EXPECT_EQ(body(services::exportText(project)), body(ask("DadavediVurara", "&function=getProjectTemplate" + location)));
+  modify(tree)->shatter();
   EXPECT_EQ(ask("DadavediVurara", "&function=exportProjectTemplate&location=" + plainconnection::urlSafe("Estates\nNone"))
               .rfind("400", 0),
             0u);
+}
+
+// A template's name is taken where the initiatives keep one of that name, nowhere else.
+TEST_F(DemoRequestsService, ATemplatesNameIsTakenWhereTheInitiativesKeepIt)
+{
+  struct Case
+  {
+    char const* department;
+    char const* name;
+    bool taken;
+  };
+  for (Case const& each : {Case{"Vesk Initiatives", DemoWorkflowCentre::kBugTemplate, true},
+                           Case{"Vesk Initiatives", DemoWorkflowCentre::kChangeTemplate, true},
+                           Case{"Vesk Initiatives", "BUG-_ - Trelo: Crash on save", false},
+                           Case{"Estates", DemoWorkflowCentre::kBugTemplate, false}}) {
+    std::string const answer = ask("DadavediVurara", "&function=doesTemplateExist&department=" +
+                                                       plainconnection::urlSafe(each.department) +
+                                                       "&name=" + plainconnection::urlSafe(each.name));
+    EXPECT_EQ(answer.rfind("200 OK", 0), 0u) << answer;
+    EXPECT_EQ(answer.find("TemplateExists") != std::string::npos, each.taken) << each.department << " " << each.name;
+  }
 }
