@@ -43,6 +43,8 @@ constexpr DocumentTemplate kDocumentTemplates[] = {
   {"Price list.csv", "text/csv", "Item,Unit,Price\n"},
 };
 // The related file of the developers' project templates.
+// The identifier that the program's windows give a contact not saved yet, which has no file.
+constexpr char const* kUnsavedContact = "0";
 constexpr char const* kChecklist = "Checklist.txt";
 constexpr char const* kChecklistText =
   "Checklist\n\n[ ] The request is described and reproduced.\n[ ] The change is made and reviewed.\n"
@@ -234,6 +236,8 @@ DemoDigitalFile::DemoDigitalFile(ServiceServer& service, DemoPostOffice& postOff
   ContactCentreServer* const centre = &contacts;
   contacts.answer("getContact", [centre, ownContact](Request const& request) {
     std::string const id = request.param("id");
+    if (id == kUnsavedContact)
+      return Answer::text(DemoDigitalFile::kUnsavedContactText, "404 Not Found");
     std::string const text = id == Contact::kDefaultContact ? ownContact : centre->contact(id);
     return text.empty() ? Answer::text("<HTML><BODY>404 Not Found</BODY></HTML>", "404 Not Found") : Answer::text(text);
   });

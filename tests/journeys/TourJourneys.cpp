@@ -369,8 +369,10 @@ std::vector<PageButton> const kPageButtons = {
 // their text).
 std::set<std::string> const kTabsThatDoNotStay = {"ContactInfoDlg/Other"};
 // The tabs that save the window's record first, which the hostile firm's records do not pass (its
-// e-mail addresses are no addresses): the window stays where it is.
+// e-mail addresses are no addresses), nor a new contact's empty one (it has no name): the window
+// stays where it is. A new contact's window is captioned kNewRecordCaption until it is saved.
 std::set<std::string> const kTabsThatSaveFirst = {"ContactInfoDlg/Contact Digital File"};
+QString const kNewRecordCaption = QStringLiteral("Contact Information");
 
 // How many windows deep the walk over the buttons goes from a window the tour opens otherwise.
 constexpr int kButtonDepth = 2;
@@ -594,7 +596,8 @@ protected:
           continue;
         QString const text = tabs->tabText(index).remove(QLatin1Char('&'));
         std::string const tab = classOf(*tabs->window()) + "/" + text.toStdString();
-        if (kTabsThatDoNotStay.count(tab) || (hostile && kTabsThatSaveFirst.count(tab)))
+        bool const refusesTheSave = hostile || tabs->window()->windowTitle() == kNewRecordCaption;
+        if (kTabsThatDoNotStay.count(tab) || (refusesTheSave && kTabsThatSaveFirst.count(tab)))
           continue;
         chooseTab(*tabs, text);
         lookAtEveryTab(window, name + "-" + pictureName(text), tabs->currentWidget());
