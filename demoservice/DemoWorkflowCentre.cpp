@@ -1407,6 +1407,18 @@ struct DemoWorkflowCentre::State
 
   // "getTokenList": the tokens that the firm's workflow texts may hold, each with what it
   // stands for; the link token's name and address are the member's to give.
+  // An empty list of that name: "getActionsToPerform" (no action waits to be carried out here) and
+  // "getAdminContactOption" (the firm's administrator set no contact options).
+  Answer emptyList(char const* name)
+  {
+    std::lock_guard<std::mutex> guard(dbLock);
+    db.attach();
+    SmartTransaction making(db);
+    xcptref<SmartObject> const list(new SmartObject());
+    modify(list)->setName(name);
+    return Answer::text(exportOnce(list));
+  }
+
   Answer tokens()
   {
     static std::pair<char const*, char const*> const kTokens[] = {
@@ -1918,7 +1930,8 @@ char const* const kOwnFunctions[] = {"getTask",           "getTaskDetails", "get
                                      "updateTimeSheet", "updateTask", "getProjectDescription",
                                      "getTaskDescription", "getResourcesForProject", "updateTaskStatus",
                                      "transferTasks", "getForms", "getTokenList", "getFormURL",
-                                     "getProjectsPrimaryContact", "exportProjectTemplate", "doesTemplateExist"};
+                                     "getProjectsPrimaryContact", "exportProjectTemplate", "doesTemplateExist",
+                                     "getActionsToPerform", "getAdminContactOption"};
 } // namespace
 
 DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& postOffice,
@@ -1975,6 +1988,9 @@ DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& p
   for (char const* function : kChangingFunctions)
     service.on(WorkflowCentreServer::kExpert, function, [served](Request const& request) { return served->changeTasks(request); });
   service.on(WorkflowCentreServer::kExpert, "getTokenList", [served](Request const&) { return served->tokens(); });
+  service.on(WorkflowCentreServer::kExpert, "getActionsToPerform", [served](Request const&) { return served->emptyList("Actions"); });
+  service.on(WorkflowCentreServer::kExpert, "getAdminContactOption",
+             [served](Request const&) { return served->emptyList("AdminContactOptions"); });
   service.on(WorkflowCentreServer::kExpert, "getAuthorizedIPs", [served](Request const&) { return served->addresses(); });
   service.on(WorkflowCentreServer::kExpert, "getForms", [served](Request const&) { return served->forms(); });
   service.on(WorkflowCentreServer::kExpert, "getFormURL", [served, port = service.port()](Request const& request) {

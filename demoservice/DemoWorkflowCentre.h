@@ -40,7 +40,9 @@
 // A project's primary contact ("getProjectsPrimaryContact") is the firm's contact that it names,
 // as the contact centre holds it: Grace Harper and Henry Lowell for the sample's two projects. The
 // template export ("exportProjectTemplate") answers the initiatives' templates under "Template" as
-// "getProjectTemplate" does, and "doesTemplateExist" knows them.
+// "getProjectTemplate" does, and "doesTemplateExist" knows them. No action waits to be carried out
+// ("getActionsToPerform") and the firm sets no contact options ("getAdminContactOption"): each
+// is answered an empty list.
 //
 // The colleagues ann, bob and lee and the groups "Lettings", "Surveys" and "Front Desk" have a
 // task each, which the resource manager shows.

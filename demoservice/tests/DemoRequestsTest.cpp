@@ -691,3 +691,17 @@ TEST_F(DemoRequestsService, ATemplatesNameIsTakenWhereTheInitiativesKeepIt)
     EXPECT_EQ(answer.find("TemplateExists") != std::string::npos, each.taken) << each.department << " " << each.name;
   }
 }
+
+// No action waits to be carried out and the firm's administrator set no contact options: each is
+// an empty list, which the program reads as none.
+TEST_F(DemoRequestsService, NoActionWaitsAndNoContactOptionIsSet)
+{
+  for (char const* query : {"&function=getActionsToPerform", "&function=getAdminContactOption&option=CanSeeAll"}) {
+    std::string const answer = ask("DadavediVurara", query);
+    xcptref<SmartObject> const list = services::importText(answer);
+    ASSERT_TRUE(list) << query << ": " << answer;
+    EXPECT_EQ(list->getNumChildren(), 0u) << query << ": " << answer;
+    EXPECT_TRUE(list->getXString("CanSeeAll", "").isEmpty()) << query << ": " << answer;
+    modify(list)->shatter();
+  }
+}
