@@ -42,9 +42,9 @@ constexpr DocumentTemplate kDocumentTemplates[] = {
    "</body></html>\n"},
   {"Price list.csv", "text/csv", "Item,Unit,Price\n"},
 };
-// The related file of the developers' project templates.
 // The identifier that the program's windows give a contact not saved yet, which has no file.
 constexpr char const* kUnsavedContact = "0";
+// The related file of the developers' project templates.
 constexpr char const* kChecklist = "Checklist.txt";
 constexpr char const* kChecklistText =
   "Checklist\n\n[ ] The request is described and reproduced.\n[ ] The change is made and reviewed.\n"

@@ -560,9 +560,7 @@ struct DemoWorkflowCentre::State
     modify(into)->recordRevision(summary);
   }
 
-  // The initiatives' template at "Vesk Initiatives", a line feed and its name (and the line feed
-  // the templates dialog ends every location with), as a pending project.
-  // "getProjectTemplate": the initiatives' template at the location, as the templates dialog reads it.
+  // "getProjectTemplate": the initiatives' template at the location, as a pending project.
   Answer projectTemplate(Request const& request)
   {
     return answerTemplate(request, [](xcptref<WorkflowProject> const& made) { return xcptref<SmartObject>(made); });
@@ -582,9 +580,10 @@ struct DemoWorkflowCentre::State
     });
   }
 
-  // The initiatives' template of the request's location ("<department>\n<name>", a line feed after
-  // it or not) made with the member's tasks, and answered as the tree that answer makes of it;
-  // "400 No such template" for another location.
+  // The initiatives' template of the request's location ("Vesk Initiatives", a line feed and its
+  // name, and the line feed the templates dialog ends every location with, or not) made with the
+  // member's tasks, and answered as the tree that answer makes of it; "400 No such template" for
+  // another location.
   Answer answerTemplate(Request const& request,
                         std::function<xcptref<SmartObject>(xcptref<WorkflowProject> const&)> const& answer)
   {
@@ -1405,8 +1404,6 @@ struct DemoWorkflowCentre::State
     return value.getConst();
   }
 
-  // "getTokenList": the tokens that the firm's workflow texts may hold, each with what it
-  // stands for; the link token's name and address are the member's to give.
   // An empty list of that name: "getActionsToPerform" (no action waits to be carried out here) and
   // "getAdminContactOption" (the firm's administrator set no contact options).
   Answer emptyList(char const* name)
@@ -1419,6 +1416,8 @@ struct DemoWorkflowCentre::State
     return Answer::text(exportOnce(list));
   }
 
+  // "getTokenList": the tokens that the firm's workflow texts may hold, each with what it
+  // stands for; the link token's name and address are the member's to give.
   Answer tokens()
   {
     static std::pair<char const*, char const*> const kTokens[] = {
