@@ -42,6 +42,8 @@ constexpr DocumentTemplate kDocumentTemplates[] = {
    "</body></html>\n"},
   {"Price list.csv", "text/csv", "Item,Unit,Price\n"},
 };
+// The identifier that the program's windows give a contact not saved yet, which has no file.
+constexpr char const* kUnsavedContact = "0";
 // The related file of the developers' project templates.
 constexpr char const* kChecklist = "Checklist.txt";
 constexpr char const* kChecklistText =
@@ -234,6 +236,8 @@ DemoDigitalFile::DemoDigitalFile(ServiceServer& service, DemoPostOffice& postOff
   ContactCentreServer* const centre = &contacts;
   contacts.answer("getContact", [centre, ownContact](Request const& request) {
     std::string const id = request.param("id");
+    if (id == kUnsavedContact)
+      return Answer::text(DemoDigitalFile::kUnsavedContactText, "404 Not Found");
     std::string const text = id == Contact::kDefaultContact ? ownContact : centre->contact(id);
     return text.empty() ? Answer::text("<HTML><BODY>404 Not Found</BODY></HTML>", "404 Not Found") : Answer::text(text);
   });

@@ -5,7 +5,8 @@
 // folder shared into the file with a document in it, and two padlocks of the member, each on a
 // folder. Every change of the file is announced to the member on his session. The member's own
 // contact record, which the page's window asks the contact centre for as
-// "DefaultContact", comes with it.
+// "DefaultContact", comes with it; a contact not saved yet, which the windows name "0", is
+// answered kUnsavedContactText.
 #include "services/digitalfile/DigitalFileServer.h"
 #include "services/http/ServiceServer.h"
 
@@ -21,6 +22,9 @@ class DemoPostOffice;
 class DemoDigitalFile
 {
 public:
+  static constexpr char const* kUnsavedContactText =
+    "This contact is not saved yet: its digital file exists once the contact is saved.";
+
   // Teaches the service the store's functions over the sample, directly and, for those the
   // dispatcher asks on the member's session, through postOffice; contacts answers the member's own
   // contact record besides its stored contacts. What the member files is stamped with clock's

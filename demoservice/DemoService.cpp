@@ -257,6 +257,11 @@ constexpr DemoContact kDemoContacts[] = {
    "555-0107", "Personal"},
   {"1008", "Priya", "Raman", "Springfield Community College", "Shelbyville", "priya.raman@students.example",
    "555-0108", "Personal"},
+  // The primary contacts of the workflow centre's two projects.
+  {DemoWorkflowCentre::kHarperContactID, "Grace", "Harper", "Harper Holdings", "Springfield", "grace@harperholdings.example",
+   "555-0109"},
+  {DemoWorkflowCentre::kLowellContactID, "Henry", "Lowell", "Lowell Family Trust", "Ogdenville", "henry@lowelltrust.example",
+   "555-0110"},
 };
 
 static_assert(std::size(kDemoContacts) == DemoService::kDemoContactCount);
@@ -545,8 +550,9 @@ struct DemoService::State
   {
     calendarCentre.reset();
     workflowCentre.reset();
-    workflowCentre = std::make_unique<DemoWorkflowCentre>(*service, *postOffice, PrivateStorageServer::BesideThisProgram(),
-                                                          kDemoMember, &demoContactNames, workflowState);
+    workflowCentre = std::make_unique<DemoWorkflowCentre>(
+      *service, *postOffice, PrivateStorageServer::BesideThisProgram(), kDemoMember, &demoContactNames,
+      [centre = contacts.get()](std::string const& contactID) { return centre->contact(contactID); }, workflowState);
     calendarCentre = std::make_unique<DemoCalendarCentre>(*service, *postOffice, PrivateStorageServer::BesideThisProgram(),
                                                           kDemoMember, &demoContactNames, calendarState);
     // The workflow centre's forms open with a session of the member's own.

@@ -20,7 +20,8 @@
 // - a small neutral page for every help page under "/Vesk/help/";
 // - the contact centre (ContactCentreServer) over kDemoContactCount demo contacts (one an internal
 //   resource, one without an e-mail address, for the Add User assistant; three students, for the
-//   exam scheduler and the classroom assignments), the member's
+//   exam scheduler and the classroom assignments; the primary contacts of the workflow centre's
+//   projects, which "getProjectsPrimaryContact" answers), the member's
 //   contact queries and the firm's contact options among its answers, the member's own contact,
 //   two account executives and the contacts' private client sites (DemoContactCentre);
 // - the custom data of the contacts and of the member's own record (DemoCustomData): the
@@ -71,8 +72,8 @@ public:
   // The answer to a request without a session handed out or the member's name and password.
   static char const* const kAuthenticationFailed;
   static std::string PasswordFile(std::string const& stateFile);
-  static constexpr int kDemoContactCount = 8;
-  // The last three demo contacts are students ("1006" to "1008").
+  static constexpr int kDemoContactCount = 10;
+  // Three of the demo contacts are students ("1006" to "1008").
   static constexpr int kDemoStudentCount = 3;
 
   // Listens on 127.0.0.1, on port (0: a free one), and starts the post office's storage server

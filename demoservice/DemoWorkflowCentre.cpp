@@ -91,16 +91,20 @@ struct DemoProject
   char const* name;
   char const* primaryFirst;
   char const* primaryLast;
+  // The contact of the firm's contact centre that the names are of; empty for none.
+  char const* primaryContact;
   char const* description;
 };
 
 constexpr DemoProject kProjects[DemoWorkflowCentre::kProjectCount] = {
-  {1201, "Harper estate", "Grace", "Harper", "Probate of the estate of the late Grace Harper."},
-  {1202, "Lowell trust", "Henry", "Lowell", "The family trust of Henry Lowell: its deed, property and accounts."},
+  {1201, "Harper estate", "Grace", "Harper", DemoWorkflowCentre::kHarperContactID,
+   "Probate of the estate of the late Grace Harper."},
+  {1202, "Lowell trust", "Henry", "Lowell", DemoWorkflowCentre::kLowellContactID,
+   "The family trust of Henry Lowell: its deed, property and accounts."},
 };
 
 constexpr DemoProject kParentProject = {DemoWorkflowCentre::kParentProjectID, DemoWorkflowCentre::kParentProjectName,
-                                        "", "", "The developers' bug fixes and product changes."};
+                                        "", "", "", "The developers' bug fixes and product changes."};
 // Without tasks of its own, the parent project is due a month on.
 constexpr int kParentDueInDays = 30;
 
@@ -297,15 +301,16 @@ struct DemoWorkflowCentre::State
   uint32_t nextProject = DemoWorkflowCentre::kParentProjectID + 1;
   uint32_t nextTask = 701;
   DemoWorkflowCentre::ContactNames contactNames;
+  DemoWorkflowCentre::ContactExport contactExport;
 
   // A sample made afresh, or the state of a snapshot.
   State(ServiceServer& service, DemoPostOffice& office, std::string const& program, std::string const& memberName,
-        DemoWorkflowCentre::ContactNames names, StateText* saved)
+        DemoWorkflowCentre::ContactNames names, DemoWorkflowCentre::ContactExport exports, StateText* saved)
     : member(memberName), sampleDay(saved ? QDate::fromString(QString::fromStdString(saved->text()), Qt::ISODate)
                                           : QDate::currentDate()),
       storage("the workflow centre's storage server", program, saved ? saved->text() : std::string()),
       centre(storage.configPath(), service),
-      postOffice(office), contactNames(std::move(names))
+      postOffice(office), contactNames(std::move(names)), contactExport(std::move(exports))
   {
     if (!sampleDay.isValid())
       throw std::invalid_argument("the workflow centre's kept sample has no day");
@@ -555,9 +560,32 @@ struct DemoWorkflowCentre::State
     modify(into)->recordRevision(summary);
   }
 
-  // The initiatives' template at "Vesk Initiatives", a line feed and its name (and the line feed
-  // the templates dialog ends every location with), as a pending project.
+  // "getProjectTemplate": the initiatives' template at the location, as a pending project.
   Answer projectTemplate(Request const& request)
+  {
+    return answerTemplate(request, [](xcptref<WorkflowProject> const& made) { return xcptref<SmartObject>(made); });
+  }
+
+  // "exportProjectTemplate": the same template under "Template", as the export window writes it to
+  // its file; the template's related files stay in the member's own digital file.
+  Answer exportedTemplate(Request const& request)
+  {
+    return answerTemplate(request, [](xcptref<WorkflowProject> const& made) {
+      xcptref<SmartObject> const exported(new SmartObject());
+      modify(exported)->setName("ExportedTemplate");
+      xcptref<SmartObject> const held(new SmartObject());
+      modify(exported)->addChild(WorkflowProject::kTemplate, held);
+      modify(held)->addChild(made->getProjectName().getConst(), xcptref<SmartObject>(made));
+      return exported;
+    });
+  }
+
+  // The initiatives' template of the request's location ("Vesk Initiatives", a line feed and its
+  // name, and the line feed the templates dialog ends every location with, or not) made with the
+  // member's tasks, and answered as the tree that answer makes of it; "400 No such template" for
+  // another location.
+  Answer answerTemplate(Request const& request,
+                        std::function<xcptref<SmartObject>(xcptref<WorkflowProject> const&)> const& answer)
   {
     std::string location = request.param("location");
     if (!location.empty() && location.back() == '\n')
@@ -578,9 +606,42 @@ struct DemoWorkflowCentre::State
         modify(task)->assignToIndividual(member.c_str(), nullptr, nullptr);
         modify(made)->addTask(number++, task);
       }
-      return Answer::text(exportOnce(xcptref<SmartObject>(made)));
+      return Answer::text(exportOnce(answer(made)));
     }
     return Answer::text("400 No such template: " + location);
+  }
+
+  // "doesTemplateExist": "TemplateExists" for a template of the initiatives' department.
+  static Answer templateExists(Request const& request)
+  {
+    for (DemoTemplate const& each : kTemplates)
+      if (request.param("department") == DemoWorkflowCentre::kInitiatives && request.param("name") == each.name)
+        return Answer::text("200 OK TemplateExists");
+    return Answer::text("200 OK");
+  }
+
+  // "getProjectsPrimaryContact": the contact that the project names as its primary, as the firm's
+  // contact centre holds it; in words, a project without one or whose one the centre does not know.
+  Answer primaryContact(Request const& request)
+  {
+    uint32_t const id = uint32_t(std::strtoul(request.param("id").c_str(), nullptr, 10));
+    std::string contact;
+    {
+      std::lock_guard<std::mutex> guard(dbLock);
+      db.attach();
+      SmartTransaction reading(db);
+      xcptref<WorkflowProject> const project = answeredProject(id, kDefaultNameFormat);
+      if (!project)
+        return Answer::text("400 No such project");
+      SmartHammer const removal(project);
+      contact = project->getXString(WorkflowProject::kPrimary, "").getConst();
+    }
+    if (contact.empty())
+      return Answer::text("The project has no primary contact.");
+    std::string const text = contactExport ? contactExport(contact) : std::string();
+    if (text.empty())
+      return Answer::text("The project's primary contact is not among the firm's contacts.");
+    return Answer::text(text);
   }
 
   // A project started in the initiatives joins their list; the member refreshes it.
@@ -668,6 +729,9 @@ struct DemoWorkflowCentre::State
                                    if (first.empty())
                                      first = taskID.getConst();
                                  });
+    // Each copy of the project names its own primary contact, which "getProjectsPrimaryContact" answers.
+    if (!primary.empty())
+      modify(project)->setValue(WorkflowProject::kPrimary, primary.c_str());
     // With the member as the sender of his tasks.
     startedProjects[id] = services::exportText(xcptref<SmartObject>(project));
     summarize(projects, id, answeredProject(id, kDefaultNameFormat), names);
@@ -1059,6 +1123,8 @@ struct DemoWorkflowCentre::State
     xcptref<WorkflowProject> const made(new WorkflowProject());
     modify(made)->setProjectName(known.name);
     modify(made)->setDescription(known.description);
+    if (*known.primaryContact)
+      modify(made)->setValue(WorkflowProject::kPrimary, known.primaryContact);
     PTime due;
     due.setDateTime(dueOf(sampleDay, known.id == kParentProject.id ? kParentDueInDays : 0));
     for (auto const& [number, task] : tasks) {
@@ -1336,6 +1402,18 @@ struct DemoWorkflowCentre::State
     XString value(text.c_str());
     Stringer::MakeURLsafe(value);
     return value.getConst();
+  }
+
+  // An empty list of that name: "getActionsToPerform" (no action waits to be carried out here) and
+  // "getAdminContactOption" (the firm's administrator set no contact options).
+  Answer emptyList(char const* name)
+  {
+    std::lock_guard<std::mutex> guard(dbLock);
+    db.attach();
+    SmartTransaction making(db);
+    xcptref<SmartObject> const list(new SmartObject());
+    modify(list)->setName(name);
+    return Answer::text(exportOnce(list));
   }
 
   // "getTokenList": the tokens that the firm's workflow texts may hold, each with what it
@@ -1850,19 +1928,22 @@ char const* const kOwnFunctions[] = {"getTask",           "getTaskDetails", "get
                                      "updateAuthorizedIPs", "getProjectProgressNotes", "getTimeSheet",
                                      "updateTimeSheet", "updateTask", "getProjectDescription",
                                      "getTaskDescription", "getResourcesForProject", "updateTaskStatus",
-                                     "transferTasks", "getForms", "getTokenList", "getFormURL"};
+                                     "transferTasks", "getForms", "getTokenList", "getFormURL",
+                                     "getProjectsPrimaryContact", "exportProjectTemplate", "doesTemplateExist",
+                                     "getActionsToPerform", "getAdminContactOption"};
 } // namespace
 
 DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& postOffice,
                                        std::string const& storageServer, std::string const& member,
-                                       ContactNames contactNames, std::string const& saved)
+                                       ContactNames contactNames, ContactExport contactExport,
+                                       std::string const& saved)
   : service(service), postOffice(postOffice)
 {
   std::optional<StateText> reading;
   if (!saved.empty())
     reading = StateText::Reading(saved, kWorkflowFormat);
   state = std::make_unique<State>(service, postOffice, storageServer, member, std::move(contactNames),
-                                  reading ? &*reading : nullptr);
+                                  std::move(contactExport), reading ? &*reading : nullptr);
   State* const served = state.get();
   auto const summaries = [served](Request const& request) { return served->summaries(request); };
   for (char const* function : kSummaryFunctions) {
@@ -1892,6 +1973,11 @@ DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& p
              [served](Request const& request) { return served->projectMembers(request); });
   service.on(WorkflowCentreServer::kExpert, "getProjectTemplate",
              [served](Request const& request) { return served->projectTemplate(request); });
+  service.on(WorkflowCentreServer::kExpert, "exportProjectTemplate",
+             [served](Request const& request) { return served->exportedTemplate(request); });
+  service.on(WorkflowCentreServer::kExpert, "doesTemplateExist", &State::templateExists);
+  service.on(WorkflowCentreServer::kExpert, "getProjectsPrimaryContact",
+             [served](Request const& request) { return served->primaryContact(request); });
   for (char const* function : {"getProjectDescription", "getTaskDescription"})
     service.on(WorkflowCentreServer::kExpert, function, [served](Request const& request) { return served->description(request); });
   service.on(WorkflowCentreServer::kExpert, "createTask",
@@ -1901,6 +1987,9 @@ DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& p
   for (char const* function : kChangingFunctions)
     service.on(WorkflowCentreServer::kExpert, function, [served](Request const& request) { return served->changeTasks(request); });
   service.on(WorkflowCentreServer::kExpert, "getTokenList", [served](Request const&) { return served->tokens(); });
+  service.on(WorkflowCentreServer::kExpert, "getActionsToPerform", [served](Request const&) { return served->emptyList("Actions"); });
+  service.on(WorkflowCentreServer::kExpert, "getAdminContactOption",
+             [served](Request const&) { return served->emptyList("AdminContactOptions"); });
   service.on(WorkflowCentreServer::kExpert, "getAuthorizedIPs", [served](Request const&) { return served->addresses(); });
   service.on(WorkflowCentreServer::kExpert, "getForms", [served](Request const&) { return served->forms(); });
   service.on(WorkflowCentreServer::kExpert, "getFormURL", [served, port = service.port()](Request const& request) {

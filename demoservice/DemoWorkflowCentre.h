@@ -37,6 +37,13 @@
 // both lists. "getProject" and "getTask" answer them as they were sent, the member named as the
 // sender of his tasks.
 //
+// A project's primary contact ("getProjectsPrimaryContact") is the firm's contact that it names,
+// as the contact centre holds it: Grace Harper and Henry Lowell for the sample's two projects. The
+// template export ("exportProjectTemplate") answers the initiatives' templates under "Template" as
+// "getProjectTemplate" does, and "doesTemplateExist" knows them. No action waits to be carried out
+// ("getActionsToPerform") and the firm sets no contact options ("getAdminContactOption"): each
+// is answered an empty list.
+//
 // The colleagues ann, bob and lee and the groups "Lettings", "Surveys" and "Front Desk" have a
 // task each, which the resource manager shows.
 #include "services/http/ServiceServer.h"
@@ -69,12 +76,17 @@ public:
 
   // The first and last name of a contact of the firm; empty for one it does not know.
   using ContactNames = std::function<std::pair<std::string, std::string>(std::string const& contactID)>;
+  // The export of a contact of the firm as its contact centre holds it; empty for one it does not know.
+  using ContactExport = std::function<std::string(std::string const& contactID)>;
+  // The contacts of the firm that the sample's projects name as their primary contacts.
+  static constexpr char const* kHarperContactID = "1009";
+  static constexpr char const* kLowellContactID = "1010";
 
   // Made with the sample, or with the state of saveState()'s text (its sample's dates then count
   // from the day the sample was first made); throws std::invalid_argument for a text it did not
   // make. Each change the member's requests make is noted as the state file's kWorkflowCentre.
   DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& postOffice, std::string const& storageServer,
-                     std::string const& member, ContactNames contactNames = {},
+                     std::string const& member, ContactNames contactNames = {}, ContactExport contactExport = {},
                      std::string const& saved = std::string());
   ~DemoWorkflowCentre();
   DemoWorkflowCentre(DemoWorkflowCentre const&) = delete;

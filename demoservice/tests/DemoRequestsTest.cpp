@@ -8,6 +8,7 @@
 #include "tests/support/PlainConnection.h"
 #include "tests/support/ProgramSources.h"
 
+#include "officedata/contacts/Contact.h"
 #include "officedata/documents/DigitalItem.h"
 #include "utility/Buffer.h"
 #include "utility/PTime.h"
@@ -605,4 +606,102 @@ TEST_F(DemoRequestsService, AProjectsMembersAreThoseItsTasksAreAssignedTo)
   EXPECT_EQ(members("&nameFormat=" + urlSafe("#FirstName# #LastName#") + "&function=getResourcesForProject&id=1201"),
             (Named{{"ann", "Ann Archer"}, {"demo", "Demo Member"}}));
   EXPECT_EQ(ask("DadavediVurara", "&function=getResourcesForProject&id=999"), "400 No such project");
+}
+
+// A task's "Open Primary Contact" opens the contact that its project names as its primary: one of
+// the firm's contacts, the one the contact centre answers, also for a project started with one
+// and after a restart; a project without one, or none, is told in words.
+TEST_F(DemoRequestsService, AProjectsPrimaryContactIsTheFirmsContactItNames)
+{
+  xcptref<WorkflowProject> const project(new WorkflowProject());
+  modify(project)->setProjectName("Lindqvist tuition");
+  modify(project)->setValue(WorkflowProject::kPrimary, "1006");
+  std::string const started =
+    put("DadavediVurara", "&function=addProject&startInUsersDept=1&department=", xcptref<SmartObject>(project));
+  size_t const at = started.find("ProjectID: ");
+  ASSERT_NE(at, std::string::npos) << started;
+  std::string const startedID = started.substr(at + 11, started.find_first_of(" \n", at + 11) - at - 11);
+
+  struct Case
+  {
+    std::string project;
+    char const* contact;
+    char const* lastName;
+  };
+  std::vector<Case> const cases = {{"1201", DemoWorkflowCentre::kHarperContactID, "Harper"},
+                                   {"1202", DemoWorkflowCentre::kLowellContactID, "Lowell"},
+                                   {startedID, "1006", "Lindqvist"}};
+  for (bool const restarted : {false, true}) {
+    if (restarted)
+      restart();
+    for (Case const& each : cases) {
+      std::string const answer = ask("DadavediVurara", "&function=getProjectsPrimaryContact&id=" + each.project);
+      EXPECT_EQ(answer, ask("ContactCentre", std::string("&function=getContact&id=") + each.contact))
+        << each.project << (restarted ? " after the restart" : "");
+      xcptref<SmartObject> const contact = services::importText(answer);
+      ASSERT_TRUE(contact && contact->isDerivedFrom(Contact::GetType())) << each.project << ": " << answer;
+      EXPECT_EQ(std::string(xcptref<Contact>(contact)->getLastName().getConst()), each.lastName);
+      modify(contact)->shatter();
+    }
+  }
+  EXPECT_EQ(ask("DadavediVurara", "&function=getProjectsPrimaryContact&id=" +
+                                    std::to_string(DemoWorkflowCentre::kParentProjectID)),
+            "The project has no primary contact.");
+  EXPECT_EQ(ask("DadavediVurara", "&function=getProjectsPrimaryContact&id=999").rfind("400", 0), 0u);
+}
+
+// The template export window writes the initiatives' template under "Template", the help desk
+// reads the project there.
+TEST_F(DemoRequestsService, AnExportedTemplateHoldsTheTemplateTheDialogReads)
+{
+  std::string const name = "BUG-_ - Trelo: Bug fix";
+  std::string const location = "&location=" + plainconnection::urlSafe("Vesk Initiatives\n" + name + "\n");
+  std::string const exported = ask("DadavediVurara", "&function=exportProjectTemplate" + location);
+  xcptref<SmartObject> const tree = services::importText(exported);
+  ASSERT_TRUE(tree) << exported;
+  xcptref<SmartObject> const held = tree->getChildWithName(WorkflowProject::kTemplate);
+  xcptref<SmartObject> const project = held ? held->getChildWithName(name.c_str()) : xcptref<SmartObject>();
+  ASSERT_TRUE(project && project->isDerivedFrom(WorkflowProject::GetType())) << exported;
+  // The same project, held under its name (the export's first lines name it).
+  auto const body = [](std::string const& text) { return text.substr(text.find("\n Contacts")); };
+  EXPECT_EQ(body(services::exportText(project)), body(ask("DadavediVurara", "&function=getProjectTemplate" + location)));
+  modify(tree)->shatter();
+  EXPECT_EQ(ask("DadavediVurara", "&function=exportProjectTemplate&location=" + plainconnection::urlSafe("Estates\nNone"))
+              .rfind("400", 0),
+            0u);
+}
+
+// A template's name is taken where the initiatives keep one of that name, nowhere else.
+TEST_F(DemoRequestsService, ATemplatesNameIsTakenWhereTheInitiativesKeepIt)
+{
+  struct Case
+  {
+    char const* department;
+    char const* name;
+    bool taken;
+  };
+  for (Case const& each : {Case{"Vesk Initiatives", DemoWorkflowCentre::kBugTemplate, true},
+                           Case{"Vesk Initiatives", DemoWorkflowCentre::kChangeTemplate, true},
+                           Case{"Vesk Initiatives", "BUG-_ - Trelo: Crash on save", false},
+                           Case{"Estates", DemoWorkflowCentre::kBugTemplate, false}}) {
+    std::string const answer = ask("DadavediVurara", "&function=doesTemplateExist&department=" +
+                                                       plainconnection::urlSafe(each.department) +
+                                                       "&name=" + plainconnection::urlSafe(each.name));
+    EXPECT_EQ(answer.rfind("200 OK", 0), 0u) << answer;
+    EXPECT_EQ(answer.find("TemplateExists") != std::string::npos, each.taken) << each.department << " " << each.name;
+  }
+}
+
+// No action waits to be carried out and the firm's administrator set no contact options: each is
+// an empty list, which the program reads as none.
+TEST_F(DemoRequestsService, NoActionWaitsAndNoContactOptionIsSet)
+{
+  for (char const* query : {"&function=getActionsToPerform", "&function=getAdminContactOption&option=CanSeeAll"}) {
+    std::string const answer = ask("DadavediVurara", query);
+    xcptref<SmartObject> const list = services::importText(answer);
+    ASSERT_TRUE(list) << query << ": " << answer;
+    EXPECT_EQ(list->getNumChildren(), 0u) << query << ": " << answer;
+    EXPECT_TRUE(list->getXString("CanSeeAll", "").isEmpty()) << query << ": " << answer;
+    modify(list)->shatter();
+  }
 }

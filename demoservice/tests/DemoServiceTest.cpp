@@ -1,4 +1,5 @@
 #include "demoservice/DemoAnnouncements.h"
+#include "demoservice/DemoDigitalFile.h"
 #include "demoservice/DemoRequests.h"
 #include "demoservice/DemoService.h"
 
@@ -1173,6 +1174,33 @@ TEST_F(DemoServiceTest, TheContactCentreKnowsTheMembersContactTheExecutivesAndTh
     EXPECT_EQ(record("1002", branch).find("Not Found"), std::string::npos) << branch;
   EXPECT_EQ(ask("Vevoruv", "&function=updateCustomData&path=ContactCentre~Contacts~1001~CustomData~Applicant"),
             "400 The custom data could not be read.");
+}
+
+// A new contact's window names its contact "0" until the contact is saved: asked for it, the
+// contact centre says in words, with the status of a contact it does not know, that its file
+// comes with the save; a contact just saved is answered as it was saved.
+TEST_F(DemoServiceTest, AContactNotSavedYetIsToldToHaveItsFileOnceSaved)
+{
+  XString answer;
+  try {
+    ServerComm::RetrieveContent(plainconnection::address(XString("&function=getContact&id=0"), "ContactCentre"), answer, true);
+    ADD_FAILURE() << "answered " << answer.getConst();
+  } catch (HTTPexception const& error) {
+    EXPECT_EQ(std::string(error.getHTTPerrorCode()), PConnection::k404notFound);
+    EXPECT_EQ(std::string(error.what()), DemoDigitalFile::kUnsavedContactText);
+  }
+
+  xcptref<Contact> const added(new Contact());
+  modify(added)->setLastName("Quill");
+  std::string const body = services::exportText(xcptref<SmartObject>(added));
+  modify(added)->shatter();
+  std::string const saved = plainconnection::putBody("ContactCentre", "&function=addContact&newHome=1&newOffice=1", body);
+  // "200 OK~~<member>~~<identifier>~~<identifier>~~"
+  size_t const id = saved.find("~~", saved.find("~~") + 2) + 2;
+  ASSERT_EQ(saved.rfind("200 OK~~", 0), 0u) << saved;
+  std::string const read =
+    plainconnection::ask("ContactCentre", "&function=getContact&id=" + saved.substr(id, saved.find("~~", id) - id));
+  EXPECT_NE(read.find("LastName Quill"), std::string::npos) << saved << " " << read;
 }
 
 TEST_F(DemoServiceTest, TheMembersOwnCustomDataHoldsTwoExamsAndKeepsANewOne)

@@ -354,6 +354,28 @@ TEST_F(ContactJourney, AnEmptyNewContactAsksForANameAndSavesNothingUntilItHasOne
   });
 }
 
+// The member takes a new contact to its digital file: the move saves it, and the tab shows the new
+// contact's own file, with no box on the way.
+TEST_F(ContactJourney, ANewContactTakenToItsDigitalFileIsSavedAndShowsItsFile)
+{
+  runProgram([&](QMainWindow& main) {
+    QAbstractItemView& contacts = contactList(main);
+    click(QStringLiteral("New"), &main);
+    QWidget& contact = window(QStringLiteral("Contact Information"));
+    type(named<QLineEdit>(QStringLiteral("mLastNameLineEdit"), &contact), QStringLiteral("Quinn"));
+    chooseTab(tabsWith(QStringLiteral("Contact Digital File"), &contact), QStringLiteral("Contact Digital File"));
+    waitFor([&] { return askService(addedContact(1)).find("LastName Quinn") != std::string::npos; },
+            "the new contact at the service");
+    auto& file = named<QAbstractItemView>(QStringLiteral("mDigitalFileTreeView"), &contact);
+    row(file, QStringLiteral("Digital Files"));
+    step("the-new-contacts-file");
+    click(QStringLiteral("OK"), &contact);
+    waitUntilClosed(contact, "the contact window");
+    row(contacts, QStringLiteral("Quinn"));
+  });
+  EXPECT_EQ(askService(addedContact(2)).find("LastName"), std::string::npos) << "saved once";
+}
+
 // E-mail addresses that another member of the firm stored as tags naming the member's files (a
 // FIFO, where a reader would wait for ever, and a picture): the "Invalid fields" box of the contact
 // window shows them as written and nothing is read; the corrected contact is saved.

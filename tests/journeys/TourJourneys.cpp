@@ -113,10 +113,10 @@ QRegularExpression const kFormatShown(
                  "small|nobr|hr|em|strong|pre|tt|sup|sub)(\\s[^>]*)?/?>|&(lt|gt|amp|nbsp|copy|quot);"),
   QRegularExpression::CaseInsensitiveOption);
 
-// A status line of the service shown as a window's content: the text begins with it (a failure told
-// in words names the status after what failed).
+// A status line of the service shown as a window's content, at its beginning or after words ("The
+// service could not answer the request (404 Not Found)."): a failure is told in the member's words.
 QRegularExpression const kRawStatus(
-  QStringLiteral("^\\s*[1-5]\\d\\d (OK|Created|Accepted|No Content|Moved Permanently|Found|Not Modified|Bad Request|"
+  QStringLiteral("\\b[1-5]\\d\\d (OK|Created|Accepted|No Content|Moved Permanently|Found|Not Modified|Bad Request|"
                  "Unauthorized|Forbidden|Not Found|Method Not Allowed|Conflict|Gone|Internal Server Error|"
                  "Not Implemented|Bad Gateway|Service Unavailable|Gateway Timeout)\\b"));
 
@@ -187,16 +187,24 @@ void forEachSourceOfTheProgram(QStringList const& filters,
   }
 }
 
-// The window classes of the program, as its headers declare them: every class made from a dialog
-// or a main window, directly or through others, that no class is made from in turn.
+// The window classes of the program, wherever its sources declare them: every class made from a
+// dialog or a main window, directly or through others, that the program makes a window of (no class
+// is made from it in turn, or the program's code makes one of it).
 std::set<std::string> windowClassesOfTheProgram()
 {
   static QRegularExpression const declared(
     QStringLiteral("\\bclass\\s+(?:[A-Z_]+_EXPORT\\s+)?(\\w+)\\s*(?:final\\s*)?:\\s*([^{;]+)\\{"));
   static QRegularExpression const access(QStringLiteral("\\b(public|protected|private|virtual)\\b"));
+  static QRegularExpression const notCode(QStringLiteral("//[^\\n]*|/\\*.*?\\*/"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+  // Made on the heap, by a maker of pointers, or as an object of its own ("Dlg dialog(...);").
+  static QRegularExpression const making(
+    QStringLiteral("\\bnew\\s+(\\w+)\\s*[({;]|\\bmake_(?:unique|shared)<\\s*(\\w+)\\s*>|\\b([A-Z]\\w*)\\s+[a-z_]\\w*\\s*[({;]"));
   std::map<std::string, std::set<std::string>> madeFrom;
-  forEachSourceOfTheProgram({QStringLiteral("*.h")}, [&](QString const&, QString const& text) {
-    for (auto each = declared.globalMatch(text); each.hasNext();) {
+  std::set<std::string> madeInCode;
+  forEachSourceOfTheProgram({QStringLiteral("*.h"), QStringLiteral("*.cpp")}, [&](QString const&, QString const& text) {
+    QString const code = QString(text).remove(notCode);
+    for (auto each = declared.globalMatch(code); each.hasNext();) {
       QRegularExpressionMatch const match = each.next();
       // A base made of a template is made from the template's arguments too.
       for (QString base : match.captured(2).remove(access).split(QRegularExpression(QStringLiteral("[,<>]")))) {
@@ -204,6 +212,12 @@ std::set<std::string> windowClassesOfTheProgram()
         if (!base.isEmpty())
           madeFrom[base.toStdString()].insert(match.captured(1).toStdString());
       }
+    }
+    for (auto each = making.globalMatch(code); each.hasNext();) {
+      QRegularExpressionMatch const match = each.next();
+      for (int kind = 1; kind <= 3; ++kind)
+        if (match.hasCaptured(kind))
+          madeInCode.insert(match.captured(kind).toStdString());
     }
   });
   std::set<std::string> windows;
@@ -215,11 +229,11 @@ std::set<std::string> windowClassesOfTheProgram()
       if (windows.insert(made).second)
         next.push_back(made);
   }
-  std::set<std::string> leaves;
+  std::set<std::string> made;
   for (std::string const& each : windows)
-    if (madeFrom[each].empty())
-      leaves.insert(each);
-  return leaves;
+    if (madeFrom[each].empty() || madeInCode.count(each))
+      made.insert(each);
+  return made;
 }
 
 // The class of the window as the program made it, whether or not it declares itself to Qt's
@@ -228,8 +242,11 @@ std::string classOf(QWidget const& window)
 {
   int status = 0;
   char* const name = abi::__cxa_demangle(typeid(window).name(), nullptr, nullptr, &status);
-  std::string const made = status == 0 && name ? name : typeid(window).name();
+  std::string made = status == 0 && name ? name : typeid(window).name();
   std::free(name);
+  // A class of a source's own (in its unnamed namespace) by its name alone, as the sources declare it.
+  if (std::size_t const scope = made.rfind("::"); scope != std::string::npos && made.find('<') == std::string::npos)
+    made.erase(0, scope + 2);
   return made;
 }
 
@@ -237,26 +254,29 @@ std::string classOf(QWidget const& window)
 std::set<std::string> const kAssistantWindows = {
   "AddMemorizedTask", "AddTaskParticipants", "BugReportWizard", "ClassroomWizard", "ContactSelectorDlg",
   "DocumentReviewWizard", "DocumentWizard", "EmailWizard", "EnhancementRequestWizard", "ExamSchedulerWizard",
-  "ExamWizard", "MeetingWizard", "MemorizedTasksWizard", "RequestForInformationWizard", "StartWizardDlg",
+  "ExamWizard", "MeetingWizard", "QtRichTextEditorPanel", "MemorizedTasksWizard", "RequestForInformationWizard", "StartWizardDlg",
   "SurveySchedulerWizard", "SurveyWizard", "TelephoneCallWizard"};
 std::set<std::string> const kSkillSetWindows = {
   "AboutDlg", "AutoCorrectDlg", "CMimportPluginDlg", "ChangePasswordDlg", "ContactListPanel", "DigitalFileDlg",
   "EditNewTemplatesDlg", "EditStatusDlg", "EncryptionKeyDlg", "EventDetailsDlg", "FindDlg", "FindMessagesDlg",
   "FoldersDlg", "MessagesPanel", "MsgrSettingsDlg", "NewCalendarDlg", "OptionsDlg", "PositionerDlg", "ProjectsPanel",
   "ProxyDlg", "ReadPanel", "ReportGeneratorDlg", "ResourceManagerDlg", "RovivevuRichTextEditorPanel", "SendPanel",
-  "TaskInboxPanel", "TimeSheetDlg", "TreloSettingsDlg", "VeskofficeDlg", "ZorbelDazizuzoDlg"};
+  "NumberedBox", "TaskInboxPanel", "TimeSheetDlg", "TreloSettingsDlg", "VeskofficeDlg", "ZorbelDazizuzoDlg"};
 // The windows that the rows of the skill sets' lists open: through their menus and their double clicks.
 std::set<std::string> const kRowWindows = {
   "AccessLogDlg", "CloseTaskDlg", "ContactInfoDlg", "ContactNoteDlg", "DuviZoviDlg", "MirefoldHistoryPanel",
   "ModifyTemplatesDlg", "NewItemPropertiesDlg", "NewResourceDlg", "OpenWithDlg", "PadlockEditorDlg",
   "ProjectDetailsDlg", "ProjectDigitalFileDlg", "StartProjectDlg", "TaskAdvancedDlg", "TemplateSelectionPanel",
-  "VornHistoryPanel"};
+  "VornHistoryPanel", "ChatWnd", "ForwardTaskDlg", "ReplyTaskDlg", "TaskStatusDlg", "PropertiesDlg",
+  "AccountExecutiveDlg", "DigitalItemAccessDlg"};
 // The windows of the program that the tour does not open yet: each is behind a way of its own (a
 // button of another window, a row's menu, a state of the service or of the member's machine).
 std::set<std::string> const kNotToured = {
   "DigitalItemUpdateDlg", // never shown: a check-in's progress shows in its row of "Now Checked Out"
   "ManageFormsDlgBase", // a form kept for its meta-object: nothing makes it
   "StartWaitDlg", // only while the service keeps the start waiting: a login journey's hung service shows it
+  "ActionSelectorDlgBase", // made only by its forms' slots that nothing calls (the windows open ActionSelectorDlg)
+  "TimeSpentDlgBase", // made only by its forms' slots that their windows replace (they open TimeSpentDlg)
 };
 
 // The menu items that open a window of their own (not run modally), which may come once the
@@ -264,6 +284,17 @@ std::set<std::string> const kNotToured = {
 QSet<QString> const kMenuItemsWithAWindow = {QStringLiteral("Document Search..."), QStringLiteral("New Event..."),
                                              QStringLiteral("New Calendar..."), QStringLiteral("Import Contacts"),
                                              QStringLiteral("Find Messages...")};
+
+// The boxes of a failure that a member meets though he did nothing wrong, by a part of their text,
+// with why he meets them; any other failure box met on the tour is a fault.
+std::map<QString, char const*> const kFailuresMet = {
+  {QStringLiteral("could not be printed: lp: Error - No default destination."),
+   "a print on a machine with no printer set up, as the tour's machine and a member's who never added one"},
+  {QStringLiteral("The demonstration service does not keep master documents."),
+   "a document's master copy asked of the demonstration service, which keeps none"},
+  {QStringLiteral("a supported version of Outlook is not installed on your computer"),
+   "the Outlook commands on a machine without Outlook, as every Linux desktop's"},
+};
 
 // The windows that show while the service is asked and go by themselves.
 std::set<std::string> const kPassingWindows = {"DigitalItemAccessDlg"};
@@ -279,19 +310,23 @@ QStringList const kRowEntriesWithoutAWindow = {QStringLiteral("Show All"), QStri
                                                  QStringLiteral("Expand All Projects"),
                                                  QStringLiteral("Collapse All Projects")};
 
+// The entries of the rows' menus that show a page of the service in the desktop's browser.
+QStringList const kRowEntriesInTheBrowser = {QStringLiteral("Preview Private Client Site")};
+
 // The assistants of the chooser whose Start opens nothing.
 QSet<QString> const kStartsNothing = {QStringLiteral("Document Processor")};
 
 // The buttons whose click opens a window to look at: a text ending in "..." or one of the openers'
-// words; never one that changes or deletes data, sends, prints or ends.
+// words; never one that changes or deletes data, sends, prints or ends ("Create a New Contact"
+// opens the new contact's window, which makes nothing before its OK).
 QRegularExpression const kOpensAWindow(
   QStringLiteral("(\\.\\.\\.|\u2026)$|^(Select|Add|Browse|Advanced|New|Details|Properties|Change|Signature|Padlock|Edit|"
                  "Modify|View|Settings|Options|Configure|Choose|History|Access Log|Company Search|Home Search|"
-                 "Insert$)\\b"),
+                 "Insert$|Create a New Contact$)\\b"),
   QRegularExpression::CaseInsensitiveOption);
 QRegularExpression const kChangesOrEnds(
   QStringLiteral("^(Delete|Remove|Erase|New Folder$|New Entry|Add Credit|Send|Submit|Finish|Exit|Log ?Off|Clear|Reset|"
-                 "Purge|Empty|Print|Help|Start|Create|Upload|Save|Accept|Decline|Reject|Check ?(In|Out)|Lock|Unlock|"
+                 "Purge|Empty|Print|Help|Start|Create(?! a New Contact$)|Upload|Save|Accept|Decline|Reject|Check ?(In|Out)|Lock|Unlock|"
                  "Close|Cancel|OK|Apply|Done)\\b"),
   QRegularExpression::CaseInsensitiveOption);
 
@@ -334,8 +369,10 @@ std::vector<PageButton> const kPageButtons = {
 // their text).
 std::set<std::string> const kTabsThatDoNotStay = {"ContactInfoDlg/Other"};
 // The tabs that save the window's record first, which the hostile firm's records do not pass (its
-// e-mail addresses are no addresses): the window stays where it is.
+// e-mail addresses are no addresses), nor a new contact's empty one (it has no name): the window
+// stays where it is. A new contact's window is captioned kNewRecordCaption until it is saved.
 std::set<std::string> const kTabsThatSaveFirst = {"ContactInfoDlg/Contact Digital File"};
+QString const kNewRecordCaption = QStringLiteral("Contact Information");
 
 // How many windows deep the walk over the buttons goes from a window the tour opens otherwise.
 constexpr int kButtonDepth = 2;
@@ -352,6 +389,7 @@ std::set<std::string> const kChecksFirst = {"MsgrSettingsDlg/Signature"};
 std::set<std::string> const kAssistantButtonWindows = {
   "AddEditPool",
   "AddEditQuestion",
+  "AddNewContact",
 };
 std::set<std::string> const kSkillSetButtonWindows = {
   "ActionSelectorDlg",
@@ -463,6 +501,7 @@ std::set<std::string> const kPerformanceWindows = {
   "PerformanceManagerDigitalFileDlg",
   "PerformanceManagerDlg",
   "PerformanceManagerOpenDlg",
+  "PerformanceManagerSaveDlg",
   "ReportDisplayDlg",
   "SavedGraphDlg",
 };
@@ -557,7 +596,8 @@ protected:
           continue;
         QString const text = tabs->tabText(index).remove(QLatin1Char('&'));
         std::string const tab = classOf(*tabs->window()) + "/" + text.toStdString();
-        if (kTabsThatDoNotStay.count(tab) || (hostile && kTabsThatSaveFirst.count(tab)))
+        bool const refusesTheSave = hostile || tabs->window()->windowTitle() == kNewRecordCaption;
+        if (kTabsThatDoNotStay.count(tab) || (refusesTheSave && kTabsThatSaveFirst.count(tab)))
           continue;
         chooseTab(*tabs, text);
         lookAtEveryTab(window, name + "-" + pictureName(text), tabs->currentWidget());
@@ -683,6 +723,15 @@ protected:
     click(QStringLiteral("OK"), &selector);
   }
 
+  // A box of a failure is one that the tour's list names, with why a member meets it.
+  static void expectNoFailure(QMessageBox const& box, std::string const& name)
+  {
+    bool const named = std::any_of(kFailuresMet.begin(), kFailuresMet.end(),
+                                   [&](auto const& failure) { return box.text().contains(failure.first); });
+    if (box.icon() == QMessageBox::Critical && !named)
+      ADD_FAILURE() << name << ": a failure met where the member did nothing wrong: " << box.text().toStdString();
+  }
+
   // Clicks the box's button of the first of those texts that it has.
   void clickTheFirstOf(QMessageBox& box, std::initializer_list<char const*> texts)
   {
@@ -701,6 +750,7 @@ protected:
     std::string const name = "dialog-" + pictureName(dialog.windowTitle());
     if (auto* const box = qobject_cast<QMessageBox*>(&dialog)) {
       check(dialog, name);
+      expectNoFailure(*box, name);
       clickTheFirstOf(*box, {"OK", "Yes", "Discard", "Close", "Cancel", "No"});
       return;
     }
@@ -708,13 +758,14 @@ protected:
     close(dialog);
   }
 
-  // Closes the window as the user does: its Cancel or Close, else Escape.
+  // Closes the window as the user does: its Cancel or Close (a button, or a tool button of a main
+  // window's tool bar), else Escape.
   void close(QWidget& window)
   {
     if (!window.isVisible())
       return;
-    for (QPushButton* const each : window.findChildren<QPushButton*>())
-      if (each->isVisible() && each->isEnabled() &&
+    for (QAbstractButton* const each : window.findChildren<QAbstractButton*>())
+      if ((qobject_cast<QPushButton*>(each) || qobject_cast<QToolButton*>(each)) && each->isVisible() && each->isEnabled() &&
           (each->text().remove(QLatin1Char('&')) == QLatin1String("Cancel") ||
            each->text().remove(QLatin1Char('&')) == QLatin1String("Close"))) {
         click(*each);
@@ -1059,17 +1110,16 @@ protected:
     QString text;
     std::string name;
     // What its double click does: bring a window or a dialog (often once the service has
-    // answered), change what the page shows, or take the row's work (a group's task claimed, a
-    // buddy's chat begun), which the tour leaves out.
+    // answered; a buddy's chat with him), change what the page shows, or take the row's work (a
+    // group's task claimed), which the tour leaves out.
     enum class DoubleClick
     {
       Window,
       Page,
       LeftOut
     } doubleClick = DoubleClick::Window;
-    // The entries of its menu left out: what its double click does, what brings nothing (a folder
-    // prints nothing), or what the demonstration service does not answer (a folder's properties
-    // lack the time it was made).
+    // The entries of its menu left out: what its double click does, or what brings nothing (a
+    // folder prints nothing).
     QStringList leftOut = {};
   };
 
@@ -1085,7 +1135,7 @@ protected:
             {QStringLiteral("DodiridoDerarar"), {}, QStringLiteral("Price list.pdf"), "pdf"},
             {QStringLiteral("DodiridoDerarar"), {}, hostile ? folderName : QStringLiteral("Letters"), "folder",
              TouredRow::DoubleClick::Page,
-             {QStringLiteral("Open"), QStringLiteral("Print Digital Items"), QStringLiteral("Properties...")}},
+             {QStringLiteral("Open"), QStringLiteral("Print Digital Items")}},
             {QStringLiteral("RuzizorEdezivu"), {}, QStringLiteral("Archer"), "contact"},
             {QStringLiteral("VedureraZeraruv"), QStringLiteral("Inbox"), ownTask, "task"},
             {QStringLiteral("VedureraZeraruv"), QStringLiteral("Group Inbox"), QStringLiteral("Value the Lowell property"),
@@ -1096,8 +1146,7 @@ protected:
              TouredRow::DoubleClick::Page},
             {QStringLiteral("Messenger"), QStringLiteral("Messages"), hostile ? subject : QStringLiteral("Lunch on Friday?"),
              "message", TouredRow::DoubleClick::Page},
-            {QStringLiteral("Messenger"), QStringLiteral("Buddies"), QStringLiteral("Archer, Ann"), "buddy",
-             TouredRow::DoubleClick::LeftOut},
+            {QStringLiteral("Messenger"), QStringLiteral("Buddies"), QStringLiteral("Archer, Ann"), "buddy"},
             {QStringLiteral("ResourceManager"), {}, hostile ? department : QStringLiteral("Estates"), "resources",
              TouredRow::DoubleClick::Page},
             {QStringLiteral("ResourceManager"), {}, QStringLiteral("Front Desk"), "group", TouredRow::DoubleClick::Page}};
@@ -1110,6 +1159,11 @@ protected:
   {
     if (!main.isActiveWindow()) {
       main.activateWindow();
+      // A window of no parent that closed (a chat) leaves the desktop's focus nowhere, and the
+      // desktop gives it to no window that asks: the member clicks into the main window's menu bar
+      // beyond its menus.
+      if (!QTest::qWaitFor([&] { return main.isActiveWindow(); }, 1000))
+        DesktopInput::click(*main.menuBar(), QPoint(main.menuBar()->width() - 8, main.menuBar()->height() / 2));
       waitFor([&] { return main.isActiveWindow(); }, "the main window active");
     }
     auto& skillSets = named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main);
@@ -1129,9 +1183,15 @@ protected:
     static QRegularExpression const notChosen(
       QStringLiteral("^(E?xit|Log ?Off|Delete|Remove|Undo|Redo|Cut|Copy|Paste|Send|Suspend|Reactivate|Empty|"
                      "Restore|Check ?In|Undo Check|Rename|Start Work|Claim|Detach|Set Priority|Promote|"
-                     "New Group|New Department|Folder$|.*Chat)"),
+                     "New Group|New Department|Folder$)"),
       QRegularExpression::CaseInsensitiveOption);
     answerEveryOtherDialog([this](QDialog& dialog) { answerWithoutDoing(dialog); });
+    // The desktop's browser keeps the addresses it is given, and shows no window over the program's.
+    std::string const browser = TestFolder::make("browser");
+    std::string const browsed = browser + "/addresses";
+    TestFolder::writeFile(browsed, "");
+    makeTheDesktopsDefault(writeFakeProgram(browser, "browser", "echo \"$1\" >> '" + browsed + "'\n"),
+                           "vesk-tour-browser", "Tour Browser", {"x-scheme-handler/http", "x-scheme-handler/https"});
     bool const hostile = archersFirm == company;
     if (hostile) {
       // The member's task and its project, sent while he works, for the rows that bear their names.
@@ -1148,9 +1208,14 @@ protected:
         if (notChosen.match(entry.last()).hasMatch() || each.leftOut.contains(entry.last()))
           continue;
         QAbstractItemView& list = listWith(each.text, &pageOf(main, each));
+        bool const inTheBrowser = kRowEntriesInTheBrowser.contains(entry.last());
+        std::size_t const addresses = TestFolder::readFile(browsed).size();
         lookAtWhatComes(main, name + "-" + pictureName(entry.join(QLatin1Char(' '))),
-                        !kRowEntriesWithoutAWindow.contains(entry.last(), Qt::CaseInsensitive),
+                        !inTheBrowser && !kRowEntriesWithoutAWindow.contains(entry.last(), Qt::CaseInsensitive),
                         [&] { chooseFromTheRowMenu(list, each.text, entry); });
+        if (inTheBrowser)
+          waitFor([&] { return TestFolder::readFile(browsed).size() > addresses; },
+                  name + ": the browser given the page of " + entry.last().toStdString());
       }
       if (each.doubleClick == TouredRow::DoubleClick::LeftOut)
         continue;
@@ -1312,6 +1377,7 @@ protected:
     std::string const name = "dialog-" + pictureName(dialog.windowTitle());
     if (auto* const box = qobject_cast<QMessageBox*>(&dialog)) {
       look(dialog, name);
+      expectNoFailure(*box, name);
       clickTheFirstOf(*box, {"No", "Discard", "Cancel", "OK", "Close"});
       return;
     }

@@ -60,7 +60,7 @@ STARTUP_CASE(ContactManagerProgramTest, TheProgramListsTheDemoContactsOfTheDemoS
   DemoRun run(folder);
   ASSERT_TRUE(run.start({"journal:contacts"}));
   std::string const rows = folder.awaitJournal("contacts ");
-  EXPECT_EQ(rows, "contacts Ann Archer|Ben Baker|Carla Diaz|Dan Evans|Eve Foster|Maya Lindqvist|Priya Raman|Tomas Okafor|");
+  EXPECT_EQ(rows, "contacts Ann Archer|Ben Baker|Carla Diaz|Dan Evans|Eve Foster|Grace Harper|Henry Lowell|Maya Lindqvist|Priya Raman|Tomas Okafor|");
   startup::keepScreenshot(folder.path() + "/contacts-tab.png", "contacts-tab");
   run.end();
 }

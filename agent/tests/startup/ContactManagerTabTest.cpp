@@ -66,7 +66,8 @@ STARTUP_CASE(ContactManagerTabTest, TheProgramListsTheDemoContactsInTheContactMa
   expectAQuietFirstRun(run);
   EXPECT_EQ(tabs, QStringList{"RuzizorEdezivu"});
   std::sort(lastNames.begin(), lastNames.end());
-  EXPECT_EQ(lastNames, (std::vector<std::string>{"Archer", "Baker", "Diaz", "Evans", "Foster", "Lindqvist", "Okafor", "Raman"}));
+  EXPECT_EQ(lastNames, (std::vector<std::string>{"Archer", "Baker", "Diaz", "Evans", "Foster", "Harper", "Lindqvist",
+                                                 "Lowell", "Okafor", "Raman"}));
   // A member without a stored search gets the last names, all of them.
   EXPECT_EQ(query, "Last Name");
   EXPECT_EQ(searchText, "*");

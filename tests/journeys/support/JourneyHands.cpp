@@ -374,6 +374,9 @@ void Journey::chooseTab(QTabWidget& tabs, QString const& text)
           return !place.isEmpty() && onTheScreen(*bar) && bar->isEnabled();
         },
         "the tab \"" + text.toStdString() + "\" shown");
+      // A click into a window that a closed box left inactive makes it active, as the desktop
+      // does: the window tells a tab chosen by the member from one changed behind his back.
+      activate(*bar->window());
       QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, place.center());
     },
     [&] { return target && target->currentIndex() == index; });
