@@ -323,21 +323,20 @@ bool storage_file::give_back_room(std::string& error)
       console::to_log("Marlobase2: storage %u keeps the room a collection freed: %s\n", number, error.c_str());
       return false;
     }
-    copy_whole_log();
+    checkpoint_now(true);
     return true;
   }
-  // In steps, each copied into the file and cut off it before the next: the pages moved and
-  // freed go through the log a few megabytes at a time, never all at once. Commits go on
-  // between the steps.
-  uint64_t left = free_pages();
-  while (left > 0) {
-    std::string const step = "PRAGMA incremental_vacuum(" + std::to_string(log_limit_pages) + ")";
+  // In steps, each copied into the file, which is cut short then, before the next: the pages
+  // moved and freed go through the log a few megabytes at a time, never all at once. Commits go
+  // on between the steps.
+  std::string const step = "PRAGMA incremental_vacuum(" + std::to_string(log_limit_pages) + ")";
+  for (uint64_t left = free_pages(); left > 0;) {
     if (!execute(step.c_str(), error)) {
       console::to_log("Marlobase2: storage %u keeps the room a collection freed: %s\n", number, error.c_str());
       return false;
     }
     guard_writer.unlock();
-    copy_whole_log();
+    checkpoint_now(false);
     guard_writer.lock();
     uint64_t const now = free_pages();
     // Commits between the steps free pages too: the room is given back while it shrinks.
@@ -345,6 +344,10 @@ bool storage_file::give_back_room(std::string& error)
       break;
     left = now;
   }
+  guard_writer.unlock();
+  // The readers that still needed the log are waited for while commits go on; then its file is
+  // emptied.
+  checkpoint_now(true);
   return true;
 }
 
@@ -354,13 +357,12 @@ uint64_t storage_file::free_pages()
   return count.ok() && sqlite3_step(count.get()) == SQLITE_ROW ? uint64_t(sqlite3_column_int64(count.get(), 0)) : 0;
 }
 
-void storage_file::copy_whole_log()
+void storage_file::checkpoint_now(bool empty_log)
 {
-  // The checkpoints' thread waits for the readers that still need the log while commits go on,
-  // copies it and empties its file.
   std::unique_lock<std::mutex> guard(checkpoint_lock);
   uint64_t const mine = ++requested;
-  truncate_requested = mine;
+  if (empty_log)
+    truncate_requested = mine;
   checkpoint_wanted.notify_one();
   checkpoint_done.wait(guard, [this, mine] { return stopping || completed >= mine; });
 }

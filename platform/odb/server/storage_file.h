@@ -154,8 +154,8 @@ public:
   bool remove_unwanted(std::function<bool(uint32_t)> const& keep, uint64_t& removed,
                        std::string& error);
   // After a collection that removed objects, once its readers are closed: the pages it freed go
-  // back to the file system in steps of log_limit_pages, the log copied into the file and
-  // emptied after each, so that the log never holds more than a step.
+  // back to the file system in steps of log_limit_pages, the log copied into the file after
+  // each, so that the log holds little more than a step; then the log is emptied.
   // False (with the reason) when the room stays in the file.
   bool give_back_room(std::string& error);
   // Whether a failure's reason is a disk without room.
@@ -176,9 +176,10 @@ private:
   bool returns_room();
   // The pages of the file that no record uses.
   uint64_t free_pages();
-  // Asks the checkpoints' thread to copy the whole log into the file and empty the log's file,
-  // and waits until it has. Not under the writer.
-  void copy_whole_log();
+  // Asks the checkpoints' thread for a checkpoint and waits until it is done; not under the
+  // writer. One that empties the log waits for the readers that still need it, copies all of it
+  // and empties its file; the other copies what no reader needs, without waiting.
+  void checkpoint_now(bool empty_log);
   bool check_identity(sqlite3* db, std::string& error);
   bool load_state(sqlite3* db, std::string& error);
   bool execute(char const* sql, std::string& error);

@@ -190,6 +190,38 @@ TEST(GarbageCollectionTest, ResidentObjectsThatOnlyHoldEachOtherGo)
   EXPECT_EQ(findItem(check, "holder")->number, 0);
 }
 
+// A collection asked for while another runs is not lost: it follows that one, and what became
+// garbage after that one began goes too.
+TEST(GarbageCollectionTest, ACollectionAskedForWhileOneRunsFollowsIt)
+{
+  OdbServer server;
+  database db;
+  ASSERT_NE(db.open(server.configPath().c_str()), 0);
+  ref<TestItem> holder = addItem(db, "holder", 0);
+  auto linkChain = [&] {
+    beginTransaction();
+    ref<TestItem> const gone = chain(200);
+    modify(holder)->link = gone;
+    endTransaction();
+    return gone.get_handle()->opid;
+  };
+  auto unlink = [&] {
+    beginTransaction();
+    modify(holder)->link = nullptr;
+    endTransaction();
+  };
+  uint32_t const first = linkChain();
+  unlink();
+  uint32_t const second = linkChain();
+  ASSERT_NE(db.start_gc(), 0);
+  unlink();
+  ASSERT_TRUE(collect(db));
+  database check;
+  ASSERT_NE(check.open(server.configPath().c_str()), 0);
+  EXPECT_FALSE(exists(check, first));
+  EXPECT_FALSE(exists(check, second));
+}
+
 // The room of a large removal goes back through a log of a few megabytes: the file and its log
 // never hold much more than the file did before the collection, and end where they began.
 TEST(GarbageCollectionTest, TheRoomOfALargeRemovalGoesBackInStepsThroughASmallLog)
