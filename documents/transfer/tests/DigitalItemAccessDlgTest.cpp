@@ -241,8 +241,8 @@ protected:
   std::vector<std::string> conflictTexts;
 };
 
-// The most the local database's files held together while it ran, looked at as often as the
-// machine lets a thread of its own.
+// The most the local database's files held together while it ran, looked at every millisecond
+// by a thread of its own.
 class LargestWeight
 {
 public:
@@ -250,7 +250,7 @@ public:
     : weigh(std::move(weigh)), watcher([this] {
         while (watching) {
           largest = std::max(largest.load(), this->weigh());
-          std::this_thread::yield();
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
       })
   {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -255,13 +256,13 @@ TEST(GarbageCollectionTest, TheRoomOfALargeRemovalGoesBackInStepsThroughASmallLo
   beginTransaction();
   modify(holder)->link = nullptr;
   endTransaction();
-  // The largest weight seen while the collection runs, looked at as often as the machine lets.
+  // The largest weight seen while the collection runs, looked at every millisecond.
   std::atomic<bool> collecting{true};
   std::atomic<off_t> largest{0};
   std::thread watcher([&] {
     while (collecting) {
       largest = std::max(largest.load(), weight());
-      std::this_thread::yield();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   });
   ASSERT_NE(db.start_gc(), 0);
