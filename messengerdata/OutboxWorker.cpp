@@ -206,6 +206,7 @@ void Outbox::sendQueuedMail()
   SaveSent const option = getSaveSentMsgOption();
   bool changed = false;
   bool requestsDone = false;
+  bool cancelledRequests = false;
   bool allDelivered = true;
   // The refusals of the pass's requests, told once the pass is over.
   std::vector<XString> refusals;
@@ -369,8 +370,21 @@ void Outbox::sendQueuedMail()
     char const* name = names.getNext(it);
     xcptref<SmartObject> const child = outbox->getChildWithName(name);
     if (child && (!child->isDerivedFrom(Message::GetType()) || takeTurn(name, xcptref<Message>(child)))) {
+      bool const request = child->isDerivedFrom(RequestMessage::GetType());
+      // Known before the filing, which forgets the cancel.
+      cancelledRequests = cancelledRequests || (request && isCancelled(name));
       fileHandled(outbox, name, child, option);
-      requestsDone = requestsDone || child->isDerivedFrom(RequestMessage::GetType());
+      requestsDone = requestsDone || request;
+    }
+  }
+  // What a cancelled request carried (the chunks of a transfer stopped half way) is left behind
+  // once it has gone from the outbox, after the collection its window started at its end: a
+  // collection now, when the pass holds none of it any more, gives that room back.
+  if (cancelledRequests) {
+    try {
+      getDB().startGarbageCollection();
+    } catch (std::exception const& error) {
+      Log() << "Outbox: no collection after cancelled requests: " << error.what();
     }
   }
 

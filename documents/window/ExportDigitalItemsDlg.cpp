@@ -375,7 +375,10 @@ bool ExportDigitalItemsDlg::hasRoomFor(uint64_t bytes, char const* name)
     QStorageInfo const& disk;
     uint64_t bytes;
   };
-  for (Need const& need : {Need{destination, oneDisk ? 2 * bytes : bytes}, Need{database, oneDisk ? 0 : bytes}}) {
+  // The local database holds a document on its way as the text of its chunks, a third larger,
+  // with their records and the database's log: half as much again as the document at most.
+  uint64_t const held = bytes + bytes / 2;
+  for (Need const& need : {Need{destination, oneDisk ? bytes + held : bytes}, Need{database, oneDisk ? 0 : held}}) {
     if (!need.disk.isValid() || need.bytes == 0)
       continue;
     uint64_t const free = uint64_t(std::max<qint64>(need.disk.bytesAvailable(), 0));

@@ -56,8 +56,9 @@ private:
   void loadNextItemList();
   void exportNextItem();
   void setFolderDestination();
-  // The destination's disk and the local database's, which holds each document on its way, have
-  // room for bytes (twice where they are one disk); else the member is told and the export ends.
+  // The destination's disk has room for bytes and the local database's, which holds each
+  // document on its way, for one and a half times bytes (the sum where they are one disk); else
+  // the member is told and the export ends.
   bool hasRoomFor(uint64_t bytes, char const* name);
   void showStatus();
   // A failure of a step is shown and ends the export; what was written stays.

@@ -52,11 +52,12 @@ public:
   void clear_num_bytes_in_out();
   void clear_num_bytes_in_out(int storage);
 
-  // Starts a garbage collection of the storages; non-zero when one was started (not when one
-  // runs already, or when a storage of the configuration is served by another server). It
-  // removes every stored object that neither a storage's root nor an object that a session
-  // holds (a handle with references, in any process) reaches through reference fields, while
-  // the clients go on working; every session drops its cached images that nothing refers to.
+  // Starts a garbage collection of the storages; non-zero when one was started, or will follow
+  // the one that runs already (zero when a storage of the configuration is served by another
+  // server, or is read-only). It removes every stored object that neither a storage's root nor
+  // an object that a session holds (a handle with references, in any process) reaches through
+  // reference fields, while the clients go on working; every session drops its cached images
+  // that only such images refer to.
   int start_gc();
   // Waits at most msec milliseconds until the last collection that this database started has
   // ended; true when it has.

@@ -5,6 +5,8 @@
 #include "platform/odb/storage.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 #include <unistd.h>
 
 // The handle, and its slot in the storage's index of handles.
@@ -204,18 +206,44 @@ void object_cache::set_limit(size_t bytes_limit)
 
 void object_cache::drop_unreferenced(obj_storage const* storage)
 {
-  for (bool dropped = true; dropped;) {
-    dropped = false;
-    std::vector<object_handle*> unused;
-    for (object_handle* h = oldest; h; h = h->newer) {
-      if (h->storage == storage && h->count == 0)
-        unused.push_back(h);
+  // Each unlocked image of the storage, with the counts that other such images hold on it.
+  std::unordered_map<object_handle*, uint32_t> held_inside;
+  std::vector<object_handle*> candidates;
+  for (object_handle* h = oldest; h; h = h->newer) {
+    if (h->storage == storage && unlocked_here(h) && h->opid != first_object_index) {
+      held_inside.emplace(h, 0);
+      candidates.push_back(h);
     }
-    // Dropping one image frees only its own handle (the others are resident), but it may
-    // have let go of another one's last reference.
-    for (object_handle* h : unused) {
-      if (h->count == 0 && drop(h))
-        dropped = true;
-    }
+  }
+  for (object_handle* h : candidates) {
+    h->obj->any_counted_reference([&](object_handle** slot) {
+      if (auto const it = held_inside.find(*slot); it != held_inside.end())
+        ++it->second;
+      return false;
+    });
+  }
+  // What something else holds (the program, a lock, the root, another storage), and all that
+  // its images reach, stays; the rest only holds itself, in chains or in cycles (a child and the
+  // member that names it), and nothing can reach it any more.
+  std::unordered_set<object_handle*> kept;
+  std::vector<object_handle*> reached;
+  for (object_handle* h : candidates) {
+    if (h->count > held_inside[h] && kept.insert(h).second)
+      reached.push_back(h);
+  }
+  while (!reached.empty()) {
+    object_handle* const h = reached.back();
+    reached.pop_back();
+    h->obj->any_counted_reference([&](object_handle** slot) {
+      if (held_inside.count(*slot) && kept.insert(*slot).second)
+        reached.push_back(*slot);
+      return false;
+    });
+  }
+  // A dropped image lets go of others, which stay resident (and their handles alive) until their
+  // own turn comes.
+  for (object_handle* h : candidates) {
+    if (!kept.count(h))
+      drop(h);
   }
 }

@@ -48,8 +48,8 @@ public:
   // last one and no transaction holds the object, the commit unlinked it: the image goes at once
   // rather than at a trim, and so do those of the stored objects that only it held, and so on.
   void release_written(object_handle* handle);
-  // Drops the images of that storage's objects that nothing refers to (repeatedly, since
-  // dropping an image lets go of what it refers to).
+  // Drops the images of that storage's objects that nothing refers to but such images, in
+  // chains or in cycles: the program can no longer reach them.
   void drop_unreferenced(obj_storage const* storage);
 
   // How many images have left the caches of the process so far: objects that a walk found

@@ -96,8 +96,9 @@ public:
   // Raises the event once when another session commits a change of the object (see object.h).
   void watch(object_handle* handle, event& raised);
 
-  // Asks the server for a garbage collection; true when one was started. The caller holds the
-  // monitor. `wait_for_gc` waits, without the monitor, until the last one started has ended.
+  // Asks the server for a garbage collection; true when one was started or follows the one that
+  // runs. The caller holds the monitor. `wait_for_gc` waits, without the monitor, until the last
+  // one started has ended.
   bool start_gc();
   bool wait_for_gc(std::chrono::steady_clock::time_point deadline);
 

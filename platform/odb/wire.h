@@ -128,8 +128,8 @@ public:
     // modified (second connection): uint32 n, n x uint32 index
     modified = 44,
 
-    // gc (empty) -> gc_answer: uint8 started (0: one runs already or cannot run), uint64
-    // number of the collection. The server asks every session for the objects its client
+    // gc (empty) -> gc_answer: uint8 started (0: it cannot run), uint64 number of the
+    // collection (asked for while one runs: of the one that follows it). The server asks every session for the objects its client
     // holds (gc_roots_wanted on the second connection: uint64 collection), each client
     // answers with gc_roots (no answer): uint64 collection, uint32 n, n x uint32 index; then
     // it removes what neither a root nor those reach and tells every session gc_done: uint64

@@ -37,11 +37,14 @@
 
 #include <gmock/gmock.h>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <filesystem>
 #include <thread>
 #include <utility>
@@ -187,11 +190,11 @@ protected:
     ASSERT_TRUE(session.waitForGarbageCollection(120000));
   }
 
-  // The storage server's database and its log, as the member's disk holds them.
+  // The storage server's database, its log and the log's index, as the member's disk holds them.
   uint64_t localDatabaseBytes() const
   {
     uint64_t bytes = 0;
-    for (char const* file : {"/Marlobase2.0.odb", "/Marlobase2.0.odb-wal"}) {
+    for (char const* file : {"/Marlobase2.0.odb", "/Marlobase2.0.odb-wal", "/Marlobase2.0.odb-shm"}) {
       struct stat status;
       if (stat((server.folder() + file).c_str(), &status) == 0)
         bytes += uint64_t(status.st_size);
@@ -199,8 +202,75 @@ protected:
     return bytes;
   }
 
+  // The objects the storage server's database holds, read beside the server.
+  int64_t localDatabaseObjects() const
+  {
+    sqlite3* db = nullptr;
+    int64_t count = -1;
+    if (sqlite3_open_v2((server.folder() + "/Marlobase2.0.odb").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+      sqlite3_stmt* counting = nullptr;
+      if (sqlite3_prepare_v2(db, "SELECT count(*) FROM objects", -1, &counting, nullptr) == SQLITE_OK &&
+          sqlite3_step(counting) == SQLITE_ROW)
+        count = sqlite3_column_int64(counting, 0);
+      sqlite3_finalize(counting);
+    }
+    sqlite3_close(db);
+    return count;
+  }
+
+  // The export window of the stored document to the file, begun.
+  QPointer<DigitalItemAccessDlg> beginExport(DigitalFilePath const& path, std::string const& file)
+  {
+    ExportDigitalItemsDlg::ExportItem(path, itemOf("application/octet-stream"), file.c_str(), false);
+    std::vector<DigitalItemAccessDlg*> const dialogs = openDialogs();
+    EXPECT_EQ(dialogs.size(), 1u);
+    return dialogs.empty() ? nullptr : dialogs.front();
+  }
+
+  // Exports the stored document through its window to the window's end and the collection after
+  // it; the file holds the content, and is removed.
+  void exportWhole(DigitalFilePath const& path, std::string const& file, std::string const& content)
+  {
+    beginExport(path, file);
+    runTheOpenDialogToItsEnd();
+    EXPECT_EQ(TestFolder::readFile(file), content);
+    ::unlink(file.c_str());
+  }
+
   std::vector<std::string> conflicts;
   std::vector<std::string> conflictTexts;
+};
+
+// The most the local database's files held together while it ran, looked at every millisecond
+// by a thread of its own.
+class LargestWeight
+{
+public:
+  explicit LargestWeight(std::function<uint64_t()> weigh)
+    : weigh(std::move(weigh)), watcher([this] {
+        while (watching) {
+          largest = std::max(largest.load(), this->weigh());
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+      })
+  {
+  }
+
+  ~LargestWeight() { stop(); }
+
+  uint64_t stop()
+  {
+    watching = false;
+    if (watcher.joinable())
+      watcher.join();
+    return largest;
+  }
+
+private:
+  std::function<uint64_t()> const weigh;
+  std::atomic<bool> watching{true};
+  std::atomic<uint64_t> largest{0};
+  std::thread watcher;
 };
 }  // namespace
 
@@ -1213,16 +1283,69 @@ TEST_F(DigitalItemAccessDlgTest, ExportsOfADocumentLeaveNoBytesInTheLocalDatabas
   DigitalFilePath path = stored("large.bin", content);
   std::string const out = TestFolder::make("export");
   std::string const file = out + "/large.bin";
-  auto exportOnce = [&] {
-    ExportDigitalItemsDlg::ExportItem(path, itemOf("application/octet-stream"), file.c_str(), false);
-    runTheOpenDialogToItsEnd();
-    EXPECT_EQ(TestFolder::readFile(file), content);
-    ::unlink(file.c_str());
-  };
   uint64_t const before = localDatabaseBytes();
   for (int i = 0; i < 10; ++i)
-    exportOnce();
+    exportWhole(path, file, content);
   EXPECT_LE(localDatabaseBytes(), before + content.size() / 4) << "before: " << before;
+}
+
+// An export's chunks pass through the local database with little more than their own room beside
+// them (their text is a third larger than the document, with a log of a few megabytes), the file
+// written holds the document's bytes, and once the collection has ended nothing of the export
+// stays: not a chunk, not a request that carried one.
+TEST_F(DigitalItemAccessDlgTest, AnExportPassesThroughTheLocalDatabaseAndLeavesNothingThere)
+{
+  start();
+  std::string const content = bytesOf(8 << 20);
+  DigitalFilePath path = stored("large.bin", content);
+  std::string const file = TestFolder::make("export") + "/large.bin";
+  // A first export brings what any export keeps (the member's settings, say).
+  exportWhole(path, file, content);
+  uint64_t const before = localDatabaseBytes();
+  int64_t const objects = localDatabaseObjects();
+  ASSERT_GT(objects, 0);
+
+  LargestWeight largest([this] { return localDatabaseBytes(); });
+  exportWhole(path, file, content);
+  uint64_t const peak = largest.stop();
+  EXPECT_LE(peak, before + content.size() / 2 * 3 + (3 << 20)) << "before: " << before;
+  EXPECT_EQ(localDatabaseObjects(), objects);
+  EXPECT_LE(localDatabaseBytes(), before + (64 << 10)) << "before: " << before;
+}
+
+// An export cancelled half way writes no file, not even a part of one, leaves none of the chunks
+// it fetched in the local database, and takes nothing from the store: the next export writes the
+// whole document.
+TEST_F(DigitalItemAccessDlgTest, AnExportCutHalfWayLeavesNothingBehindAndLosesNothing)
+{
+  start();
+  std::string const content = bytesOf(4 << 20);
+  DigitalFilePath path = stored("large.bin", content);
+  std::string const out = TestFolder::make("export");
+  std::string const file = out + "/large.bin";
+  exportWhole(path, file, content);
+  uint64_t const before = localDatabaseBytes();
+  int64_t const objects = localDatabaseObjects();
+
+  QPointer<DigitalItemAccessDlg> const dialog = beginExport(path, file);
+  ASSERT_TRUE(dialog);
+  auto* const status = dialog->findChild<QLabel*>("mStatusText");
+  ASSERT_TRUE(status);
+  ASSERT_TRUE(runEventsUntil([&] { return dialog && status->text().contains(" % complete"); }));
+  dialog->findChild<QPushButton*>("mCancelPushButton")->click();
+  ASSERT_TRUE(runEventsUntil([&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return dialog.isNull();
+  }));
+  ASSERT_TRUE(waitForEmptyOutbox());
+  EXPECT_TRUE(std::filesystem::is_empty(out));
+  // The request under way at the cancel ends after the window, and a collection after it.
+  EXPECT_TRUE(runEventsUntil([&] { return localDatabaseBytes() <= before + (64 << 10); }))
+    << localDatabaseBytes() << " bytes, " << before << " before";
+  ASSERT_TRUE(session.waitForGarbageCollection(120000));
+  EXPECT_EQ(localDatabaseObjects(), objects);
+
+  exportWhole(path, file, content);
 }
 
 // An import reads each chunk from the member's file as it sends it, and its window's end lets its

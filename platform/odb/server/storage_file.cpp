@@ -63,9 +63,14 @@ bool configure(sqlite3* db, std::string& error)
   sqlite3_busy_timeout(db, busy_timeout_ms);
   char* message = nullptr;
   // The log is cut back to a few megabytes whenever it starts afresh, not kept at its largest.
+  // Removed records are not overwritten with zeros page by page (SQLite's secure delete, which
+  // some builds turn on): that would log a page for every page they held, the size of a large
+  // document twice over with the giving back. Their pages are overwritten or cut off the file
+  // when a collection gives its room back.
   int const status = sqlite3_exec(db,
                                   "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
-                                  "PRAGMA foreign_keys=OFF; PRAGMA journal_size_limit=4194304;",
+                                  "PRAGMA foreign_keys=OFF; PRAGMA journal_size_limit=4194304;"
+                                  "PRAGMA secure_delete=FAST;",
                                   nullptr, nullptr, &message);
   if (status != SQLITE_OK) {
     error = message ? message : sqlite3_errstr(status);
@@ -306,25 +311,60 @@ uint64_t storage_file::room_left(std::string const& path)
 
 bool storage_file::give_back_room(std::string& error)
 {
-  {
-    std::lock_guard<std::mutex> guard_writer(writing);
-    if (!writable)
-      return true;
-    // A file of an earlier version is rewritten at its first collection, which gives all of its
-    // free room back and lets the later ones give theirs.
-    if (!execute(returns_room() ? "PRAGMA incremental_vacuum" : "VACUUM", error)) {
+  std::unique_lock<std::mutex> guard_writer(writing);
+  if (!writable)
+    return true;
+  // A file of an earlier version is rewritten at its first collection, which gives all of its
+  // free room back and lets the later ones give theirs.
+  if (!returns_room()) {
+    bool const rewritten = execute("VACUUM", error);
+    guard_writer.unlock();
+    if (!rewritten) {
       console::to_log("Marlobase2: storage %u keeps the room a collection freed: %s\n", number, error.c_str());
       return false;
     }
+    checkpoint_now(true);
+    return true;
   }
-  // The log now holds the freed room's pages: it is copied and emptied by the checkpoints' thread,
-  // which waits for the readers that still need it while commits go on.
+  // In steps, each copied into the file, which is cut short then, before the next: the pages
+  // moved and freed go through the log a few megabytes at a time, never all at once. Commits go
+  // on between the steps.
+  std::string const step = "PRAGMA incremental_vacuum(" + std::to_string(log_limit_pages) + ")";
+  for (uint64_t left = free_pages(); left > 0;) {
+    if (!execute(step.c_str(), error)) {
+      console::to_log("Marlobase2: storage %u keeps the room a collection freed: %s\n", number, error.c_str());
+      return false;
+    }
+    guard_writer.unlock();
+    checkpoint_now(false);
+    guard_writer.lock();
+    uint64_t const now = free_pages();
+    // Commits between the steps free pages too: the room is given back while it shrinks.
+    if (now >= left)
+      break;
+    left = now;
+  }
+  guard_writer.unlock();
+  // The readers that still needed the log are waited for while commits go on; then its file is
+  // emptied.
+  checkpoint_now(true);
+  return true;
+}
+
+uint64_t storage_file::free_pages()
+{
+  sqlite_statement count(writer, "PRAGMA freelist_count");
+  return count.ok() && sqlite3_step(count.get()) == SQLITE_ROW ? uint64_t(sqlite3_column_int64(count.get(), 0)) : 0;
+}
+
+void storage_file::checkpoint_now(bool empty_log)
+{
   std::unique_lock<std::mutex> guard(checkpoint_lock);
   uint64_t const mine = ++requested;
-  truncate_requested = mine;
+  if (empty_log)
+    truncate_requested = mine;
   checkpoint_wanted.notify_one();
   checkpoint_done.wait(guard, [this, mine] { return stopping || completed >= mine; });
-  return true;
 }
 
 bool storage_file::start_checkpoints(std::string& error)

@@ -154,7 +154,8 @@ public:
   bool remove_unwanted(std::function<bool(uint32_t)> const& keep, uint64_t& removed,
                        std::string& error);
   // After a collection that removed objects, once its readers are closed: the pages it freed go
-  // back to the file system and the log is emptied if no reader needs it.
+  // back to the file system in steps of log_limit_pages, the log copied into the file after
+  // each, so that the log holds little more than a step; then the log is emptied.
   // False (with the reason) when the room stays in the file.
   bool give_back_room(std::string& error);
   // Whether a failure's reason is a disk without room.
@@ -173,6 +174,12 @@ private:
   bool check(std::vector<record> const& records, uint32_t& failure, std::string& error) const;
   bool refuse_write(std::string& error) const;
   bool returns_room();
+  // The pages of the file that no record uses.
+  uint64_t free_pages();
+  // Asks the checkpoints' thread for a checkpoint and waits until it is done; not under the
+  // writer. One that empties the log waits for the readers that still need it, copies all of it
+  // and empties its file; the other copies what no reader needs, without waiting.
+  void checkpoint_now(bool empty_log);
   bool check_identity(sqlite3* db, std::string& error);
   bool load_state(sqlite3* db, std::string& error);
   bool execute(char const* sql, std::string& error);
@@ -207,8 +214,10 @@ private:
   std::unique_ptr<sqlite_statement> store_object;
   std::unique_ptr<sqlite_statement> end_commit;
 
-  static constexpr int checkpoint_pages = 1000;
-  static constexpr int log_limit_pages = 4096;
+  // A few megabytes at most beside the file: a large document passes through the storage with
+  // little more than its own room.
+  static constexpr int checkpoint_pages = 256;
+  static constexpr int log_limit_pages = 512;
   sqlite3* checkpointer = nullptr;
   std::thread checkpoints;
   std::mutex checkpoint_lock; // the fields below

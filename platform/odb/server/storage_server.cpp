@@ -701,11 +701,16 @@ size_t storage_server::position_of(uint32_t storage_number) const
 bool storage_server::start_gc(uint64_t& number)
 {
   std::lock_guard<std::mutex> guard(gc_lock);
-  if (gc_running || !serves_all)
+  if (!serves_all || gc_held)
     return false;
   for (auto const& storage : storages) {
     if (!storage->is_writable())
       return false;
+  }
+  if (gc_running) {
+    gc_follows = true;
+    number = gc_number + 1;
+    return true;
   }
   gc_running = true;
   number = ++gc_number;
@@ -818,6 +823,12 @@ bool storage_server::trace(gc_marks& marks, std::vector<std::pair<size_t, uint32
 // storages, which may take effect later, and with what clients received meanwhile; the rest is
 // removed.
 void storage_server::collect(uint64_t number)
+{
+  while (number != 0)
+    number = collect_once(number);
+}
+
+uint64_t storage_server::collect_once(uint64_t number)
 {
   auto marks = std::make_shared<gc_marks>();
   for (auto& storage : storages) {
@@ -951,14 +962,22 @@ void storage_server::collect(uint64_t number)
   done.u64(number);
   done.u64(ok ? removed : 0);
   uint64_t const room = lacked_room ? free_room() : 0;
+  uint64_t next = 0;
   {
     // Before the clients hear of the end: a commit that follows it may take the collection up.
     std::lock_guard<std::mutex> guard(gc_lock);
-    gc_running = false;
-    gc_wanted_again = lacked_room;
+    if (gc_follows) {
+      gc_follows = false;
+      next = ++gc_number;
+      gc_roots.clear();
+    } else {
+      gc_running = false;
+    }
+    gc_wanted_again = lacked_room && next == 0;
     gc_room_at_failure = room;
   }
   tell_all(wire::gc_done, done.bytes);
+  return next;
 }
 
 // ---- backup and recovery
@@ -1018,7 +1037,7 @@ bool storage_server::maintain(uint8_t action, int requester_fd, std::string& mes
       message = "a garbage collection runs; try again when it is done";
       return false;
     }
-    gc_running = true; // keeps collections out until the recovery is done
+    gc_held = true; // keeps collections out until the recovery is done
   }
   bool restored = true;
   for (auto& storage : storages) {
@@ -1062,6 +1081,6 @@ bool storage_server::maintain(uint8_t action, int requester_fd, std::string& mes
   if (restored)
     message = "recovered from the backup";
   std::lock_guard<std::mutex> guard(gc_lock);
-  gc_running = false;
+  gc_held = false;
   return restored;
 }

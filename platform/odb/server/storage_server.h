@@ -86,9 +86,10 @@ public:
   // A session that ends: its shares that wait are dropped; those being committed are waited for.
   void end_shares(client_session& session);
 
-  // Starts a garbage collection unless one runs, a storage of the configuration is served
-  // elsewhere (its references could not be followed) or a storage is read-only; its number goes
-  // to `number`.
+  // Starts a garbage collection unless a storage of the configuration is served elsewhere (its
+  // references could not be followed) or a storage is read-only; its number goes to `number`.
+  // Asked for while one runs, it follows that one (what became garbage after that one began
+  // goes too): the one that follows is numbered then, however many asked for it.
   bool start_gc(uint64_t& number);
   // After a stored commit: a collection that failed for want of room is started again once the
   // disk of the storages has more room than it had then.
@@ -142,7 +143,10 @@ private:
   // Names this server's process and ports in its lock file, for a second server refused.
   void tell_serving();
   storage_file* storage_numbered(uint32_t number) const;
+  // Runs the collection numbered, then those asked for meanwhile.
   void collect(uint64_t number);
+  // One collection; the number of the one that follows it, 0 when none was asked for.
+  uint64_t collect_once(uint64_t number);
   bool wait_for_reports(uint64_t number, std::vector<std::shared_ptr<client_session>> const& asked);
   void tell_all(uint8_t kind, std::string const& payload);
   size_t position_of(uint32_t storage_number) const;
@@ -183,6 +187,10 @@ private:
   std::condition_variable gc_changed;
   bool gc_running = false;
   uint64_t gc_number = 0;
+  // A collection was asked for while one ran: it follows as gc_number + 1.
+  bool gc_follows = false;
+  // A recovery keeps collections out.
+  bool gc_held = false;
   // A collection failed for want of room, when the disk had `gc_room_at_failure` bytes free.
   bool gc_wanted_again = false;
   uint64_t gc_room_at_failure = 0;

@@ -9,7 +9,9 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -33,6 +35,12 @@ ref<TestItem> chain(int n, ref<object> const& tail = nullptr)
     next = first;
   }
   return first;
+}
+
+// Starts a collection and waits for its end; whether it ended.
+bool collect(database& db)
+{
+  return db.start_gc() != 0 && db.wait_for_gc(collectionWaitLimit);
 }
 
 } // namespace
@@ -68,8 +76,7 @@ TEST(GarbageCollectionTest, RemovesWhatNothingReachesAndKeepsWhatASessionHolds)
   modify(other)->link = nullptr;
   endTransaction();
 
-  ASSERT_NE(db.start_gc(), 0);
-  ASSERT_TRUE(db.wait_for_gc(collectionWaitLimit));
+  ASSERT_TRUE(collect(db));
 
   database check;
   ASSERT_NE(check.open(server.configPath().c_str()), 0);
@@ -138,6 +145,133 @@ TEST(GarbageCollectionTest, TheRoomOfWhatACollectionRemovesGoesBackToTheFileSyst
   ASSERT_NE(db.start_gc(), 0);
   ASSERT_TRUE(db.wait_for_gc(collectionWaitLimit));
   EXPECT_LE(weight(), before + (off_t{1} << 20)) << "before: " << before;
+}
+
+// Objects that the session loaded and that only hold each other (a ring, as a child and the
+// member naming it do) are no roots of the session once the program lets go of them: they go.
+TEST(GarbageCollectionTest, ResidentObjectsThatOnlyHoldEachOtherGo)
+{
+  OdbServer server;
+  database db;
+  ASSERT_NE(db.open(server.configPath().c_str()), 0);
+  ref<TestItem> holder = addItem(db, "holder", 0);
+  std::vector<uint32_t> ring;
+  {
+    beginTransaction();
+    ref<TestItem> const first = chain(3);
+    ref<TestItem> last = first;
+    while (ref<TestItem>(last)->link)
+      last = ref<TestItem>(last)->link;
+    modify(last)->link = first;
+    modify(holder)->link = first;
+    endTransaction();
+    ref<object> at = first;
+    do {
+      ring.push_back(at.get_handle()->opid);
+      at = ref<TestItem>(at)->link;
+    } while (!(at == first));
+  }
+  ASSERT_EQ(ring.size(), 3u);
+  // Each one of the ring read again, so that all three are resident in this session.
+  {
+    beginTransaction();
+    int sum = 0;
+    ref<object> at = holder->link;
+    for (size_t i = 0; i < ring.size(); ++i, at = ref<TestItem>(at)->link)
+      sum += ref<TestItem>(at)->number;
+    EXPECT_EQ(sum, 6);
+    modify(holder)->link = nullptr;
+    endTransaction();
+  }
+  ASSERT_TRUE(collect(db));
+  database check;
+  ASSERT_NE(check.open(server.configPath().c_str()), 0);
+  for (uint32_t index : ring)
+    EXPECT_FALSE(exists(check, index)) << index;
+  EXPECT_EQ(findItem(check, "holder")->number, 0);
+}
+
+// A collection asked for while another runs is not lost: it follows that one, and what became
+// garbage after that one began goes too.
+TEST(GarbageCollectionTest, ACollectionAskedForWhileOneRunsFollowsIt)
+{
+  OdbServer server;
+  database db;
+  ASSERT_NE(db.open(server.configPath().c_str()), 0);
+  ref<TestItem> holder = addItem(db, "holder", 0);
+  auto linkChain = [&] {
+    beginTransaction();
+    ref<TestItem> const gone = chain(200);
+    modify(holder)->link = gone;
+    endTransaction();
+    return gone.get_handle()->opid;
+  };
+  auto unlink = [&] {
+    beginTransaction();
+    modify(holder)->link = nullptr;
+    endTransaction();
+  };
+  uint32_t const first = linkChain();
+  unlink();
+  uint32_t const second = linkChain();
+  ASSERT_NE(db.start_gc(), 0);
+  unlink();
+  ASSERT_TRUE(collect(db));
+  database check;
+  ASSERT_NE(check.open(server.configPath().c_str()), 0);
+  EXPECT_FALSE(exists(check, first));
+  EXPECT_FALSE(exists(check, second));
+}
+
+// The room of a large removal goes back through a log of a few megabytes: the file and its log
+// never hold much more than the file did before the collection, and end where they began.
+TEST(GarbageCollectionTest, TheRoomOfALargeRemovalGoesBackInStepsThroughASmallLog)
+{
+  OdbServer server;
+  std::string const file = server.folder() + "/Marlobase2.0.odb";
+  auto weight = [&] {
+    off_t bytes = 0;
+    for (char const* suffix : {"", "-wal", "-shm"}) {
+      struct stat status{};
+      if (stat((file + suffix).c_str(), &status) == 0)
+        bytes += status.st_size;
+    }
+    return bytes;
+  };
+  database db;
+  ASSERT_NE(db.open(server.configPath().c_str()), 0);
+  ref<TestItem> holder = addItem(db, "holder", 0);
+  off_t const empty = weight();
+  constexpr int megabytes = 24;
+  for (int round = 0; round < megabytes / 4; ++round) {
+    beginTransaction();
+    ref<TestItem> const more = chain(4, holder->link);
+    for (ref<object> at = more; at != holder->link; at = ref<TestItem>(at)->link)
+      modify(ref<TestItem>(at))->text = String::create(std::string(1 << 20, char('a' + round)).c_str());
+    modify(holder)->link = more;
+    endTransaction();
+  }
+  off_t const full = weight();
+  EXPECT_GT(full, empty + (off_t{megabytes} << 20));
+  beginTransaction();
+  modify(holder)->link = nullptr;
+  endTransaction();
+  // The largest weight seen while the collection runs, looked at every millisecond.
+  std::atomic<bool> collecting{true};
+  std::atomic<off_t> largest{0};
+  std::thread watcher([&] {
+    while (collecting) {
+      largest = std::max(largest.load(), weight());
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  });
+  ASSERT_NE(db.start_gc(), 0);
+  bool const collected = db.wait_for_gc(collectionWaitLimit);
+  collecting = false;
+  watcher.join();
+  ASSERT_TRUE(collected);
+  EXPECT_LE(largest.load(), full + (off_t{4} << 20)) << "full: " << full;
+  EXPECT_LE(weight(), empty + (off_t{1} << 20)) << "empty: " << empty;
 }
 
 // A collection that runs while a B-tree grows: the root page splits and a new page takes over
