@@ -143,5 +143,6 @@ INSTANTIATE_TEST_SUITE_P(
                           QStringLiteral("the server's certificate was refused: self-signed certificate")},
                   Refusal{"CertificateForAnotherName", "localhost", TestCertificates::Signer::authority, false,
                           QStringLiteral("the server's certificate was refused: IP address mismatch")},
-                  Refusal{"Tls10Only", "127.0.0.1", TestCertificates::Signer::authority, true, QString()}),
+                  Refusal{"Tls10Only", "127.0.0.1", TestCertificates::Signer::authority, true,
+                          QStringLiteral("the TLS handshake failed: ")}),
   [](testing::TestParamInfo<Refusal> const& refusal) { return refusal.param.name; });
