@@ -118,14 +118,30 @@ protected:
     int const status = program.waitForExit(limit);
     std::chrono::duration<double> const took = std::chrono::steady_clock::now() - began;
     EXPECT_EQ(status, 0) << "the program, " << asked << ", did not end cleanly (a signal, a report or a hang)";
-    if (status != 0)
+    if (status != 0) {
       ProgramWindows::screenshot("not-ended");
+      saveStacksOf(program);
+    }
     EXPECT_TRUE(waitUntil([&] { return processesOfThisTest("Marlobase2").empty(); }))
       << "the storage server runs on after the program";
     return took;
   }
 
   static bool waitUntil(std::function<bool()> const& done) { return ChildProcess::WaitUntil(done, kWaitLimit); }
+
+  // Where a program that does not end waits: its threads' stacks as not-ended-stacks.txt beside
+  // the pictures, where the machine has gdb.
+  static void saveStacksOf(ChildProcess& program)
+  {
+    if (!program.running() || ::access("/usr/bin/gdb", X_OK) != 0)
+      return;
+    testing::TestInfo const* const test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string const file = std::string(JOURNEY_SCREENSHOT_FOLDER) + "/" + test->name() + "/not-ended-stacks.txt";
+    ChildProcess gdb;
+    if (gdb.start({"/bin/sh", "-c", "exec /usr/bin/gdb -batch -p \"$0\" -ex 'thread apply all bt' >\"$1\" 2>&1",
+                   std::to_string(program.id()), file}))
+      EXPECT_EQ(gdb.waitForExit(kWaitLimit), 0) << "no stacks of the program that does not end in " << file;
+  }
 
   // Whether the popup is still on the screen.
   bool stillShown(ChildProcess& program, ProgramWindow const& popup)
