@@ -21,6 +21,8 @@ constexpr int kSignals[] = {SIGTERM, SIGINT};
 // What the cutter reads: a signal came, or the program ends without one.
 constexpr char kSignalCame = 1;
 constexpr char kCutterEnds = 0;
+// Set by the event loop's reading of a signal's note.
+bool gEndAsked = false;
 
 void noteSignal(int)
 {
@@ -41,6 +43,8 @@ void cutExchangesAtASignal(int reading)
 
 TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
 {
+  // A run of its own: no end asked yet.
+  gEndAsked = false;
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, gSignalled) != 0)
     return;
   notifier = new QSocketNotifier(gSignalled[1], QSocketNotifier::Read, this);
@@ -82,8 +86,14 @@ void TerminationSignals::endTheProgram()
   char notes[16];
   while (::read(gSignalled[1], notes, sizeof notes) > 0) {
   }
+  gEndAsked = true;
   if (auto* const window = qobject_cast<VeskofficeDlg*>(SkillSetManager::MagentDlg))
     window->exitUnasked();
   else
     QCoreApplication::exit(0);
+}
+
+bool TerminationSignals::EndAsked()
+{
+  return gEndAsked;
 }

@@ -21,6 +21,11 @@ public:
   // Gives the signals their default action back.
   ~TerminationSignals() override;
 
+  // Whether a signal has asked the program to end: the start asks it before it goes on to the main
+  // window, since an end asked before the window is there ends only the loops running then, and
+  // every loop begun later until the main loop's would end at once.
+  static bool EndAsked();
+
 private:
   void endTheProgram();
 

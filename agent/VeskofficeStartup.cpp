@@ -267,6 +267,12 @@ bool VeskofficeRun::startAndRun()
   if (!password.isEmpty())
     MemberProfile::SetMemberPassword(db, member, password, true);
 
+  // A stop signal in the start's boxes (the login box, the choice of a password) came before a
+  // window could end the program: its end holds here, before any later box flashes by unanswered
+  // and the main window comes up regardless.
+  if (TerminationSignals::EndAsked())
+    return false;
+
   SmartData const highQuality(uint16_t(1));
   SmartData const quality = MemberProfile::GetOption(db, member, nullptr, MemberProfile::kGraphicsQuality, &highQuality);
   if (quality.getUint16() == highQuality.getUint16())

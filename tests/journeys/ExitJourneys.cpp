@@ -5,7 +5,10 @@
 // the user starts it, a process of its own on the private X server, against the demonstration
 // service; it must end with status 0 (not by a signal, and with no report of the sanitized build,
 // which turns a freed object touched at the end into a failure every time, where the Release build
-// crashes only now and then), and its storage server must end after it.
+// crashes only now and then), and its storage server must end after it. With VESK_EXIT_PROGRAMS
+// naming a folder of programs (a Release build's bin: scripts/run's build-run, the packages'
+// build-package), the program, its storage server and the second copy are that folder's; a folder
+// without them skips the journeys.
 #include "tests/journeys/support/Journey.h"
 #include "tests/journeys/support/ProgramWindows.h"
 
@@ -14,6 +17,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -25,6 +29,18 @@
 
 namespace
 {
+// The folder of the programs under test: this build's, or the one VESK_EXIT_PROGRAMS names.
+std::string programFolder()
+{
+  char const* const named = std::getenv("VESK_EXIT_PROGRAMS");
+  return named && *named ? std::string(named) : std::filesystem::path(VESKOFFICE_PATH).parent_path().string();
+}
+
+std::string veskoffice()
+{
+  return programFolder() + "/Veskoffice";
+}
+
 // The program that a process runs.
 std::string programOf(std::string const& pid)
 {
@@ -66,6 +82,13 @@ std::vector<pid_t> processesOfThisTest(std::string const& program)
 class ExitJourney : public Journey
 {
 protected:
+  void SetUp() override
+  {
+    if (::access(veskoffice().c_str(), X_OK) != 0)
+      GTEST_SKIP() << "no program to end in " << programFolder();
+    Journey::SetUp();
+  }
+
   // The program as the member starts it once he has logged in (scripts/run's line), on the private
   // X server, with the suppressions of the X client libraries' reports that the journeys' own
   // programs carry.
@@ -73,7 +96,7 @@ protected:
   {
     std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
     asan += std::string(asan.empty() ? "" : ":") + "suppressions=" VESK_ASAN_SUPPRESSIONS;
-    ASSERT_TRUE(program.start({VESKOFFICE_PATH, "-s", serviceAddress(), "--nossl", "-m", kMember, "-p", password(),
+    ASSERT_TRUE(program.start({veskoffice(), "-s", serviceAddress(), "--nossl", "-m", kMember, "-p", password(),
                                "--setDefaultLogin"},
                               {"ASAN_OPTIONS=" + asan}));
     ASSERT_TRUE(waitUntil([&] { return !windows.of(program.id(), false).empty(); }))
@@ -87,18 +110,38 @@ protected:
   }
 
   // Once the program has ended with 0, nothing of it runs on; asked says how it was asked to end.
-  void expectEndedCleanly(ChildProcess& program, std::string const& asked,
-                          std::chrono::milliseconds limit = kWaitLimit)
+  // The time it took to end from this call.
+  std::chrono::duration<double> expectEndedCleanly(ChildProcess& program, std::string const& asked,
+                                                   std::chrono::milliseconds limit = kWaitLimit)
   {
+    auto const began = std::chrono::steady_clock::now();
     int const status = program.waitForExit(limit);
+    std::chrono::duration<double> const took = std::chrono::steady_clock::now() - began;
     EXPECT_EQ(status, 0) << "the program, " << asked << ", did not end cleanly (a signal, a report or a hang)";
-    if (status != 0)
+    if (status != 0) {
       ProgramWindows::screenshot("not-ended");
+      saveStacksOf(program);
+    }
     EXPECT_TRUE(waitUntil([&] { return processesOfThisTest("Marlobase2").empty(); }))
       << "the storage server runs on after the program";
+    return took;
   }
 
   static bool waitUntil(std::function<bool()> const& done) { return ChildProcess::WaitUntil(done, kWaitLimit); }
+
+  // Where a program that does not end waits: its threads' stacks as not-ended-stacks.txt beside
+  // the pictures, where the machine has gdb.
+  static void saveStacksOf(ChildProcess& program)
+  {
+    if (!program.running() || ::access("/usr/bin/gdb", X_OK) != 0)
+      return;
+    testing::TestInfo const* const test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string const file = std::string(JOURNEY_SCREENSHOT_FOLDER) + "/" + test->name() + "/not-ended-stacks.txt";
+    ChildProcess gdb;
+    if (gdb.start({"/bin/sh", "-c", "exec /usr/bin/gdb -batch -p \"$0\" -ex 'thread apply all bt' >\"$1\" 2>&1",
+                   std::to_string(program.id()), file}))
+      EXPECT_EQ(gdb.waitForExit(kWaitLimit), 0) << "no stacks of the program that does not end in " << file;
+  }
 
   // Whether the popup is still on the screen.
   bool stillShown(ChildProcess& program, ProgramWindow const& popup)
@@ -164,7 +207,7 @@ TEST_F(ExitJourney, ASecondCopysShutdownEndsTheProgramCleanly)
   ChildProcess program;
   ASSERT_NO_FATAL_FAILURE(startProgram(program));
   ChildProcess second;
-  ASSERT_TRUE(second.start({VESKOFFICE_PATH, "--shutdown"}, {"QT_QPA_PLATFORM=offscreen"}));
+  ASSERT_TRUE(second.start({veskoffice(), "--shutdown"}, {"QT_QPA_PLATFORM=offscreen"}));
   EXPECT_EQ(second.waitForExit(kWaitLimit), 0) << "the copy with --shutdown did not end cleanly";
   expectEndedCleanly(program, "asked to end by a copy with --shutdown");
 }
@@ -231,7 +274,7 @@ TEST_P(HeldServiceExitJourney, EndsTheProgramCleanlyWhileTheServiceAnswersNothin
     ASSERT_NO_FATAL_FAILURE(chooseFileExit(program));
     break;
   case End::secondCopysShutdown:
-    ASSERT_TRUE(second.start({VESKOFFICE_PATH, "--shutdown"}, {"QT_QPA_PLATFORM=offscreen"}));
+    ASSERT_TRUE(second.start({veskoffice(), "--shutdown"}, {"QT_QPA_PLATFORM=offscreen"}));
     break;
   case End::sigterm:
     ::kill(program.id(), SIGTERM);
@@ -244,7 +287,10 @@ TEST_P(HeldServiceExitJourney, EndsTheProgramCleanlyWhileTheServiceAnswersNothin
     break;
   }
   std::string const how = nameOf(testing::TestParamInfo<End>(GetParam(), 0));
-  expectEndedCleanly(program, "ended by " + how + " with the service held", kHeldEndLimit);
+  double const took = expectEndedCleanly(program, "ended by " + how + " with the service held", kHeldEndLimit).count();
+  // For whoever compares the builds' ends.
+  RecordProperty("endSeconds", std::to_string(took));
+  std::printf("%s/Veskoffice ended by %s with the service held in %.1f s\n", programFolder().c_str(), how.c_str(), took);
   if (second.running())
     EXPECT_EQ(second.waitForExit(kWaitLimit), 0) << "the copy with --shutdown did not end cleanly";
 }

@@ -1,85 +1,17 @@
 #include "tests/support/StallingRelay.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstring>
 
-namespace
+StallingRelay::StallingRelay(std::string const& service, Way way)
+  : service(service), current(way), taker([this](int client) { serve(client, current); })
 {
-// How often a wait looks whether the relay ends.
-constexpr int kLookMs = 20;
-
-// The socket connected to "127.0.0.1:port"; -1 when it cannot be.
-int connectTo(std::string const& address)
-{
-  std::string::size_type const colon = address.rfind(':');
-  int const port = colon == std::string::npos ? 0 : std::stoi(address.substr(colon + 1));
-  int const socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in to{};
-  to.sin_family = AF_INET;
-  to.sin_port = htons(uint16_t(port));
-  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (::connect(socket, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
-    ::close(socket);
-    return -1;
-  }
-  return socket;
 }
 
-// Whether the socket has something to read (or was closed) within one look.
-bool readable(int socket)
-{
-  pollfd watched{socket, POLLIN, 0};
-  return ::poll(&watched, 1, kLookMs) > 0;
-}
-} // namespace
-
-StallingRelay::StallingRelay(std::string const& service, Way way) : service(service), current(way)
-{
-  listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && ::listen(listener, 16) == 0 &&
-      ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-    port = ntohs(address.sin_port);
-  taker = std::thread([this] { take(); });
-}
-
-StallingRelay::~StallingRelay()
-{
-  stopping = true;
-  taker.join();
-  ::close(listener);
-  std::lock_guard<std::mutex> guard(lock);
-  for (std::thread& each : serving)
-    each.join();
-}
-
-std::string StallingRelay::address() const
-{
-  return "127.0.0.1:" + std::to_string(port);
-}
-
-void StallingRelay::take()
-{
-  while (!stopping) {
-    if (!readable(listener))
-      continue;
-    int const client = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-    if (client < 0)
-      continue;
-    ++count;
-    Way const way = current;
-    std::lock_guard<std::mutex> guard(lock);
-    serving.emplace_back([this, client, way] { serve(client, way); });
-  }
-}
+StallingRelay::~StallingRelay() = default;
 
 void StallingRelay::serve(int client, Way way)
 {
@@ -95,7 +27,7 @@ void StallingRelay::serve(int client, Way way)
     break;
   case Way::halfHeader: {
     // Once the request has come.
-    while (!stopping && !readable(client)) {
+    while (!taker.stopping() && !LoopbackTaker::Readable(client)) {
     }
     char const half[] = "HTTP/1.1 200 OK\r\nContent-Type: text/pl";
     [[maybe_unused]] ssize_t const written = ::send(client, half, std::strlen(half), MSG_NOSIGNAL);
@@ -112,21 +44,21 @@ void StallingRelay::serve(int client, Way way)
 void StallingRelay::hold(int client)
 {
   char buffer[4096];
-  while (!stopping) {
-    if (readable(client) && ::recv(client, buffer, sizeof buffer, 0) <= 0)
+  while (!taker.stopping()) {
+    if (LoopbackTaker::Readable(client) && ::recv(client, buffer, sizeof buffer, 0) <= 0)
       return;
   }
 }
 
 void StallingRelay::pass(int client)
 {
-  int const upstream = connectTo(service);
+  int const upstream = LoopbackTaker::ConnectTo(service);
   if (upstream < 0)
     return;
   char buffer[16384];
-  while (!stopping) {
+  while (!taker.stopping()) {
     pollfd watched[2] = {{client, POLLIN, 0}, {upstream, POLLIN, 0}};
-    if (::poll(watched, 2, kLookMs) <= 0)
+    if (::poll(watched, 2, LoopbackTaker::kLookMs) <= 0)
       continue;
     for (int side = 0; side < 2; ++side) {
       if (!(watched[side].revents & (POLLIN | POLLHUP | POLLERR)))

@@ -3,11 +3,10 @@
 // does to the connections it takes: it resets every one, takes each and never answers, or answers
 // half a header and then nothing; or it passes the bytes both ways to the service. The way holds
 // for the connections taken from then on.
+#include "tests/support/LoopbackTaker.h"
+
 #include <atomic>
-#include <mutex>
 #include <string>
-#include <thread>
-#include <vector>
 
 class StallingRelay
 {
@@ -27,13 +26,12 @@ public:
   StallingRelay& operator=(StallingRelay const&) = delete;
 
   // "127.0.0.1:port" of the relay.
-  std::string address() const;
+  std::string address() const { return taker.address(); }
   void setWay(Way way) { current = way; }
   // The connections it took so far.
-  int taken() const { return count; }
+  int taken() const { return taker.taken(); }
 
 private:
-  void take();
   void serve(int client, Way way);
   // Passes the bytes both ways until one side closes or the relay ends.
   void pass(int client);
@@ -41,12 +39,7 @@ private:
   void hold(int client);
 
   std::string service;
-  int listener = -1;
-  unsigned short port = 0;
   std::atomic<Way> current;
-  std::atomic<bool> stopping{false};
-  std::atomic<int> count{0};
-  std::mutex lock;
-  std::vector<std::thread> serving;
-  std::thread taker;
+  // Last, so that it takes connections once the rest is there.
+  LoopbackTaker taker;
 };

@@ -67,7 +67,7 @@ struct TestCertificates::Made
   }
 };
 
-TestCertificates::TestCertificates(std::string const& host) : made(std::make_unique<Made>())
+TestCertificates::TestCertificates(std::string const& host, Signer signer) : made(std::make_unique<Made>())
 {
   static std::atomic<int> authorities{0};
   made->authorityKey = EVP_EC_gen("P-256");
@@ -82,15 +82,18 @@ TestCertificates::TestCertificates(std::string const& host) : made(std::make_uni
   addExtension(made->authority, made->authority, NID_subject_key_identifier, "hash");
   check(X509_sign(made->authority, made->authorityKey, EVP_sha256()) > 0, "cannot sign");
 
-  made->server = makeCertificate(made->serverKey, host, made->authority);
+  bool const byItself = signer == Signer::itself;
+  made->server = makeCertificate(made->serverKey, host, byItself ? nullptr : made->authority);
+  X509* const issuer = byItself ? made->server : made->authority;
   unsigned char address[16];
   bool const literal = inet_pton(AF_INET, host.c_str(), address) == 1 ||
                        inet_pton(AF_INET6, host.c_str(), address) == 1;
-  addExtension(made->server, made->authority, NID_basic_constraints, "CA:FALSE");
-  addExtension(made->server, made->authority, NID_subject_alt_name, (literal ? "IP:" : "DNS:") + host);
-  addExtension(made->server, made->authority, NID_ext_key_usage, "serverAuth");
-  addExtension(made->server, made->authority, NID_authority_key_identifier, "keyid");
-  check(X509_sign(made->server, made->authorityKey, EVP_sha256()) > 0, "cannot sign");
+  addExtension(made->server, issuer, NID_basic_constraints, "CA:FALSE");
+  addExtension(made->server, issuer, NID_subject_alt_name, (literal ? "IP:" : "DNS:") + host);
+  addExtension(made->server, issuer, NID_ext_key_usage, "serverAuth");
+  if (!byItself)
+    addExtension(made->server, issuer, NID_authority_key_identifier, "keyid");
+  check(X509_sign(made->server, byItself ? made->serverKey : made->authorityKey, EVP_sha256()) > 0, "cannot sign");
 
   made->context = SSL_CTX_new(TLS_server_method());
   check(made->context && SSL_CTX_set_min_proto_version(made->context, TLS1_2_VERSION) == 1 &&

@@ -11,7 +11,14 @@ struct ssl_ctx_st;
 class TestCertificates
 {
 public:
-  explicit TestCertificates(std::string const& host);
+  enum class Signer
+  {
+    authority,
+    // The server certificate signs itself: a client that trusts the authority meets a self-signed
+    // certificate.
+    itself
+  };
+  explicit TestCertificates(std::string const& host, Signer signer = Signer::authority);
   ~TestCertificates();
   TestCertificates(TestCertificates const&) = delete;
   TestCertificates& operator=(TestCertificates const&) = delete;

@@ -8,6 +8,7 @@
 #include "agent/tests/startup/InProcessRun.h"
 #include "agent/tests/startup/StartupTestSupport.h"
 
+#include "platform/modal/ModalQuestion.h"
 #include "platform/odb/socket.h"
 #include "tests/support/ServiceStandIn.h"
 #include "tests/support/StallingRelay.h"
@@ -16,8 +17,10 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include <atomic>
 #include <chrono>
@@ -208,4 +211,33 @@ STARTUP_CASE(StartWaitTest, TheCloseButtonEndsTheStartWhileItWaitsForTheService)
 STARTUP_CASE(StartWaitTest, AStopSignalEndsTheStartWhileItWaitsForTheService)
 {
   endTheStartWhileItWaits(End::stopSignal);
+}
+
+// A stop signal while the start's login box asks for the password the service refused (before the
+// main window is there) ends the program: it does not go on with every later loop of the start
+// ending at once (the first start's notice mapped and gone unanswered) to come up regardless.
+STARTUP_CASE(StartWaitTest, AStopSignalWhileTheStartsLoginBoxIsOpenEndsTheProgram)
+{
+  ServiceStandIn service;
+  noProxy();
+  // It refuses the password the start checks.
+  service.on("none", "COM_GET_PAGE", [](ServiceStandIn::Request const&) {
+    return ServiceStandIn::Answer::text("Invalid Login Information", "401 Unauthorized");
+  });
+  startup::ProgramFolder folder(false);
+  // A skill set that needs the member's login.
+  folder.addContactManager();
+  InProcessRun run(folder.path());
+  std::vector<std::string> dialogs;
+  ModalQuestion::SetDialogAnswerer([&](QDialog& dialog) {
+    dialogs.push_back(dialog.windowTitle().toStdString());
+    if (dialogs.size() > 1)
+      return;
+    std::raise(SIGINT);
+    // The member's hand leaves the box open: the signal's end ends its loop.
+    QTest::qWait(200);
+  });
+  EXPECT_EQ(run.run({"-m", "jo", "-p", "mistyped", "-s", service.address(), "--nossl"}), 0);
+  EXPECT_THAT(dialogs, testing::ElementsAre("Account Login"));
+  EXPECT_FALSE(run.looked) << "the program came up after a stop signal";
 }

@@ -199,6 +199,11 @@ std::string Journey::serviceAddress() const
   return "127.0.0.1:" + std::to_string(port);
 }
 
+std::vector<std::string> Journey::serviceArguments() const
+{
+  return {"-s", serviceAddress(), "--nossl"};
+}
+
 void Journey::expectTheFirstLogin()
 {
   expectDialog(QStringLiteral("You must agree to the"), [this](QDialog& agreement) {
@@ -219,7 +224,8 @@ void Journey::runProgram(std::function<void(QMainWindow&)> const& steps, std::ve
   bool const namesAMember = std::find(arguments.begin(), arguments.end(), "-m") != arguments.end();
   if (!namesAMember)
     expectTheFirstLogin();
-  arguments.insert(arguments.begin(), {"-s", serviceAddress(), "--nossl"});
+  std::vector<std::string> const service = serviceArguments();
+  arguments.insert(arguments.begin(), service.begin(), service.end());
 
   InProcessRun run(JOURNEY_PROGRAM_FOLDER);
   run.meanwhile = meanwhileTheStart;

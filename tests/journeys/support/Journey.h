@@ -51,7 +51,7 @@ protected:
   void TearDown() override;
 
   // --- The program.
-  // Runs the program in this process as scripts/run starts it ("-s <the service> --nossl" and the
+  // Runs the program in this process as scripts/run starts it (serviceArguments and the
   // arguments). Without "-m" in the arguments the member logs in as a new user does: the notice
   // that the program goes on the Internet, the agreement, "Already a member?", demo and his password. Once the
   // main window is up the steps run, and then the member ends the program through File, Exit. The
@@ -65,6 +65,8 @@ protected:
   virtual void expectTheFirstLogin();
   // "127.0.0.1:<port>" of the service.
   std::string serviceAddress() const;
+  // How runProgram names the program its service: "-s <the service> --nossl", as scripts/run does.
+  virtual std::vector<std::string> serviceArguments() const;
   // The answer of the service to a GET of that path and query ("/serverComm?...") with the
   // member's name and password, as its body: what the service stores, read through its own answers.
   // With a body to put, a PUT of it, as the program sends a change.
