@@ -132,6 +132,11 @@ public:
     // The firms' searches are answered from their texts, made once; every other request as before.
     for (int contacts : {kSmallFirm, kLargeFirm})
       firmAnswers[firmSearch(contacts)] = firmAnswer(contacts);
+    // The service keeps no search's answer for a repeat of the request: the program's memory alone
+    // is counted.
+    service.keepsAnswersOf([](ServiceServer::Request const& request) {
+      return request.param("function") != "searchContacts";
+    });
     ServiceServer::Handler const standing = service.handlerFor(ContactCentreServer::kExpert, "");
     service.on(ContactCentreServer::kExpert, "", [this, standing](ServiceServer::Request const& request) {
       if (request.param("function") == "searchContacts") {
@@ -442,27 +447,25 @@ FirmRun runFirm(int contacts)
   std::string const key = "Firm" + std::to_string(contacts) + "Page";
   std::string const search = firmSearch(contacts);
   RuzizorEdezivu& data = RuzizorEdezivu::Get();
-  // The firm's answer once before the count: what the transport keeps of the largest answer it
-  // received is no contact's. Then an empty result, so that nothing of an earlier run stays.
-  data.retrieveContactSummaries(key.c_str(), "Last Name", search.c_str());
+  // An empty result first, so that nothing of an earlier run stays.
   data.retrieveContactSummaries(key.c_str(), "Last Name", "NoSuchContact");
   FirmRun run;
+  // The page's panel, shown empty, is no contact's.
+  auto panel = std::make_unique<ContactListPanel>();
+  showAt(*panel, kShownSize);
+  auto* const list = static_cast<SmartListView*>(panel->getContactListView());
   double const before = heapInUse();
   data.retrieveContactSummaries(key.c_str(), "Last Name", search.c_str());
   run.bytesKept = heapInUse() - before;
-  {
-    auto panel = std::make_unique<ContactListPanel>();
-    showAt(*panel, kShownSize);
-    auto* const list = static_cast<SmartListView*>(panel->getContactListView());
-    auto const listed = [&] { return list->childCount() == contacts && !list->isSyncingWithServer(); };
-    auto const refill = [&] { panel->updateContactList(key.c_str()); };
-    run.fill = runWatched(refill, listed);
-    data.retrieveContactSummaries(key.c_str(), "Last Name", search.c_str());
-    run.refill = runWatched(refill, listed);
-    run.selectAll = runWatched([&] { list->selectAll(true); },
-                               [&] { return ContactSelectorDlg::CountSelectedRows(list) == contacts; });
-    run.bytesShown = heapInUse() - before;
-  }
+  auto const listed = [&] { return list->childCount() == contacts && !list->isSyncingWithServer(); };
+  auto const refill = [&] { panel->updateContactList(key.c_str()); };
+  run.fill = runWatched(refill, listed);
+  data.retrieveContactSummaries(key.c_str(), "Last Name", search.c_str());
+  run.refill = runWatched(refill, listed);
+  run.selectAll = runWatched([&] { list->selectAll(true); },
+                             [&] { return ContactSelectorDlg::CountSelectedRows(list) == contacts; });
+  run.bytesShown = heapInUse() - before;
+  panel.reset();
   data.retrieveContactSummaries(key.c_str(), "Last Name", "NoSuchContact");
   return run;
 }
