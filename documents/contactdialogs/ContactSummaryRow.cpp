@@ -26,7 +26,14 @@ XString ContactSummaryRow::getSmartName() const
 {
   if (SmartListViewItem::getObjectRef())
     return SmartListViewItem::getSmartName();
-  return XString(std::string(table->nameAt(entry)).c_str());
+  return XString(table->nameAt(entry).c_str());
+}
+
+size_t ContactSummaryRow::entryIn(ContactSummaryTable const& other) const
+{
+  if (SmartListViewItem::getObjectRef())
+    return other.find(getSmartName().getConst());
+  return other.find(table->nameAt(entry));
 }
 
 void ContactSummaryRow::bind(std::shared_ptr<ContactSummaryTable const> newTable, size_t newEntry,
@@ -61,7 +68,7 @@ void ContactSummaryRow::ShowIn(SmartListView& list, std::shared_ptr<ContactSumma
   size_t staying = 0;
   for (LegacyListViewItem* row = list.firstChild(); row; row = row->nextSibling()) {
     auto* const shown = dynamic_cast<ContactSummaryRow*>(row);
-    size_t const at = shown ? table->find(shown->getSmartName().getConst()) : ContactSummaryTable::kNotFound;
+    size_t const at = shown ? shown->entryIn(*table) : ContactSummaryTable::kNotFound;
     if (at == ContactSummaryTable::kNotFound || rowOf[at]) {
       going.push_back(row);
       continue;
@@ -77,6 +84,8 @@ void ContactSummaryRow::ShowIn(SmartListView& list, std::shared_ptr<ContactSumma
     for (LegacyListViewItem* row : going)
       delete row;
   }
+  // Every contact row shows one line and the same icon: the rows are laid out without measuring each.
+  list.setRowsShareHeight(true);
   LegacyListView::Fill const filling(list);
   int const iconColumn = list.header()->mapToSection(0);
   for (size_t at = 0; at < table->size(); ++at) {

@@ -31,6 +31,8 @@ public:
 private:
   ContactSummaryRow(SmartListView* view, std::shared_ptr<ContactSummaryTable const> table, size_t entry);
 
+  // The entry of the row's contact in other, or ContactSummaryTable::kNotFound.
+  size_t entryIn(ContactSummaryTable const& other) const;
   // Binds the row to the entry; with keys (the value of each column), shows its values.
   void bind(std::shared_ptr<ContactSummaryTable const> table, size_t entry, std::vector<std::string> const* keys);
 

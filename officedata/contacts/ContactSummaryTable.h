@@ -28,7 +28,7 @@ public:
 
   size_t size() const { return entries.size(); }
   // The contact identifier (child name) of entry i.
-  std::string_view nameAt(size_t i) const { return entries[i].name; }
+  std::string const& nameAt(size_t i) const { return entries[i].name; }
   // The value of entry i under key; empty when the entry holds none.
   std::string_view valueAt(size_t i, char const* key) const;
   // The entry of that identifier, or kNotFound.
