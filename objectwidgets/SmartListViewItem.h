@@ -35,6 +35,8 @@ public:
   virtual xcptref<SmartObject> getObjectRef() const;
   // The name of the row's object (without making it); empty when the row has none.
   virtual XString getSmartName() const;
+  // Whether an object is bound to the row (without taking a reference to it).
+  bool hasBoundObject() const { return bool(object); }
   // Binds the row to the object (null: to none), releasing the previous one.
   void setObjectRef(xcptref<SmartObject> object);
   // A rename of this column that is cancelled removes the row and its object (-1: none).

@@ -24,14 +24,14 @@ xcptref<SmartObject> ContactSummaryRow::getObjectRef() const
 
 XString ContactSummaryRow::getSmartName() const
 {
-  if (SmartListViewItem::getObjectRef())
+  if (hasBoundObject())
     return SmartListViewItem::getSmartName();
   return XString(table->nameAt(entry).c_str());
 }
 
 size_t ContactSummaryRow::entryIn(ContactSummaryTable const& other) const
 {
-  if (SmartListViewItem::getObjectRef())
+  if (hasBoundObject())
     return other.find(getSmartName().getConst());
   return other.find(table->nameAt(entry));
 }
@@ -39,7 +39,8 @@ size_t ContactSummaryRow::entryIn(ContactSummaryTable const& other) const
 void ContactSummaryRow::bind(std::shared_ptr<ContactSummaryTable const> newTable, size_t newEntry,
                              std::vector<std::string> const* keys)
 {
-  setObjectRef(xcptref<SmartObject>());
+  if (hasBoundObject())
+    setObjectRef(xcptref<SmartObject>());
   table = std::move(newTable);
   entry = newEntry;
   if (!keys)
@@ -90,7 +91,7 @@ void ContactSummaryRow::ShowIn(SmartListView& list, std::shared_ptr<ContactSumma
   int const iconColumn = list.header()->mapToSection(0);
   for (size_t at = 0; at < table->size(); ++at) {
     if (ContactSummaryRow* const row = rowOf[at]) {
-      bool const changed = row->SmartListViewItem::getObjectRef() || !row->table->sameValues(row->entry, *table, at);
+      bool const changed = row->hasBoundObject() || !row->table->sameValues(row->entry, *table, at);
       row->bind(table, at, changed ? &keys : nullptr);
       continue;
     }
