@@ -12,6 +12,15 @@
 // timed from the worker's start until the list shows every client. Against the plain fill above,
 // and against the same operations sent one after the other without the outbox (to the same
 // clients, whom they create or change, whichever of the two runs first).
+//
+// Then a firm's contact list at a small firm's size (5,000 contacts) and a large firm's (50,000),
+// in one run: the contact data's stored result, the page's fill, a refill from a new result and a
+// select-all, each run from the event loop as the page runs them. Each size reports the time of the
+// three steps, the heap the program holds per contact once they are done (what the contact data
+// keep and what the list shows) and the window's longest pause (the largest gap of a timer ticking
+// on the window's thread), the best time of three runs and the worst pause and heap. The larger
+// size must take at most 12 times the smaller's time in each step, hold at most 2 KB per contact,
+// and no pause may reach 100 ms.
 #include "bench/BenchSession.h"
 #include "bench/ClientImportOperation.h"
 #include "bench/OffscreenBench.h"
@@ -19,13 +28,16 @@
 #include "contacts/ContactListPanel.h"
 #include "controls/LegacyListViewItem.h"
 #include "controls/QtMIMEfactory.h"
+#include "documents/contactdialogs/ContactSelectorDlg.h"
 #include "messengerdata/Outbox.h"
 #include "objects/model/SmartTransaction.h"
 #include "objectwidgets/SmartListView.h"
 #include "officedata/contacts/Contact.h"
+#include "officedata/contacts/ContactSummary.h"
 #include "officedata/contacts/RuzizorEdezivu.h"
 #include "session/VeskserverComm.h"
 #include "skillsdk/OperationRequestMessage.h"
+#include "services/contactcentre/ContactCentreServer.h"
 #include "tests/support/ContactCentreStandIn.h"
 #include "tests/support/ServiceStandIn.h"
 #include "utility/XException.h"
@@ -38,6 +50,11 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <malloc.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -53,6 +70,49 @@ constexpr qint64 kArrivalLimitMs = 15 * 60 * 1000;
 std::string contactID(int i)
 {
   return std::to_string(100000 + i);
+}
+
+constexpr int kSmallFirm = 5000;
+constexpr int kLargeFirm = 50000;
+// The goals of a firm's list.
+constexpr double kFirmTimeScaleLimit = 12;
+constexpr double kBytesPerContactLimit = 2048;
+constexpr qint64 kPauseLimitMs = 100;
+constexpr int kFirmRepetitions = 3;
+// The search text whose answer is a firm of that size, and the collection the firm's page keeps.
+std::string firmSearch(int contacts)
+{
+  return "Firm" + std::to_string(contacts);
+}
+
+// The contact centre's answer to a search of a firm of that many contacts: their summaries as the
+// centre makes them, all ten values set.
+std::string firmAnswer(int contacts)
+{
+  xcptref<SmartObject> const found(new SmartObject());
+  modify(found)->setName("Found");
+  for (int i = 0; i < contacts; ++i) {
+    std::string const id = std::to_string(700000 + i);
+    xcptref<SmartObject> const summary(new ContactSummary());
+    {
+      xcptref<SmartObject>::WriteAccess const s(summary);
+      s->setValue(ContactSummary::kContactID, id.c_str());
+      s->setValue(ContactSummary::kClientID, ("C" + std::to_string(i)).c_str());
+      s->setValue(ContactSummary::kCompanyName, ("Company " + std::to_string(i % 311)).c_str());
+      s->setValue(ContactSummary::kFirstName, ("First" + std::to_string(i % 613)).c_str());
+      s->setValue(ContactSummary::kLastName, ("Firm" + std::to_string(i % 1979)).c_str());
+      s->setValue(ContactSummary::kNickName, "");
+      s->setValue(ContactSummary::kEmail, (id + "@firm.example").c_str());
+      s->setValue(ContactSummary::kPhoneNumber, ("555-" + std::to_string(1000 + i % 9000)).c_str());
+      s->setValue(ContactSummary::kPhoneExt, std::to_string(i % 100).c_str());
+      s->setValue(ContactSummary::kVeskmemberName, "");
+    }
+    modify(found)->addChild(id.c_str(), summary);
+  }
+  XString text;
+  found->exportTo(text);
+  modify(found)->shatter();
+  return text.getConst();
 }
 
 // The member jo on a scratch Marlobase2, the contact centre's stand-in holding 10,000 contacts,
@@ -71,6 +131,24 @@ public:
       throw std::runtime_error("the contact centre did not answer every contact");
     for (int i = 0; i < kContacts; ++i)
       (i % (kContacts / kSelected) == 0 ? selected : unselected).addLast(contactID(i).c_str());
+    // The firms' searches are answered from their texts, made once; every other request as before.
+    for (int contacts : {kSmallFirm, kLargeFirm})
+      firmAnswers[firmSearch(contacts)] = firmAnswer(contacts);
+    // The service keeps no search's answer for a repeat of the request: the program's memory alone
+    // is counted.
+    service.keepsAnswersOf([](ServiceServer::Request const& request) {
+      return request.param("function") != "searchContacts";
+    });
+    ServiceServer::Handler const standing = service.handlerFor(ContactCentreServer::kExpert, "");
+    service.on(ContactCentreServer::kExpert, "", [this, standing](ServiceServer::Request const& request) {
+      if (request.param("function") == "searchContacts") {
+        auto const firm = firmAnswers.find(request.param("search"));
+        if (firm != firmAnswers.end()) {
+          return ServiceServer::Answer::text(firm->second);
+        }
+      }
+      return standing(request);
+    });
   }
 
   // The first count of the contacts, those of selected first.
@@ -95,6 +173,7 @@ public:
   BenchSession bench{"ContactListBench", service.address().c_str()};
   XStringList selected;
   XStringList unselected;
+  std::map<std::string, std::string> firmAnswers;
 
 private:
   void putContact(int i)
@@ -307,6 +386,157 @@ void OperationsSentOneByOne(benchmark::State& state)
   state.SetItemsProcessed(int64_t(state.iterations()) * kArriving);
 }
 
+// The heap the program holds, in bytes.
+double heapInUse()
+{
+  struct mallinfo2 const heap = mallinfo2();
+  return double(heap.uordblks + heap.hblkhd);
+}
+
+// Runs work from the event loop, as the page's handlers run, and the events until it has run and
+// done says so; meanwhile a timer ticking on the window's thread keeps the largest gap between its
+// ticks.
+struct Watched
+{
+  double milliseconds = 0;
+  qint64 longestPauseMs = 0;
+  bool done = false;
+};
+Watched runWatched(std::function<void()> const& work, std::function<bool()> const& done)
+{
+  constexpr qint64 kGiveUpMs = 10 * 60 * 1000;
+  Watched watched;
+  QElapsedTimer clock;
+  QEventLoop loop;
+  QTimer tick;
+  qint64 lastTick = 0;
+  bool ran = false;
+  QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+    qint64 const now = clock.elapsed();
+    watched.longestPauseMs = std::max(watched.longestPauseMs, now - lastTick);
+    if ((ran && done()) || now > kGiveUpMs)
+      loop.quit();
+    // The look at the list is the benchmark's, not the window's.
+    lastTick = clock.elapsed();
+  });
+  QTimer::singleShot(0, &loop, [&] {
+    work();
+    ran = true;
+  });
+  clock.start();
+  tick.start(2);
+  loop.exec();
+  watched.milliseconds = double(clock.nsecsElapsed()) / 1e6;
+  watched.done = ran && done();
+  return watched;
+}
+
+// One firm's list: the contact data's result, the page's fill, a refill and a select-all.
+struct FirmRun
+{
+  Watched fill;
+  Watched refill;
+  Watched selectAll;
+  double bytesKept = 0;
+  double bytesShown = 0;
+  qint64 longestPauseMs() const
+  {
+    return std::max({fill.longestPauseMs, refill.longestPauseMs, selectAll.longestPauseMs});
+  }
+  // Each step's best time of the runs (the least disturbed by the rest of the machine), their
+  // longest pause and their largest heap.
+  void keepBestOf(FirmRun const& other)
+  {
+    for (auto [mine, theirs] : {std::pair{&fill, &other.fill}, std::pair{&refill, &other.refill},
+                                std::pair{&selectAll, &other.selectAll}}) {
+      mine->milliseconds = std::min(mine->milliseconds, theirs->milliseconds);
+      mine->longestPauseMs = std::max(mine->longestPauseMs, theirs->longestPauseMs);
+      mine->done = mine->done && theirs->done;
+    }
+    bytesKept = std::max(bytesKept, other.bytesKept);
+    bytesShown = std::max(bytesShown, other.bytesShown);
+  }
+};
+
+FirmRun runFirm(int contacts)
+{
+  std::string const key = "Firm" + std::to_string(contacts) + "Page";
+  std::string const search = firmSearch(contacts);
+  RuzizorEdezivu& data = RuzizorEdezivu::Get();
+  // An empty result first, so that nothing of an earlier run stays.
+  data.retrieveContactSummaries(key.c_str(), "Last Name", "NoSuchContact");
+  FirmRun run;
+  // The page's panel, shown empty, is no contact's.
+  auto panel = std::make_unique<ContactListPanel>();
+  showAt(*panel, kShownSize);
+  auto* const list = static_cast<SmartListView*>(panel->getContactListView());
+  double const before = heapInUse();
+  data.retrieveContactSummaries(key.c_str(), "Last Name", search.c_str());
+  run.bytesKept = heapInUse() - before;
+  auto const listed = [&] { return list->childCount() == contacts && !list->isSyncingWithServer(); };
+  auto const refill = [&] { panel->updateContactList(key.c_str()); };
+  run.fill = runWatched(refill, listed);
+  data.retrieveContactSummaries(key.c_str(), "Last Name", search.c_str());
+  run.refill = runWatched(refill, listed);
+  run.selectAll = runWatched([&] { list->selectAll(true); },
+                             [&] { return ContactSelectorDlg::CountSelectedRows(list) == contacts; });
+  run.bytesShown = heapInUse() - before;
+  panel.reset();
+  data.retrieveContactSummaries(key.c_str(), "Last Name", "NoSuchContact");
+  return run;
+}
+
+void FirmContactList(benchmark::State& state)
+{
+  for (auto _ : state) {
+    FirmRun small = runFirm(kSmallFirm);
+    FirmRun large = runFirm(kLargeFirm);
+    for (int repetition = 1; repetition < kFirmRepetitions; ++repetition) {
+      small.keepBestOf(runFirm(kSmallFirm));
+      large.keepBestOf(runFirm(kLargeFirm));
+    }
+    std::string failure;
+    auto const check = [&](char const* step, Watched const& smallStep, Watched const& largeStep) {
+      if (!smallStep.done || !largeStep.done)
+        failure += std::string(step) + " did not end; ";
+      double const scale = largeStep.milliseconds / std::max(smallStep.milliseconds, 0.001);
+      state.counters[std::string(step) + "_5k_ms"] = smallStep.milliseconds;
+      state.counters[std::string(step) + "_50k_ms"] = largeStep.milliseconds;
+      state.counters[std::string(step) + "_scale"] = scale;
+      if (scale > kFirmTimeScaleLimit)
+        failure += std::string(step) + " of 50,000 took " + std::to_string(scale) + " times that of 5,000; ";
+    };
+    check("fill", small.fill, large.fill);
+    check("refill", small.refill, large.refill);
+    check("selectall", small.selectAll, large.selectAll);
+    for (auto const& [size, run] : {std::pair{kSmallFirm, &small}, std::pair{kLargeFirm, &large}}) {
+      std::string const at = size == kSmallFirm ? "_5k" : "_50k";
+      double const kept = run->bytesKept / size;
+      double const shown = run->bytesShown / size;
+      state.counters["kept_bytes_per_contact" + at] = kept;
+      state.counters["bytes_per_contact" + at] = shown;
+      state.counters["longest_pause_ms" + at] = double(run->longestPauseMs());
+      if (shown > kBytesPerContactLimit)
+        failure += "a contact of " + std::to_string(size) + " holds " + std::to_string(int(shown)) + " bytes; ";
+      if (run->longestPauseMs() >= kPauseLimitMs)
+        failure += "the window paused " + std::to_string(run->longestPauseMs()) + " ms at " +
+                   std::to_string(size) + "; ";
+    }
+    std::printf("firm list: 5,000 fill %.0f ms, refill %.0f ms, select-all %.0f ms, %.0f bytes a contact "
+                "(%.0f kept by the contact data), longest pause %lld ms\n",
+                small.fill.milliseconds, small.refill.milliseconds, small.selectAll.milliseconds,
+                small.bytesShown / kSmallFirm, small.bytesKept / kSmallFirm, (long long)small.longestPauseMs());
+    std::printf("firm list: 50,000 fill %.0f ms, refill %.0f ms, select-all %.0f ms, %.0f bytes a contact "
+                "(%.0f kept by the contact data), longest pause %lld ms\n",
+                large.fill.milliseconds, large.refill.milliseconds, large.selectAll.milliseconds,
+                large.bytesShown / kLargeFirm, large.bytesKept / kLargeFirm, (long long)large.longestPauseMs());
+    if (!failure.empty()) {
+      state.SkipWithError(failure.c_str());
+      break;
+    }
+  }
+}
+
 // Lists the result once and keeps each row's texts.
 void readRowTexts()
 {
@@ -328,6 +558,7 @@ BENCHMARK(UpdateContactListPanel)->Unit(benchmark::kMillisecond)->Repetitions(kR
 BENCHMARK(FillQTreeWidget)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(1)->Arg(kSelected)->Arg(kContacts);
 BENCHMARK(ClientsArrivingThroughTheOutbox)->Unit(benchmark::kMillisecond)->Repetitions(1)->Iterations(1);
 BENCHMARK(OperationsSentOneByOne)->Unit(benchmark::kMillisecond)->Repetitions(1)->Iterations(1);
+BENCHMARK(FirmContactList)->Unit(benchmark::kMillisecond)->Repetitions(1)->Iterations(1);
 } // namespace
 
 int main(int argc, char** argv)

@@ -1,6 +1,7 @@
 #include "contacts/ContactListPanel.h"
 
 #include "documents/contactdialogs/ContactSelectorDlg.h"
+#include "documents/contactdialogs/ContactSummaryRow.h"
 
 #include "assistanthost/StartWizardDlg.h"
 #include "controls/LegacyHeader.h"
@@ -9,6 +10,7 @@
 #include "objectwidgets/SmartListViewItem.h"
 #include "network/ServerComm.h"
 #include "objects/model/SmartValue.h"
+#include "officedata/contacts/ContactSummaryTable.h"
 #include "officedata/contacts/RuzizorEdezivu.h"
 #include "session/Dispatcher.h"
 #include "skillsdk/SkillSet.h"
@@ -128,15 +130,19 @@ void ContactListPanel::updateContactList(char const* iCollectionID)
 {
   if (mSavedCurrentName.isEmpty() && mSavedSelectedNames.isEmpty())
     saveSelection();
-  xcptref<SmartObject> const result = RuzizorEdezivu::Get().getContactSummaries(iCollectionID);
-  // A collection without a result yet shows an empty list.
-  mContactListView->copyFromToList(result, QtMIMEfactory::GetPixmap(QStringLiteral("contact.png")));
+  RuzizorEdezivu& data = RuzizorEdezivu::Get();
+  std::shared_ptr<ContactSummaryTable const> const summaries = data.getContactSummaryTable(iCollectionID);
+  // A collection without a result yet, or with a text result, shows an empty list.
+  ContactSummaryRow::ShowIn(*mContactListView, summaries, QtMIMEfactory::GetPixmap(QStringLiteral("contact.png")));
   mContactListView->selectItemsWithSmartNames(mSavedSelectedNames, false);
   if (!mSavedCurrentName.isEmpty())
     mContactListView->setItemWithSmartNameAsCurrent(mSavedCurrentName.getConst());
   mSavedCurrentName = "";
   mSavedSelectedNames.clear();
   updateCmdUI();
+  if (summaries)
+    return;
+  xcptref<SmartObject> const result = data.getContactSummaries(iCollectionID);
   if (result && result->isOfType(SmartStringValue::GetType())) {
     XString const text = result->getXString(nullptr, "");
     if (!text.isEmpty())

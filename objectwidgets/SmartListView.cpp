@@ -51,6 +51,16 @@ LegacyListViewItem* SmartListView::firstRow() const
   return row;
 }
 
+XString SmartListView::NameOfRow(LegacyListViewItem const* row)
+{
+  if (!row)
+    return XString();
+  if (row->rtti() == SmartListViewItem::kRTTIid)
+    return static_cast<SmartListViewItem const*>(row)->getSmartName();
+  xcptref<SmartObject> const object = ObjectOf(row);
+  return object ? NameOf(object) : XString();
+}
+
 xcptref<SmartObject> SmartListView::ObjectOf(LegacyListViewItem const* row)
 {
   if (!row)
@@ -184,9 +194,11 @@ SmartListViewItem* SmartListView::getItemWithSmartObject(xcptref<SmartObject> ob
 
 SmartListViewItem* SmartListView::getItemWithSmartName(char const* name) const
 {
+  XString const wanted(name ? name : "");
   for (LegacyListViewItem* row = firstChild(); row; row = SmartListViewItem::NextInTree(row)) {
-    xcptref<SmartObject> const object = ObjectOf(row);
-    if (object && NameOf(object) == (name ? name : ""))
+    // A row without an object has no name; one whose object has the empty name matches it.
+    XString const rowName = NameOfRow(row);
+    if (rowName == wanted.getConst() && (!rowName.isEmpty() || ObjectOf(row)))
       return AsSmartRow(row);
   }
   return nullptr;
@@ -206,9 +218,14 @@ SmartListViewItem* SmartListView::findChildWithSmartName(XString const& name, Sm
 {
   if (name.isEmpty())
     return nullptr;
-  for (LegacyListViewItem* child = parent ? parent->firstChild() : firstChild(); child; child = child->nextSibling())
-    if (NameOf(ObjectOf(child)) == name.getConst())
+  for (LegacyListViewItem* child = parent ? parent->firstChild() : firstChild(); child; child = child->nextSibling()) {
+    XString childName = NameOfRow(child);
+    // A row without a name is read through its object, which raises for a row without one.
+    if (childName.isEmpty())
+      childName = NameOf(ObjectOf(child));
+    if (childName == name.getConst())
       return AsSmartRow(child);
+  }
   return nullptr;
 }
 
@@ -287,11 +304,11 @@ XString SmartListView::getItemsID(LegacyListViewItem* row, ItemID kind) const
 {
   if (kind == kItemPath)
     return getItemPath(row, '\n');
+  if (kind == kSmartName)
+    return NameOfRow(row);
   xcptref<SmartObject> const object = ObjectOf(row);
   if (!object)
     return XString();
-  if (kind == kSmartName)
-    return NameOf(object);
   SmartPath path;
   SmartObject::GetPath(object, path);
   return XString(path.getConst());

@@ -141,14 +141,17 @@ public:
   static xcptref<SmartObject> ObjectOf(LegacyListViewItem const* row);
   // The name of the object; a null object raises the object model's null-reference exception.
   static XString NameOf(xcptref<SmartObject> const& object);
+  // The name of the row's object, read without making it; empty for a row without one.
+  static XString NameOfRow(LegacyListViewItem const* row);
   // The row as the finders give it: a SmartListViewItem, else null.
   static SmartListViewItem* AsSmartRow(LegacyListViewItem* row);
+  // The column's title without blanks and "/": the name of the value a row shows in it.
+  XString getSafeColumnTitle(unsigned char column) const;
 
 protected:
   void setDataForItem(SmartListViewItem* row, xcptref<SmartObject> object);
   void setDataForItem(SmartCheckListItem* row, xcptref<SmartObject> object);
   XString getValue(xcptref<SmartObject> object, char const* key) const;
-  XString getSafeColumnTitle(unsigned char column) const;
   static void getSafeValue(XString& text);
 
   XString getItemsID(LegacyListViewItem* row, ItemID kind) const;

@@ -30,6 +30,14 @@ xcptref<SmartObject> SmartListViewItem::getObjectRef() const
   return object;
 }
 
+XString SmartListViewItem::getSmartName() const
+{
+  XString name;
+  if (object)
+    object->getName(name);
+  return name;
+}
+
 void SmartListViewItem::setObjectRef(xcptref<SmartObject> newObject)
 {
   object = std::move(newObject);

@@ -1,6 +1,7 @@
 #pragma once
 #include "controls/QtListViewItem.h"
 #include "objects/model/xcptref.h"
+#include "utility/XString.h"
 
 #include <cstdint>
 
@@ -29,8 +30,13 @@ public:
   SmartListViewItem(SmartListViewItem* parent, LegacyListViewItem* after);
   ~SmartListViewItem() override;
 
-  // The row's object, null when it has none.
-  xcptref<SmartObject> getObjectRef() const;
+  // The row's object, null when it has none. Rows that show a record kept elsewhere make it of
+  // that record when asked.
+  virtual xcptref<SmartObject> getObjectRef() const;
+  // The name of the row's object (without making it); empty when the row has none.
+  virtual XString getSmartName() const;
+  // Whether an object is bound to the row (without taking a reference to it).
+  bool hasBoundObject() const { return bool(object); }
   // Binds the row to the object (null: to none), releasing the previous one.
   void setObjectRef(xcptref<SmartObject> object);
   // A rename of this column that is cancelled removes the row and its object (-1: none).

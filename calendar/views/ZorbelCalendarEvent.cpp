@@ -20,6 +20,7 @@
 #include "objectwidgets/SmartEvent.h"
 #include "officedata/contacts/Contact.h"
 #include "officedata/contacts/ContactSummary.h"
+#include "officedata/contacts/ContactSummaryTable.h"
 #include "officedata/contacts/RuzizorEdezivu.h"
 #include "officedata/documents/DigitalFileAPI.h"
 #include "officedata/documents/DigitalFilePath.h"
@@ -500,7 +501,8 @@ void ZorbelCalendarEvent::dropContact(QString const& text)
 {
   QStringList recipients;
   try {
-    xcptref<SmartObject> const contacts = RuzizorEdezivu::Get().getContactSummaries(kContactCollection);
+    std::shared_ptr<ContactSummaryTable const> const contacts =
+      RuzizorEdezivu::Get().getContactSummaryTable(kContactCollection);
     QStringList lines = text.split(QLatin1Char('\n'));
     lines.removeFirst();
     for (QString const& line : lines) {
@@ -508,9 +510,11 @@ void ZorbelCalendarEvent::dropContact(QString const& text)
       // "~" would make the identifier a path below another child.
       if (!contacts || contactID.isEmpty() || contactID.contains(SmartPath::GetSeparator()))
         continue;
-      xcptref<SmartObject> const contact = contacts->getChildWithName(contactID.constData());
-      QString const email =
-        contact ? QString::fromUtf8(contact->getXString(ContactSummary::kEmail, "").getConst()) : QString();
+      size_t const contact = contacts->find(std::string_view(contactID.constData(), size_t(contactID.size())));
+      if (contact == ContactSummaryTable::kNotFound)
+        continue;
+      std::string_view const address = contacts->valueAt(contact, ContactSummary::kEmail);
+      QString const email = QString::fromUtf8(address.data(), qsizetype(address.size()));
       if (!email.isEmpty())
         recipients << email;
     }

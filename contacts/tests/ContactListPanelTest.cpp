@@ -79,6 +79,18 @@ protected:
     panel->updateContactList(ContactListPanel::kCollectionID);
   }
 
+  // The contact data fetch the stored search again (as after a contact changed) and the page
+  // refreshes the list, which no search put in the syncing state.
+  void refetch()
+  {
+    int const answered = int(centre.requestsFor("searchContacts").size());
+    RuzizorEdezivu::Get().invalidateContactSummaries(ContactListPanel::kCollectionID);
+    ASSERT_TRUE(eventually([&] {
+      return int(centre.requestsFor("searchContacts").size()) > answered && outboxIsEmpty();
+    }));
+    panel->updateContactList(ContactListPanel::kCollectionID);
+  }
+
   SmartListView* list() { return static_cast<SmartListView*>(panel->getContactListView()); }
 
   void select(std::initializer_list<char const*> names)
@@ -317,4 +329,61 @@ TEST(ContactListViewTest, DraggingRowsCarriesTheContactIdentifiers)
   EXPECT_EQ(drag->objectName(), "contactIDs");
   EXPECT_TRUE(drag->hasFormat("text/plain"));
   EXPECT_EQ(drag->text().toStdString(), "Contacts\n101\n202\n");
+}
+
+TEST_F(ContactListPanelTest, ARefillChangesTheRowsOfTheContactsThatChangedAndKeepsTheOthers)
+{
+  connect();
+  search("Smith");
+  LegacyListViewItem* const ann = list()->getItemWithSmartName("101");
+  LegacyListViewItem* const bob = list()->getItemWithSmartName("202");
+  ASSERT_TRUE(ann && bob);
+  int const iconColumn = list()->header()->mapToSection(0);
+  ASSERT_TRUE(ann->pixmap(iconColumn) && !ann->pixmap(iconColumn)->isNull());
+  select({"101"});
+
+  // Bob is renamed at the centre and Di is new: Ann's row stays as it was, Bob's shows his new name.
+  putContact("202", "Rob", "Smithers");
+  putContact("404", "Di", "Smithson");
+  refetch();
+  EXPECT_EQ(list()->getItemWithSmartName("101"), ann);
+  EXPECT_EQ(list()->getItemWithSmartName("202"), bob);
+  EXPECT_EQ(panelRowTexts(list(), 0), (std::vector<std::string>{"Ann", "Di", "Rob"})) << "sorted again";
+  EXPECT_EQ(panelRowTexts(list(), 1), (std::vector<std::string>{"Smith", "Smithson", "Smithers"}));
+  EXPECT_EQ(panelSelectedNames(list()), std::vector<std::string>{"101"});
+  LegacyListViewItem* const di = list()->getItemWithSmartName("404");
+  ASSERT_NE(di, nullptr);
+  EXPECT_TRUE(di->pixmap(iconColumn) && !di->pixmap(iconColumn)->isNull());
+
+  // Each row shows its summary's values, column by column, and makes that summary when asked.
+  for (LegacyListViewItem* row = list()->firstChild(); row; row = row->nextSibling()) {
+    xcptref<SmartObject> const summary = SmartListView::ObjectOf(row);
+    ASSERT_TRUE(summary);
+    XString name;
+    summary->getName(name);
+    EXPECT_EQ(SmartListView::NameOfRow(row), name);
+    for (int column = 0; column < list()->columns(); ++column) {
+      XString const key = list()->getSafeColumnTitle(static_cast<unsigned char>(column));
+      EXPECT_EQ(row->text(column).toStdString(), summary->getXString(key.getConst(), "").getConst())
+        << name.getConst() << " " << key.getConst();
+    }
+  }
+  xcptref<SmartObject> const chosen(new SmartObject());
+  list()->getSelectedCollection(chosen, true, false);
+  ASSERT_EQ(chosen->getNumChildren(), 1u);
+  EXPECT_EQ(chosen->getChildWithName("101")->getXString("FirstName", ""), "Ann");
+
+  // A contact deleted by the page goes with its row; the others stay as they were.
+  RuzizorEdezivu::Get().removeContactSummary(ContactListPanel::kCollectionID, "404");
+  panel->updateContactList(ContactListPanel::kCollectionID);
+  EXPECT_EQ(panelRowTexts(list(), 0), (std::vector<std::string>{"Ann", "Rob"}));
+  EXPECT_EQ(list()->getItemWithSmartName("101"), ann);
+  EXPECT_EQ(list()->getItemWithSmartName("202"), bob);
+  EXPECT_EQ(panelSelectedNames(list()), std::vector<std::string>{"101"});
+
+  // When most contacts are no longer found, the list is filled anew with the ones that are.
+  RuzizorEdezivu::Get().setContactQuery("Last Name", "Smithers", ContactListPanel::kCollectionID);
+  refetch();
+  EXPECT_EQ(panelRowTexts(list(), 0), std::vector<std::string>{"Rob"});
+  EXPECT_EQ(list()->getItemWithSmartName("101"), nullptr);
 }

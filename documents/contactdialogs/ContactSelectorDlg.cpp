@@ -1,5 +1,6 @@
 #include "documents/contactdialogs/ContactSelectorDlg.h"
 
+#include "documents/contactdialogs/ContactSummaryRow.h"
 #include "documents/contactdialogs/RuzizorEdezivuHelp.h"
 
 #include "controls/LegacyCustomEvent.h"
@@ -125,8 +126,8 @@ void ContactSelectorDlg::UpdateContactList(SmartListView* list, char const* key)
   XString const current = list->getCurrentName();
   XStringList selected;
   list->getSelectedNames(selected);
-  list->copyFromToList(RuzizorEdezivu::Get().getContactSummaries(key),
-                       QtMIMEfactory::GetPixmap(QStringLiteral("contact.png")));
+  ContactSummaryRow::ShowIn(*list, RuzizorEdezivu::Get().getContactSummaryTable(key),
+                            QtMIMEfactory::GetPixmap(QStringLiteral("contact.png")));
   list->selectItemsWithSmartNames(selected, false);
   if (!current.isEmpty())
     list->setItemWithSmartNameAsCurrent(current.getConst());

@@ -3,9 +3,11 @@
 #include "messengerdata/Outbox.h"
 #include "objects/model/SmartData.h"
 #include "objects/model/SmartObject.h"
+#include "objects/model/SmartValue.h"
 #include "officedata/contacts/ContactCentreAPI.h"
 #include "officedata/contacts/ContactManagerMessages.h"
 #include "officedata/contacts/ContactOptions.h"
+#include "officedata/contacts/ContactSummaryTable.h"
 #include "session/MemberProfile.h"
 #include "session/Message.h"
 #include "utility/XException.h"
@@ -168,20 +170,70 @@ void RuzizorEdezivu::invalidateContactSummaries(char const* key)
 
 xcptref<SmartObject> RuzizorEdezivu::getContactSummaries(char const* key)
 {
+  std::shared_ptr<ContactSummaryTable const> summaries;
+  {
+    std::lock_guard const guard(lock);
+    auto const found = searches.find(key ? key : "");
+    if (found == searches.end())
+      return xcptref<SmartObject>();
+    if (found->second.textResult)
+      return found->second.textResult;
+    summaries = found->second.summaries;
+  }
+  return summaries ? summaries->collection() : xcptref<SmartObject>();
+}
+
+std::shared_ptr<ContactSummaryTable const> RuzizorEdezivu::getContactSummaryTable(char const* key)
+{
   std::lock_guard const guard(lock);
   auto const found = searches.find(key ? key : "");
-  return found == searches.end() ? xcptref<SmartObject>() : found->second.result;
+  return found == searches.end() ? nullptr : found->second.summaries;
+}
+
+void RuzizorEdezivu::putContactSummary(char const* key, xcptref<SmartObject> const& summary)
+{
+  changeSummaries(key, [&](ContactSummaryTable const& stored) { return stored.withSummary(summary); });
+}
+
+void RuzizorEdezivu::removeContactSummary(char const* key, char const* contactID)
+{
+  changeSummaries(key, [&](ContactSummaryTable const& stored) { return stored.without(contactID ? contactID : ""); });
+}
+
+void RuzizorEdezivu::changeSummaries(
+  char const* key, std::function<std::shared_ptr<ContactSummaryTable const>(ContactSummaryTable const&)> const& change)
+{
+  for (std::shared_ptr<ContactSummaryTable const> stored = getContactSummaryTable(key); stored;) {
+    std::shared_ptr<ContactSummaryTable const> changed = change(*stored);
+    std::lock_guard const guard(lock);
+    std::shared_ptr<ContactSummaryTable const>& slot = searches[key ? key : ""].summaries;
+    if (slot == stored) {
+      std::swap(slot, changed);
+      return;
+    }
+    stored = slot;
+  }
 }
 
 void RuzizorEdezivu::retrieveContactSummaries(char const* key, char const* query, char const* search)
 {
-  xcptref<SmartObject> result = contactManagerClient(session(), member()).searchContacts(query, search);
+  xcptref<SmartObject> text = contactManagerClient(session(), member()).searchContacts(query, search);
+  std::shared_ptr<ContactSummaryTable const> summaries;
+  if (!text->isOfType(SmartStringValue::GetType())) {
+    // Only the table is kept: the answer's objects cost many times what their texts do.
+    summaries = ContactSummaryTable::From(text);
+    modify(text)->shatter();
+    text = xcptref<SmartObject>();
+  }
   {
     std::lock_guard const guard(lock);
-    std::swap(searches[key ? key : ""].result, result);
+    Search& stored = searches[key ? key : ""];
+    std::swap(stored.summaries, summaries);
+    std::swap(stored.textResult, text);
   }
-  // The replaced result is released here, outside the lock; rows may still hold it.
-  result = xcptref<SmartObject>();
+  // The replaced result is released here, outside the lock; lists may still show it.
+  summaries.reset();
+  text = xcptref<SmartObject>();
   if (isPrimary())
     McontactSummariesUpdatedCBs.execute(key);
 }

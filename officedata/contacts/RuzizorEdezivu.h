@@ -8,18 +8,21 @@
 //
 // One recursive lock guards the session, the member and the caches; it is held only to read or
 // replace references, never across a request or a callback, so a slow contact centre never stops
-// a window that reads the caches. Caches live in memory only. A replaced result is released, not
-// removed: rows of open windows may still be bound to its summaries.
+// a window that reads the caches. Caches live in memory only. A search's summaries are kept as a
+// compact table (ContactSummaryTable) that the lists showing them share; a replaced table lives on
+// while a list still shows it.
 #include "network/CallBacks.h"
 #include "objects/model/xcptref.h"
 #include "utility/XString.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 
 class ContactOptions;
+class ContactSummaryTable;
 class SmartManager;
 class SmartObject;
 
@@ -72,9 +75,17 @@ public:
   // Queues one fetch of key's stored search. Nothing without a stored search or without an
   // outbox. The old result stays readable until the new one replaces it.
   void invalidateContactSummaries(char const* key);
-  // key's last result: an object whose ContactSummary children are named by contact
-  // identifier, or a text result (a SmartStringValue); null when nothing is stored.
+  // key's last result: a new transient object whose ContactSummary children are named by contact
+  // identifier, or a text result (a SmartStringValue); null when nothing is stored. Changing it
+  // changes nothing stored: see putContactSummary.
   xcptref<SmartObject> getContactSummaries(char const* key);
+  // key's last summaries; null when nothing is stored or the result is a text.
+  std::shared_ptr<ContactSummaryTable const> getContactSummaryTable(char const* key);
+  // Puts summary (named by its contact's identifier) into key's stored summaries, in place of the
+  // one of that name or last; nothing when key holds no summaries.
+  void putContactSummary(char const* key, xcptref<SmartObject> const& summary);
+  // Takes the summary of that contact identifier out of key's stored summaries.
+  void removeContactSummary(char const* key, char const* contactID);
   // Fetches the search and stores the result as key's, then runs McontactSummariesUpdatedCBs
   // with key. A failed fetch throws and leaves the cache as it was.
   void retrieveContactSummaries(char const* key, char const* query, char const* search);
@@ -107,6 +118,10 @@ private:
   // The session and member under the lock.
   SmartManager& session();
   XString member();
+  // Stores change(key's summaries) as key's summaries; nothing when key holds none. The change is
+  // made outside the lock, again should another result be stored meanwhile.
+  void changeSummaries(char const* key,
+                       std::function<std::shared_ptr<ContactSummaryTable const>(ContactSummaryTable const&)> const& change);
   // Queues the message, addressed to the member; nothing without an outbox.
   void queue(xcptref<SmartObject> const& message);
 
@@ -115,7 +130,9 @@ private:
     XString query;
     XString text;
     bool stored = false;
-    xcptref<SmartObject> result;
+    // The result: summaries, or a text.
+    std::shared_ptr<ContactSummaryTable const> summaries;
+    xcptref<SmartObject> textResult;
   };
 
   std::recursive_mutex lock;

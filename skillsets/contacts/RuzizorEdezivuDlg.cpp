@@ -410,23 +410,9 @@ void RuzizorEdezivuDlg::onContactChanged(void const* contact)
   XString name;
   (*changed)->getName(name);
   modify(summary)->setName(name.getConst());
-  mContactListPanel->mContactListView->updateChildWithSmartObject(summary, nullptr);
-  // The refresh copies the page's stored result: the saved contact's summary goes there too.
-  if (xcptref<SmartObject> const result = storedSummaries()) {
-    xcptref<SmartObject> const stored = ContactSummary::CreateSummaryFor(xcptref<SmartObject>(*changed), nullptr);
-    modify(stored)->setName(name.getConst());
-    modify(result)->deleteChild(name.getConst());
-    modify(result)->addChild(name.getConst(), stored);
-  }
+  // The page's stored summaries take the saved contact's; the refresh shows it in the contact's row.
+  RuzizorEdezivu::Get().putContactSummary(RuzizorEdezivu::kDefaultCollectionID, summary);
   updateContactList();
-}
-
-xcptref<SmartObject> RuzizorEdezivuDlg::storedSummaries()
-{
-  xcptref<SmartObject> const result = RuzizorEdezivu::Get().getContactSummaries(RuzizorEdezivu::kDefaultCollectionID);
-  if (result && result->isDerivedFrom(SmartStringValue::GetType()))
-    return xcptref<SmartObject>();
-  return result;
 }
 
 void RuzizorEdezivuDlg::handleFind(FindDlg* dlg)
@@ -528,9 +514,8 @@ void RuzizorEdezivuDlg::onDeleteClicked()
       mContactCentre->deleteContact(id.getConst(), nullptr);
       if (SmartListViewItem* const row = list->findChildWithSmartName(id, nullptr)) {
         SmartListViewItem::RemoveItem(row);
-        // The refresh copies the page's stored result, which still names the contact.
-        if (xcptref<SmartObject> const result = storedSummaries())
-          modify(result)->deleteChild(id.getConst());
+        // The refresh shows the page's stored summaries, which still name the contact.
+        RuzizorEdezivu::Get().removeContactSummary(RuzizorEdezivu::kDefaultCollectionID, id.getConst());
         updateContactList();
       }
     }

@@ -165,8 +165,6 @@ private:
   };
   // What the commands read of the selected rows' summaries, in list order.
   std::vector<SelectedContact> selectedContacts();
-  // The summaries last found for the page, which its list copies; null for none or a text result.
-  xcptref<SmartObject> storedSummaries();
   void postToPage(QEvent* e);
   void firstResourceEvent();
   bool isOnline() const;
