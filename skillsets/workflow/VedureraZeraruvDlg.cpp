@@ -606,11 +606,15 @@ bool VedureraZeraruvDlg::event(QEvent* e)
   case WorkflowPageEvent::AssignedTasksChanged: {
     tabShown();
     mSkill.refreshTrayIcon();
+    // The names the event carries and those of the inbox's updates since the last event; an
+    // event that names none, with nothing pending, asks for every task.
     XStringList items;
-    if (itemsOf(items))
-      mTaskInboxPanel->updateListItems(items);
-    else
+    bool const named = itemsOf(items);
+    PendingTaskChanges::Taken const taken = mSkill.assignedChanges().take(items);
+    if (taken == PendingTaskChanges::Taken::Every || (!named && taken == PendingTaskChanges::Taken::Nothing))
       mTaskInboxPanel->updateList();
+    else
+      mTaskInboxPanel->updateListItems(items);
     return true;
   }
   case WorkflowPageEvent::AvailableTasksChanged: {
