@@ -7,15 +7,17 @@
 
 #include "controls/LegacyCustomEvent.h"
 #include "controls/LegacyItemRef.h"
-#include "workflow/inbox/TaskListView.h"
-#include "workflowdata/client/VedureraZeraruvInbox.h"
 #include "messengerdata/Outbox.h"
+#include "objects/model/SmartHammer.h"
 #include "objects/model/SmartIterator.h"
 #include "objects/model/SmartTransaction.h"
 #include "session/RequestMessage.h"
 #include "tests/support/CapturedLog.h"
 #include "windows/TrayIcon.h"
+#include "workflow/inbox/TaskListView.h"
 #include "workflowdata/client/CreateTaskMessage.h"
+#include "workflowdata/client/VedureraZeraruv.h"
+#include "workflowdata/client/VedureraZeraruvInbox.h"
 #include "workflowdata/model/WorkflowTask.h"
 
 #include <QAction>
@@ -197,6 +199,28 @@ TEST_F(WorkflowSkillTest, UpdatesThatComeWhileThePageIsBusyAreShownInOneRefresh)
                                                            "File the will"));
   EXPECT_TRUE(untouched);
   page->removeEventFilter(&counter);
+}
+
+// An update the member sees in the Inbox counts as seen at once, and the revisions he saw are
+// stored soon after, as the baseline a later start takes new tasks against.
+TEST_F(WorkflowSkillTest, AnUpdateShownInTheInboxIsSeenAtOnceAndStoredSoonAfter)
+{
+  putTask(kAssignedKey, 501, "Draft the will");
+  putTask(kGroupKey, 601, "Value the house");
+  start();
+  ASSERT_EQ(page->mVedureraZeraruvTabs->currentIndex(), VedureraZeraruvDlg::kInboxTab);
+  putTask(kAssignedKey, 502, "Read the will");
+  deliverAssignedUpdate();
+  ASSERT_TRUE(runEventsUntil([&] { return inboxRows().size() == 2; }));
+  EXPECT_EQ(page->assignedSeen(), skill->assignedUpdates());
+  EXPECT_FALSE(skill->shouldAssignedIconFlash(false));
+  VedureraZeraruvInbox& inbox = VedureraZeraruvInbox::Get();
+  EXPECT_TRUE(runEventsUntil([&] {
+    xcptref<SmartObject> const stored =
+      VedureraZeraruv::CloneSmartRefOption(session, "jo", VedureraZeraruv::kAssignedTasksNew, nullptr);
+    SmartHammer const shatterer(stored);
+    return !stored.isNull() && inbox.doAssignedTasksMatch(stored);
+  }));
 }
 
 TEST_F(WorkflowSkillTest, ProjectParentsAreSentOnlyWithBothIdentifiersAndTheProjectsTabComesToTheFront)
