@@ -10,7 +10,7 @@
 // the inbox as two polls of 50, each of which posts the event with the names of its tasks.
 #include "bench/BenchSession.h"
 #include "bench/BenchTaskSummary.h"
-#include "bench/OffscreenBench.h"
+#include "bench/SpeedRatio.h"
 #include "bench/ShownView.h"
 #include "skillsets/workflow/VedureraZeraruvDlg.h"
 #include "skillsets/workflow/VedureraZeraruvSkill.h"
@@ -33,17 +33,28 @@
 #include "workflowdata/model/WorkflowTask.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QHash>
 #include <QMainWindow>
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <malloc.h>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -70,13 +81,13 @@ public:
 class Centre
 {
 public:
-  Centre(ServiceStandIn& service, char const* config)
+  Centre(ServiceStandIn& service, char const* config, int count)
   {
     session.connect(config, false, nullptr);
     SmartTransaction making(session);
     session.set("MasterTasks", xcptref<SmartObject>(new TaskBundle()));
     tasks = SyncedBundle::From(session.getObject("MasterTasks"));
-    for (int i = 0; i < kTasks; ++i)
+    for (int i = 0; i < count; ++i)
       revise(i, ("Task " + std::to_string(i)).c_str());
     service.on("DadavediVurara", "getAssignedTaskSummaries",
                [this](ServiceStandIn::Request const& request) { return answer(request); });
@@ -91,6 +102,15 @@ public:
       int const i = n * (kTasks / kChanged);
       revise(i, ("Task " + std::to_string(i) + " revised " + std::to_string(round)).c_str());
     }
+  }
+
+  // Task i for the member, in a revision of its own, as a colleague gives it (on any thread).
+  void give(int i)
+  {
+    std::lock_guard<std::mutex> const guard(answering);
+    session.attach();
+    SmartTransaction giving(session);
+    revise(i, ("Task " + std::to_string(i)).c_str());
   }
 
   SmartManager session;
@@ -130,7 +150,7 @@ private:
 class Page
 {
 public:
-  Page()
+  explicit Page(int count) : centre{service, member.scratch.config.c_str(), count}
   {
     tabs = new QTabWidget(&window);
     window.setCentralWidget(tabs);
@@ -167,7 +187,7 @@ public:
 
   ServiceStandIn service;
   BenchSession member{"WorkflowPageBench", service.address().c_str()};
-  Centre centre{service, member.scratch.config.c_str()};
+  Centre centre;
   QMainWindow window;
   QTabWidget* tabs = nullptr;
   BenchSkill* skill = nullptr;
@@ -347,6 +367,160 @@ void UpdateQTreeWidgetItems(benchmark::State& state)
   state.SetItemsProcessed(int64_t(state.iterations()) * kChanged);
 }
 
+
+// A firm's Inbox at two sizes, each in a page of its own before the shared one is made, filled in
+// two ways: the centre's whole bundle taken at once (a first start), and the tasks given one by one,
+// each taken by a poll of its own (as the centre tells the member of each new task). The inbox
+// polls on a thread of its own, as the program's outbox worker does, while the window's thread
+// handles what comes and paints the list. Measured: the time from the first request to every row
+// shown, the window's longest pause meanwhile (a timer ticking every 2 ms) and, for the whole
+// bundle, the heap that stays per row once they are shown (the growth from the smaller size to the
+// larger, per added row). Task by task the stand-in centre in this process makes its own copy of
+// each task meanwhile, so the heap's growth is printed but holds no goal.
+constexpr int kFirmSizes[] = {200, 2000};
+constexpr double kMostGrowth = 12.0;
+constexpr double kMostPauseSeconds = 0.1;
+constexpr double kMostBytesPerRow = 2048.0;
+
+enum class Filling
+{
+  Whole,
+  TaskByTask
+};
+constexpr char const* kFillingNames[] = {"the whole bundle at once", "task by task"};
+
+struct FirmInbox
+{
+  double seconds = 0;
+  double longestPause = 0;
+  double heapGrowth = 0;
+  bool listed = false;
+};
+// By filling, then size.
+FirmInbox gFirm[2][std::size(kFirmSizes)];
+
+// The largest gap between the ticks of a timer on the window's thread while it runs.
+class WindowPauses
+{
+public:
+  WindowPauses()
+  {
+    ticks.setInterval(2);
+    QObject::connect(&ticks, &QTimer::timeout, [this] { tick(); });
+    ticks.start();
+    since.start();
+  }
+  double longest() const { return double(longestNs) / 1e9; }
+
+private:
+  void tick()
+  {
+    qint64 const now = since.nsecsElapsed();
+    longestNs = std::max(longestNs, now - lastNs);
+    lastNs = now;
+  }
+
+  QTimer ticks;
+  QElapsedTimer since;
+  qint64 lastNs = 0;
+  qint64 longestNs = 0;
+};
+
+size_t heapInUse()
+{
+  return mallinfo2().uordblks;
+}
+
+// The environment's folders, which a page's session points into its scratch folder, as they were,
+// for the next page's scratch folder.
+class KeptFolders
+{
+public:
+  KeptFolders()
+  {
+    for (char const* variable : kVariables)
+      kept.emplace_back(variable, std::getenv(variable) ? std::optional<std::string>(std::getenv(variable)) : std::nullopt);
+  }
+  ~KeptFolders()
+  {
+    for (auto const& [variable, value] : kept)
+      value ? setenv(variable, value->c_str(), 1) : unsetenv(variable);
+  }
+  KeptFolders(KeptFolders const&) = delete;
+  KeptFolders& operator=(KeptFolders const&) = delete;
+
+private:
+  static constexpr char const* kVariables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "TMPDIR"};
+  std::vector<std::pair<char const*, std::optional<std::string>>> kept;
+};
+
+FirmInbox measureFirmInbox(int count, Filling filling)
+{
+  FirmInbox measured;
+  KeptFolders const folders;
+  Page page(filling == Filling::Whole ? count : 0);
+  TaskListView* const list = page.list();
+  QApplication::processEvents();
+  size_t const heapBefore = heapInUse();
+  std::atomic<bool> taken{false};
+  QElapsedTimer timer;
+  timer.start();
+  {
+    WindowPauses const pauses;
+    std::thread taking([&] {
+      page.member.session.attach();
+      if (filling == Filling::Whole) {
+        Page::takeRevisions();
+      } else {
+        for (int i = 0; i < count; ++i) {
+          page.centre.give(i);
+          Page::takeRevisions();
+        }
+      }
+      page.member.session.detach();
+      taken = true;
+    });
+    // Five minutes at most.
+    while ((!taken || list->childCount() < count) && timer.elapsed() < 300000)
+      QApplication::processEvents(QEventLoop::AllEvents, 5);
+    list->viewport()->repaint();
+    measured.seconds = double(timer.nsecsElapsed()) / 1e9;
+    taking.join();
+    QApplication::processEvents();
+    measured.longestPause = pauses.longest();
+  }
+  measured.listed = list->childCount() == count;
+  measured.heapGrowth = double(heapInUse()) - double(heapBefore);
+  return measured;
+}
+
+double bytesPerRow(Filling filling)
+{
+  FirmInbox const(&sizes)[std::size(kFirmSizes)] = gFirm[int(filling)];
+  return (sizes[1].heapGrowth - sizes[0].heapGrowth) / (kFirmSizes[1] - kFirmSizes[0]);
+}
+
+// Range 0: the filling; range 1: the size.
+void AFirmsInbox(benchmark::State& state)
+{
+  auto const filling = Filling(state.range(0));
+  size_t const size = size_t(state.range(1));
+  FirmInbox const& measured = gFirm[int(filling)][size];
+  for (auto _ : state)
+    state.SetIterationTime(measured.seconds);
+  state.counters["rows"] = kFirmSizes[size];
+  state.counters["longest_pause_ms"] = measured.longestPause * 1000;
+  if (!measured.listed)
+    state.SkipWithError("the Inbox did not list every task");
+  else if (measured.longestPause >= kMostPauseSeconds)
+    state.SkipWithError("the window paused 100 ms or longer");
+  else if (size > 0 && filling == Filling::Whole && bytesPerRow(filling) > kMostBytesPerRow)
+    state.SkipWithError("a row kept more than 2 KB");
+  else if (size > 0 && measured.seconds > kMostGrowth * gFirm[int(filling)][0].seconds)
+    state.SkipWithError("2,000 tasks took more than 12 times as long as 200");
+}
+
+BENCHMARK(AFirmsInbox)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(AssignedTasksIntoInbox)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(1);
 BENCHMARK(FillQTreeWidget)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(1);
 BENCHMARK(AssignedTasksReplacingTheInbox)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(1);
@@ -357,13 +531,34 @@ BENCHMARK(UpdateQTreeWidgetItems)->Unit(benchmark::kMillisecond)->Repetitions(kR
 
 int main(int argc, char** argv)
 {
-  return RunOffscreenAndCompare(
-    argc, argv, shared,
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  // The first page of the process pays once what any first window does (its fonts, icons and
+  // styles loaded): one page filled before, not counted.
+  measureFirmInbox(kFirmSizes[0], Filling::Whole);
+  for (Filling const filling : {Filling::Whole, Filling::TaskByTask}) {
+    FirmInbox(&sizes)[std::size(kFirmSizes)] = gFirm[int(filling)];
+    for (size_t size = 0; size < std::size(kFirmSizes); ++size) {
+      sizes[size] = measureFirmInbox(kFirmSizes[size], filling);
+      std::printf("a firm's Inbox of %d tasks, %s: rows shown in %.3f s, longest pause %.1f ms\n", kFirmSizes[size],
+                  kFillingNames[int(filling)], sizes[size].seconds, sizes[size].longestPause * 1000);
+    }
+    std::printf("a firm's Inbox, %s: 2,000 tasks took %.1f times as long as 200 (goal at most %.0f), the heap grew "
+                "%.0f bytes per row (goal at most %.0f for the whole bundle)\n",
+                kFillingNames[int(filling)], sizes[1].seconds / sizes[0].seconds, kMostGrowth, bytesPerRow(filling),
+                kMostBytesPerRow);
+  }
+  shared = std::make_unique<Page>(kTasks);
+  prepare();
+  int const result = RunAndCompare(
+    argc, argv,
     {{"event 1044 with 10,000 assigned tasks against QTreeWidget (>= 0.3)", "AssignedTasksIntoInbox",
       "FillQTreeWidget"},
      {"event 1044 replacing a full inbox of 10,000 against QTreeWidget", "AssignedTasksReplacingTheInbox",
       "RefillQTreeWidget"},
      {"event 1044 with 100 changed tasks against QTreeWidget (>= 0.3)", "ChangedTasksInInbox",
-      "UpdateQTreeWidgetItems"}},
-    prepare, [] { gRows.clear(); });
+      "UpdateQTreeWidgetItems"}});
+  gRows.clear();
+  shared.reset();
+  return result;
 }

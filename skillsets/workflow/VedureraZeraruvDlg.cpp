@@ -92,6 +92,9 @@ VedureraZeraruvDlg::VedureraZeraruvDlg(VedureraZeraruvSkill& skill, QWidget* par
   : VedureraZeraruvDlgBase(parent), mSkill(skill)
 {
   mListBackground = AvailableTasksListView->palette().color(QPalette::Base);
+  mSeenInboxStore.setSingleShot(true);
+  mSeenInboxStore.setInterval(1000);
+  connect(&mSeenInboxStore, &QTimer::timeout, this, &VedureraZeraruvDlg::storeSeenInbox);
 
   mClaimTaskAction = makeAction("Claim Task", "&Claim Task", QKeySequence(Qt::Key_Space), "claimTask.png",
                                 "claim task", &VedureraZeraruvDlg::ClaimTaskClicked);
@@ -242,14 +245,13 @@ void VedureraZeraruvDlg::tabShown()
   int const current = mVedureraZeraruvTabs->currentIndex();
   SmartManager& db = inbox().getDB();
   XString const name = member();
+  // What the Inbox showed before the member left it was seen.
+  if (mSeenInboxStore.isActive()) {
+    mSeenInboxStore.stop();
+    storeSeenInbox();
+  }
   if (current == kInboxTab && mTaskInboxPanel->isVisible()) {
-    mAssignedSeen = mSkill.assignedUpdates();
-    xcptref<SmartObject> const revisions = inbox().getAssignedTaskLastRevisions();
-    if (!revisions.isNull()) {
-      mSkill.setAssignedBaseline(revisions);
-      VedureraZeraruv::SetOption(db, name.getConst(), VedureraZeraruv::kAssignedTasksNew, revisions, nullptr);
-    }
-    mTaskInboxPanel->getTaskList()->clearUnviewedIDs();
+    noteInboxSeen(true);
   } else if (current == kGroupInboxTab && AvailableTasksListView->isVisible()) {
     mAvailableSeen = mSkill.availableUpdates();
     xcptref<SmartObject> const summaries = inbox().getAvailableTaskSummaries();
@@ -270,6 +272,28 @@ void VedureraZeraruvDlg::tabShown()
   updateStartProjectButtons();
   updateTabActions();
   mSkill.refreshTrayIcon();
+}
+
+void VedureraZeraruvDlg::noteInboxSeen(bool storeNow)
+{
+  mAssignedSeen = mSkill.assignedUpdates();
+  mTaskInboxPanel->getTaskList()->clearUnviewedIDs();
+  if (storeNow) {
+    mSeenInboxStore.stop();
+    storeSeenInbox();
+  } else if (!mSeenInboxStore.isActive()) {
+    mSeenInboxStore.start();
+  }
+}
+
+void VedureraZeraruvDlg::storeSeenInbox()
+{
+  xcptref<SmartObject> const revisions = inbox().getAssignedTaskLastRevisions();
+  if (revisions.isNull())
+    return;
+  mSkill.setAssignedBaseline(revisions);
+  VedureraZeraruv::SetOption(inbox().getDB(), member().getConst(), VedureraZeraruv::kAssignedTasksNew, revisions,
+                             nullptr);
 }
 
 void VedureraZeraruvDlg::updateTabActions()
@@ -604,13 +628,21 @@ bool VedureraZeraruvDlg::event(QEvent* e)
     launchReadyActions();
     return true;
   case WorkflowPageEvent::AssignedTasksChanged: {
-    tabShown();
-    mSkill.refreshTrayIcon();
+    if (mVedureraZeraruvTabs->currentIndex() == kInboxTab && mTaskInboxPanel->isVisible())
+      noteInboxSeen(false);
+    // The names the event carries and those of the inbox's updates since the last event; an
+    // event that names none, with nothing pending, asks for every task.
     XStringList items;
-    if (itemsOf(items))
-      mTaskInboxPanel->updateListItems(items);
-    else
+    bool const named = itemsOf(items);
+    PendingTaskChanges::Taken const taken = mSkill.assignedChanges().take(items);
+    if (taken == PendingTaskChanges::Taken::Every || (!named && taken == PendingTaskChanges::Taken::Nothing))
       mTaskInboxPanel->updateList();
+    else
+      mTaskInboxPanel->updateListItems(items);
+    updateGroupInboxButtons();
+    updateStartProjectButtons();
+    updateTabActions();
+    mSkill.refreshTrayIcon();
     return true;
   }
   case WorkflowPageEvent::AvailableTasksChanged: {

@@ -10,6 +10,7 @@
 #include "objects/model/SmartObject.h"
 #include "utility/XString.h"
 
+#include <QTimer>
 #include <QColor>
 
 #include <atomic>
@@ -95,6 +96,11 @@ protected:
   bool event(QEvent* e) override;
 
   void tabShown();
+  // The member sees the Inbox: its updates so far count as seen and its revisions become the
+  // baseline of new tasks, stored at once or, for updates shown while he looks, within a second,
+  // so that a burst of updates costs the window's thread one commit, not one per update.
+  void noteInboxSeen(bool storeNow);
+  void storeSeenInbox();
   void updateTabActions();
   void updateGroupInboxButtons();
   void updateStartProjectButtons();
@@ -113,6 +119,7 @@ private:
   bool isGroupInboxUsable() const;
 
   std::atomic<uint32_t> mAssignedSeen{0};
+  QTimer mSeenInboxStore;
   std::atomic<uint32_t> mAvailableSeen{0};
   QMenu* mAvailableTasksPopup = nullptr;
   QMenu* mDeptListPopup = nullptr;

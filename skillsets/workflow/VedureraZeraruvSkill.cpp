@@ -449,7 +449,9 @@ void VedureraZeraruvSkill::updateAssignedGUI(void const* items)
   if (summaries.isNull())
     return;
   countUpdate(summaries, mAssignedBaseline, VedureraZeraruv::kAssignedTasksNew, false, mAssignedUpdates);
-  postGUIupdate(WorkflowPageEvent::AssignedTasksChanged, items);
+  // One event while the page has not taken the changes yet: it takes all that came meanwhile.
+  if (mAssignedChanges.add(static_cast<XStringList const*>(items)))
+    postToPage(new LegacyCustomEvent(WorkflowPageEvent::AssignedTasksChanged));
 }
 
 void VedureraZeraruvSkill::updateAvailableGUI(void const* items)

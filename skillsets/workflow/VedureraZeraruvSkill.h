@@ -11,6 +11,7 @@
 
 #include "objects/model/SmartObject.h"
 #include "skillsdk/AnswerTarget.h"
+#include "skillsets/workflow/PendingTaskChanges.h"
 #include "utility/XObject.h"
 
 #include <atomic>
@@ -83,6 +84,8 @@ public:
   void setAvailableBaseline(xcptref<SmartObject> const& baseline);
   // The page's destructor closes the road to it before anything else.
   void closePage() { mPageTarget.forget(); }
+  // What the inbox changed in the assigned tasks since the page last took it.
+  PendingTaskChanges& assignedChanges() { return mAssignedChanges; }
 
 protected:
   ~VedureraZeraruvSkill() override;
@@ -103,5 +106,6 @@ protected:
   xcptref<SmartObject> mAssignedBaseline;
   xcptref<SmartObject> mAvailableBaseline;
   AnswerTarget mPageTarget;
+  PendingTaskChanges mAssignedChanges;
   QSoundEffect* mSound = nullptr;
 };

@@ -8,7 +8,8 @@
 // note and time of a task closed show in its details, its project's, the Inbox's lower pane and the
 // day's time sheet; a task changed in its details is listed and shown so, also after a restart; a
 // task suspended in the Inbox is shown suspended, and one forwarded to a colleague is his, also after
-// a restart.
+// a restart; a firm's thousand tasks given before the first start are all in the Inbox, also after a
+// restart.
 #include "tests/journeys/support/Journey.h"
 
 #include "controls/QtDateEdit.h"
@@ -443,6 +444,56 @@ TEST_F(WorkflowJourney, TheTasksGivenToTheMemberBeforeHisFirstStartAreInHisInbox
     for (char const* sample : {"Inventory the estate's assets", "Notify the beneficiaries", "Review the trust deed"})
       EXPECT_TRUE(hasRow(inbox, QString::fromUtf8(sample))) << sample;
   });
+}
+
+namespace
+{
+// A firm's Inbox: a thousand tasks and more given to the member, each in a project of its own, with
+// the sample's five.
+constexpr int kFirmsTasks = 1005;
+constexpr int kSampleTasks = 5;
+QString firmsTask(int n)
+{
+  return QStringLiteral("Firm task %1").arg(10000 + n);
+}
+} // namespace
+
+// A firm's tasks given to the member before his first start are all listed once he goes to his
+// Inbox, and again after a restart.
+TEST_F(WorkflowJourney, AFirmsThousandTasksGivenBeforeTheFirstStartAreAllInTheInbox)
+{
+  std::string const sample = askService("/serverComm?expert=DadavediVurara&function=getTask&taskID=601");
+  for (int n = 0; n < kFirmsTasks; ++n)
+    ASSERT_EQ(askService("/serverComm?expert=DadavediVurara&function=createTask&addToType=0",
+                         withValue(sample, " TaskName ", firmsTask(n).toStdString()))
+                .rfind("200 OK", 0),
+              0u)
+      << n;
+  runProgram([&](QMainWindow& main) {
+    QTabWidget& inboxes = showWorkflow(main, QStringLiteral("Inbox"));
+    QAbstractItemView& inbox = listWith(firmsTask(kFirmsTasks - 1), inboxes.currentWidget());
+    step("inbox");
+    EXPECT_EQ(inbox.model()->rowCount(), kFirmsTasks + kSampleTasks);
+    for (char const* sample : {"File the probate petition", "Review the trust deed"})
+      EXPECT_TRUE(hasRow(inbox, QString::fromUtf8(sample))) << sample;
+    EXPECT_TRUE(hasRow(inbox, firmsTask(0)));
+  });
+  EXPECT_TRUE(runAfterARestart("TheFirmsTasksAreAllInTheInboxAfterARestart"));
+}
+
+TEST_F(WorkflowJourney, DISABLED_TheFirmsTasksAreAllInTheInboxAfterARestart)
+{
+  runProgram(
+    [&](QMainWindow& main) {
+      QTabWidget& inboxes = showWorkflow(main, QStringLiteral("Inbox"));
+      QAbstractItemView& inbox = listWith(firmsTask(kFirmsTasks - 1), inboxes.currentWidget());
+      auto& pane = named<QTextEdit>(QStringLiteral("TaskDetailsPane"), &main);
+      waitFor([&] { return pane.toPlainText().contains(QStringLiteral("Prepare the annual trust accounts")); },
+              "the first task's description in the lower pane");
+      step("inbox-after-the-restart");
+      EXPECT_EQ(inbox.model()->rowCount(), kFirmsTasks + kSampleTasks);
+    },
+    {"-m", kMember, "-p", password()});
 }
 
 TEST_F(WorkflowJourney, ANewTaskForTheMemberHimselfIsInHisInbox)

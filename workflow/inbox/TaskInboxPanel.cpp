@@ -38,6 +38,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <QWhatsThis>
 
@@ -291,9 +292,14 @@ void TaskInboxPanel::updateListItems(XStringList& taskIDs)
     updateList();
   } else {
     unsigned long const previous = unsigned(mYourTasksList->childCount());
-    mYourTasksList->updateItems(taskIDs, session().getAssignedTaskSummaries(), session());
+    {
+      // Each row put in moves the selected rows, and the list would tell of its selection once a
+      // row: the panel hears of it once, below.
+      QSignalBlocker const quiet(mYourTasksList);
+      mYourTasksList->updateItems(taskIDs, session().getAssignedTaskSummaries(), session());
+    }
     handleInitialSelection(previous);
-    enableActions();
+    taskSelectionChanged();
   }
   // A change of the task the lower pane shows (a progress note, a new description) shows there.
   LegacyListViewItem* const shown = mYourTasksList->getFirstSelectedItem();

@@ -181,9 +181,11 @@ void TaskListView::updateItems(XStringList& ids, xcptref<SmartObject> parent, Ve
     xcptref<SmartObject> const child = parent ? parent->getChildWithName(id) : nullptr;
     LegacyListViewItem* row = getItemWithID(id);
     if (child) {
+      // A new row is made when first shown or read, as the rows of a whole fill are.
       if (!row)
-        row = addToList(child, id, inbox, nullptr);
-      updateItem(row, child, inbox);
+        addToList(child, id, inbox, nullptr);
+      else
+        updateItem(row, child, inbox);
     } else if (row) {
       deleteItem(id, row);
     }

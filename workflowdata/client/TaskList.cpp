@@ -13,6 +13,8 @@
 #include "workflowdata/client/NamedChildren.h"
 #include "workflowdata/client/TaskBundle.h"
 
+#include <vector>
+
 SMART_REGISTER_CLASS(TaskList)
 
 namespace {
@@ -60,10 +62,70 @@ bool TaskList::updateAvailableBundle(VeskserverComm& comm, char const* departmen
 bool TaskList::synchronize(VeskserverComm& comm, xcptref<SmartObject> const& bundle, char const* function,
                            char const* query, XStringList* changed)
 {
+  uint32_t const known = changed ? changed->getLength() : 0;
   bool const result = comm.synchronizeBundle(SyncedBundle::From(bundle), function, query, changed);
-  if (!result || !changed || changed->getLength() > 0)
+  if (!result || !changed)
     rebuildList();
+  else if (changed->getLength() > known)
+    relinkNamed(*changed, known);
   return result;
+}
+
+namespace {
+
+// The child of parent under name, read as a name, not as a path.
+xcptref<SmartObject> childNamed(xcptref<SmartObject> const& parent, char const* name)
+{
+  SmartIterator const found = parent->getIterTo(name);
+  return found.isNull() ? xcptref<SmartObject>() : found.get(nullptr);
+}
+
+} // namespace
+
+std::vector<xcptref<SmartObject>> TaskList::bundlesLastFirst() const
+{
+  std::vector<xcptref<SmartObject>> bundles;
+  if (xcptref<SmartObject> const assigned = getChildWithName(kAssignedBundle); !assigned.isNull())
+    bundles.push_back(assigned);
+  if (xcptref<SmartObject> const groups = getChildWithName(kGroupBundles); !groups.isNull()) {
+    for (SmartIterator it = groups->getIterToLastAbstractChild(); !it.isNull();)
+      bundles.push_back(it.back(nullptr));
+  }
+  if (xcptref<SmartObject> const departments = getChildWithName(kDepartmentBundles); !departments.isNull()) {
+    for (SmartIterator it = departments->getIterToLastAbstractChild(); !it.isNull();) {
+      xcptref<SmartObject> const department = it.back(nullptr);
+      for (SmartIterator groupBundles = department->getIterToLastAbstractChild(); !groupBundles.isNull();)
+        bundles.push_back(groupBundles.back(nullptr));
+    }
+  }
+  return bundles;
+}
+
+void TaskList::relinkNamed(XStringList const& names, uint32_t from)
+{
+  xcptref<SmartObject> const list = getChildWithName(kList);
+  // A list never made holds none of the bundles' other summaries either.
+  if (list.isNull()) {
+    rebuildList();
+    return;
+  }
+  std::vector<xcptref<SmartObject>> const bundles = bundlesLastFirst();
+  for (MeatIter it = names.getIter(from); !it.isNull();) {
+    char const* const name = names.getNext(it);
+    // The summary of the bundle linked last that holds the name, as rebuildList would link it.
+    xcptref<SmartObject> wanted;
+    for (size_t b = 0; b < bundles.size() && wanted.isNull(); ++b)
+      if (xcptref<SmartObject> const children = bundles[b]->getChildWithName(SmartBundle::kBundledChildren))
+        wanted = childNamed(children, name);
+    xcptref<SmartObject> const linked = childNamed(list, name);
+    if (linked == wanted)
+      continue;
+    xcptref<SmartObject>::WriteAccess const writing(list);
+    while (writing->deleteChild(name)) {
+    }
+    if (!wanted.isNull())
+      writing->addChild(name, wanted);
+  }
 }
 
 void TaskList::rebuildList()

@@ -5,8 +5,9 @@
 //   AssignedBundle     the tasks assigned to the member (a TaskBundle)
 //   GroupBundles       one TaskBundle per office-wide group, named by the group
 //   DepartmentBundles  one plain child per department, holding a TaskBundle per group
-//   List               derived: rebuilt whenever an update changed something or reloaded a
-//                      bundle whole, never written otherwise
+//   List               derived: rebuilt whenever an update reloaded a bundle whole, and
+//                      brought up to date by name for the summaries an update names; never
+//                      written otherwise
 //
 // Group and department names stand in the children's names as given; the requests carry them
 // made URL-safe. A task in two bundles has one entry in "List": the one of the bundle linked
@@ -15,6 +16,9 @@
 // No lock of its own: the caller holds write access to the list for a whole update.
 #include "objects/model/SmartObject.h"
 #include "utility/XString.h"
+
+#include <cstdint>
+#include <vector>
 
 class VeskserverComm;
 class XString2XStringMap;
@@ -55,7 +59,13 @@ protected:
   void rebuildList();
 
 private:
-  // Synchronises bundle and rebuilds "List" as the update operations do.
+  // The bundles, the one linked last in "List" first: the assigned bundle, the groups' bundles
+  // and the departments' bundles, each in reverse name order.
+  std::vector<xcptref<SmartObject>> bundlesLastFirst() const;
+  // Brings the entries of "List" of names from index from on to what rebuildList would make of
+  // them, touching no other entry; a missing "List" is rebuilt whole.
+  void relinkNamed(XStringList const& names, uint32_t from);
+  // Synchronises bundle and brings "List" up to date as the update operations do.
   bool synchronize(VeskserverComm& comm, xcptref<SmartObject> const& bundle, char const* function,
                    char const* query, XStringList* changed);
 };

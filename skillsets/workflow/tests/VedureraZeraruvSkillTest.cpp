@@ -6,13 +6,18 @@
 #include "skillsets/workflow/WorkflowPageEvent.h"
 
 #include "controls/LegacyCustomEvent.h"
+#include "controls/LegacyItemRef.h"
 #include "messengerdata/Outbox.h"
+#include "objects/model/SmartHammer.h"
 #include "objects/model/SmartIterator.h"
 #include "objects/model/SmartTransaction.h"
 #include "session/RequestMessage.h"
 #include "tests/support/CapturedLog.h"
 #include "windows/TrayIcon.h"
+#include "workflow/inbox/TaskListView.h"
 #include "workflowdata/client/CreateTaskMessage.h"
+#include "workflowdata/client/VedureraZeraruv.h"
+#include "workflowdata/client/VedureraZeraruvInbox.h"
 #include "workflowdata/model/WorkflowTask.h"
 
 #include <QAction>
@@ -152,6 +157,70 @@ TEST_F(WorkflowSkillTest, UnseenTasksFlashTheTrayUntilTheMemberViewsTheInbox)
   ASSERT_TRUE(runEventsUntil([&] { return inboxRows() == std::vector<std::string>{"Draft the new will"}; }));
   EXPECT_EQ(skill->assignedUpdates(), 2u);
   EXPECT_TRUE(skill->shouldAssignedIconFlash(false));
+}
+
+// The page's events of the Inbox, counted.
+class AssignedEventCounter : public QObject
+{
+public:
+  int count = 0;
+
+protected:
+  bool eventFilter(QObject*, QEvent* e) override
+  {
+    count += int(e->type()) == WorkflowPageEvent::AssignedTasksChanged ? 1 : 0;
+    return false;
+  }
+};
+
+// Updates of the inbox that come while the page is busy reach it as one event, and the Inbox shows
+// every change of them; a row no change touched stays the row it was.
+TEST_F(WorkflowSkillTest, UpdatesThatComeWhileThePageIsBusyAreShownInOneRefresh)
+{
+  putTask(kAssignedKey, 501, "Draft the will");
+  putTask(kAssignedKey, 502, "Read the will");
+  putTask(kGroupKey, 601, "Value the house");
+  start();
+  ASSERT_TRUE(runEventsUntil([&] { return inboxRows().size() == 2; }));
+  TaskListView* const list = page->getTaskInboxPanel()->getTaskList();
+  LegacyItemRef const untouched(list->getItemWithID(WorkflowTask::GetTaskID(501).getConst()));
+  ASSERT_TRUE(untouched);
+  AssignedEventCounter counter;
+  page->installEventFilter(&counter);
+  putTask(kAssignedKey, 502, "Read the new will");
+  VedureraZeraruvInbox::Get().updateAssignedTaskBundle(nullptr);
+  putTask(kAssignedKey, 503, "Sign the will");
+  VedureraZeraruvInbox::Get().updateAssignedTaskBundle(nullptr);
+  putTask(kAssignedKey, 504, "File the will");
+  VedureraZeraruvInbox::Get().updateAssignedTaskBundle(nullptr);
+  QCoreApplication::sendPostedEvents(page);
+  EXPECT_EQ(counter.count, 1);
+  EXPECT_THAT(inboxRows(), ::testing::UnorderedElementsAre("Draft the will", "Read the new will", "Sign the will",
+                                                           "File the will"));
+  EXPECT_TRUE(untouched);
+  page->removeEventFilter(&counter);
+}
+
+// An update the member sees in the Inbox counts as seen at once, and the revisions he saw are
+// stored soon after, as the baseline a later start takes new tasks against.
+TEST_F(WorkflowSkillTest, AnUpdateShownInTheInboxIsSeenAtOnceAndStoredSoonAfter)
+{
+  putTask(kAssignedKey, 501, "Draft the will");
+  putTask(kGroupKey, 601, "Value the house");
+  start();
+  ASSERT_EQ(page->mVedureraZeraruvTabs->currentIndex(), VedureraZeraruvDlg::kInboxTab);
+  putTask(kAssignedKey, 502, "Read the will");
+  deliverAssignedUpdate();
+  ASSERT_TRUE(runEventsUntil([&] { return inboxRows().size() == 2; }));
+  EXPECT_EQ(page->assignedSeen(), skill->assignedUpdates());
+  EXPECT_FALSE(skill->shouldAssignedIconFlash(false));
+  VedureraZeraruvInbox& inbox = VedureraZeraruvInbox::Get();
+  EXPECT_TRUE(runEventsUntil([&] {
+    xcptref<SmartObject> const stored =
+      VedureraZeraruv::CloneSmartRefOption(session, "jo", VedureraZeraruv::kAssignedTasksNew, nullptr);
+    SmartHammer const shatterer(stored);
+    return !stored.isNull() && inbox.doAssignedTasksMatch(stored);
+  }));
 }
 
 TEST_F(WorkflowSkillTest, ProjectParentsAreSentOnlyWithBothIdentifiersAndTheProjectsTabComesToTheFront)

@@ -459,6 +459,35 @@ TEST_F(TaskInboxPanelTest, TheFirstUpdateSelectsTheFirstRowAndLaterOnesKeepTheSe
   EXPECT_EQ(list->getFirstSelectedItem(), list->firstChild());
 }
 
+// An update by name that takes the selected task away leaves nothing selected to act on: the
+// panel hears of the selection once the rows are changed, not once a row.
+TEST_F(TaskInboxPanelTest, ASelectedTaskGoneByNameLeavesNothingToActOn)
+{
+  start(false);
+  BundleMasters masters(session);
+  std::string const assigned = serveTwoAssignedTasks(masters);
+  auto panel = std::make_unique<ProbedInboxPanel>();
+  TaskListView* const list = panel->getTaskList();
+  panel->updateList();
+  list->clearSelection();
+  list->setSelected(list->getItemWithID("000000601"), true);
+  ASSERT_TRUE(action(*panel, "mCloseTaskAction")->isEnabled());
+
+  {
+    SmartTransaction deleting(session);
+    modify(masters.master(assigned, TaskBundle::GetType()))->deleteBundledChild("000000601");
+  }
+  masters.putTask(assigned, 603, "File the returns");
+  inbox().updateAssignedTaskBundle(nullptr);
+  XStringList ids = listOf({"000000601", "000000603"});
+  panel->updateListItems(ids);
+  EXPECT_EQ(list->getItemWithID("000000601"), nullptr);
+  ASSERT_NE(list->getItemWithID("000000603"), nullptr);
+  EXPECT_EQ(list->getFirstSelectedItem(), nullptr);
+  EXPECT_FALSE(action(*panel, "mCloseTaskAction")->isEnabled());
+  EXPECT_EQ(panel->mQuickTaskProject->currentText(), "New Project");
+}
+
 // The inbox synchronized before the panel was there (the service had news for the member before
 // his program started): the panel's first update names only what changed since, and the list
 // still shows every task.

@@ -110,14 +110,15 @@ TEST_F(TaskListTest, AWholeBundleThenRevisionsRebuildTheListOnlyWhenSomethingCha
   EXPECT_EQ(listed().size(), 150u);
   EXPECT_EQ(listed().front(), "000000001=Task");
 
-  // One change, listed: rebuilt.
+  // One change, listed: its entry alone changes, the rest of the list stays as it was.
   putTask(assigned, 7, "Seven");
   markList();
   XStringList changed;
   EXPECT_TRUE(updateAssigned(&changed));
   EXPECT_THAT(namesOf(changed), ElementsAre("000000007"));
-  EXPECT_FALSE(listMarked());
+  EXPECT_TRUE(listMarked());
   EXPECT_EQ(listed().at(6), "000000007=Seven");
+  EXPECT_EQ(listed().size(), 150u);
 
   // Nothing changed, with a change list: left alone; without one: rebuilt.
   markList();
@@ -140,6 +141,40 @@ TEST_F(TaskListTest, ATaskInTwoBundlesIsListedOnceAsTheAssignedBundleHasIt)
   EXPECT_THAT(listed(), ElementsAre("000000005=Desk copy", "000000006=Desk only"));
   updateAssigned(nullptr);
   EXPECT_THAT(listed(), ElementsAre("000000005=Mine", "000000006=Desk only"));
+}
+
+// What a named change makes of "List" is what a rebuild would: a task new, changed, deleted, and one
+// in two bundles, whose entry falls back to the group's copy once the assigned bundle drops it.
+TEST_F(TaskListTest, NamedChangesBringTheirEntriesToWhatARebuildMakes)
+{
+  std::string const assigned = keyOf("getAssignedTaskSummaries", "", "", "");
+  std::string const desk = keyOf("getAvailableTaskSummaries", "", "Front desk", "");
+  for (uint32_t id = 1; id <= 4; ++id)
+    putTask(assigned, id, "Mine");
+  putTask(desk, 3, "Desk copy");
+  updateAvailable(nullptr, "Front desk", nullptr);
+  updateAssigned(nullptr);
+  EXPECT_THAT(listed(), ElementsAre("000000001=Mine", "000000002=Mine", "000000003=Mine", "000000004=Mine"));
+
+  putTask(assigned, 2, "Changed");
+  putTask(assigned, 5, "New");
+  {
+    SmartTransaction deleting(session);
+    xcptref<SyncedBundle> const bundle = master(assigned, TaskBundle::GetType());
+    modify(bundle)->deleteBundledChild(WorkflowTask::GetTaskID(3).getConst());
+    modify(bundle)->deleteBundledChild(WorkflowTask::GetTaskID(4).getConst());
+  }
+  markList();
+  XStringList changed;
+  EXPECT_TRUE(updateAssigned(&changed));
+  std::vector<std::string> const named = listed();
+  EXPECT_THAT(named, ElementsAre("000000001=Mine", "000000002=Changed", "000000003=Desk copy", "000000005=New"));
+  EXPECT_TRUE(listMarked());
+
+  // A rebuild from the same bundles makes the same list.
+  EXPECT_TRUE(updateAssigned(nullptr));
+  EXPECT_FALSE(listMarked());
+  EXPECT_EQ(listed(), named);
 }
 
 TEST_F(TaskListTest, ABundleAnswerThatBreaksOffRebuildsNothing)
