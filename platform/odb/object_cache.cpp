@@ -130,33 +130,46 @@ bool object_cache::unreachable(object_handle* handle) const
   });
 }
 
+void object_cache::drop_counting_referenced(object_handle* handle, std::vector<object_handle*>& going)
+{
+  std::vector<object_handle*> held;
+  handle->obj->any_counted_reference([&](object_handle** slot) {
+    if (*slot && *slot != handle && (*slot)->is_persistent() && (*slot)->is_resident())
+      held.push_back(*slot);
+    return false;
+  });
+  std::sort(held.begin(), held.end());
+  held.erase(std::unique(held.begin(), held.end()), held.end());
+  // Counted before the image lets go of them, so that they stay to be looked at.
+  for (object_handle* target : held)
+    ++target->count;
+  drop(handle);
+  going.insert(going.end(), held.begin(), held.end());
+}
+
 void object_cache::release_written(object_handle* handle)
 {
   // Each handle in `going` holds one count of this walk's.
   std::vector<object_handle*> going{handle};
-  std::vector<object_handle*> held;
   while (!going.empty()) {
     object_handle* next = going.back();
     going.pop_back();
-    if (!unreachable(next)) {
-      object_handle::release(next);
-      continue;
-    }
-    held.clear();
-    next->obj->any_counted_reference([&](object_handle** slot) {
-      if (*slot && *slot != next && (*slot)->is_persistent() && (*slot)->is_resident())
-        held.push_back(*slot);
-      return false;
-    });
-    std::sort(held.begin(), held.end());
-    held.erase(std::unique(held.begin(), held.end()), held.end());
-    // Counted before the image lets go of them, so that they stay to be looked at.
-    for (object_handle* target : held)
-      ++target->count;
-    drop(next);
+    if (unreachable(next))
+      drop_counting_referenced(next, going);
     object_handle::release(next);
-    going.insert(going.end(), held.begin(), held.end());
   }
+}
+
+void object_cache::drop_with_dependents(object_handle* handle)
+{
+  if (!handle->is_resident() || !unlocked_here(handle))
+    return;
+  std::vector<object_handle*> going;
+  ++handle->count;
+  drop_counting_referenced(handle, going);
+  object_handle::release(handle);
+  for (object_handle* held : going)
+    release_written(held);
 }
 
 void object_cache::discard_after_failure(object_handle* handle)
