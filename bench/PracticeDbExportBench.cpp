@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <QVariant>
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -180,17 +181,22 @@ public:
   }
 };
 
-// The resident memory of the process: cheap to read, unlike the allocator's figures, which walk
-// its free lists.
+// The resident memory of the process, read without an allocation or a lock of the C library:
+// the allocator's own figures walk its free lists, and a stream is linked into the list of all.
 size_t residentBytes()
 {
-  unsigned long long pages = 0;
-  unsigned long long resident = 0;
-  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(statm, "%llu %llu", &pages, &resident) != 2)
-      resident = 0;
-    std::fclose(statm);
-  }
+  char text[128] = {};
+  int const statm = ::open("/proc/self/statm", O_RDONLY);
+  if (statm < 0)
+    return 0;
+  ssize_t const length = ::read(statm, text, sizeof text - 1);
+  ::close(statm);
+  if (length <= 0)
+    return 0;
+  // The second field: the resident pages.
+  char* end = nullptr;
+  std::strtoull(text, &end, 10);
+  unsigned long long const resident = std::strtoull(end, nullptr, 10);
   return size_t(resident) * size_t(sysconf(_SC_PAGESIZE));
 }
 

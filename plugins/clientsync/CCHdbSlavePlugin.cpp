@@ -593,16 +593,18 @@ void CCHdbSlavePlugin::SplitName(char const* name, XString& first, XString& last
 
 namespace {
 
-// Queues the operation, answering the host, and keeps its request among filing.
-void queueImport(CCHdbTimerHost* host, xcptref<ContactSpecification> contact, char const* text,
-                 std::vector<xcptref<SmartObject>>& filing)
+// Queues the operation and keeps its request among filing. It answers nobody: nothing here
+// waits for or handles the answer, and a receiver would tie each queued request to it (a
+// connection of its own, made and removed with the request's image), which at a firm's size
+// costs memory and stalls the receiver's thread as a batch leaves memory.
+void queueImport(xcptref<ContactSpecification> contact, char const* text, std::vector<xcptref<SmartObject>>& filing)
 {
   xcptref<ContactOperation> const operation(new ContactOperation());
   modify(operation)->setName(Operation::kImportData);
   modify(operation)->setContactSpecification(contact);
   modify(operation)->setArgument(0, text);
   xcptref<OperationRequestMessage> const request(new OperationRequestMessage(
-    host, 0, xcptref<SmartObject>(operation), RuzizorEdezivu::kServerSystem, RuzizorEdezivu::kVendor));
+    nullptr, 0, xcptref<SmartObject>(operation), RuzizorEdezivu::kServerSystem, RuzizorEdezivu::kVendor));
   Outbox::Get().saveMessageToOutbox(xcptref<Message>(request));
   filing.emplace_back(request);
 }
@@ -625,7 +627,7 @@ void CCHdbSlavePlugin::updateContact(char const* row) const
   modify(contact)->setLastName(XString(map.lookup(Contact::kLastName)));
   modify(contact)->setUseIndex(Contact::kClientID);
   modify(contact)->setContactID(id);
-  queueImport(mTimerHost, contact, GetOperationText(map), mFiling);
+  queueImport(contact, GetOperationText(map), mFiling);
   if (company)
     return;
 
@@ -643,5 +645,5 @@ void CCHdbSlavePlugin::updateContact(char const* row) const
   xcptref<ContactSpecification> const person(new ContactSpecification());
   modify(person)->setUseIndex(Contact::kClientID);
   modify(person)->setContactID(id);
-  queueImport(mTimerHost, person, ClientCsv::JoinRecords(keys, names).c_str(), mFiling);
+  queueImport(person, ClientCsv::JoinRecords(keys, names).c_str(), mFiling);
 }

@@ -58,7 +58,7 @@ public:
   static char const* const kListManagerFile;
 
   CCHdbSlavePlugin();
-  // Stops the schedule, waits for a running export and withdraws the answers of its operations.
+  // Stops the schedule and waits for a running export.
   ~CCHdbSlavePlugin() override;
   CCHdbSlavePlugin(CCHdbSlavePlugin const&) = delete;
   CCHdbSlavePlugin& operator=(CCHdbSlavePlugin const&) = delete;

@@ -1,10 +1,8 @@
 #pragma once
 // CCHdbTimerHost: the schedule of the practice-database plug-in on the GUI thread. Its timer
-// launches an export on a worker thread of its own, never while one runs. It is the receiver of
-// the answers to the operations the exports queue, none of which it needs, and it keeps none of
-// them: a request forgets its receiver as the receiver is destroyed (AnswerTarget), an answer
-// posted before goes with the receiver's posted events, and a request loaded again from the
-// outbox answers nobody. So a queue of any length costs nothing here.
+// launches an export on a worker thread of its own, never while one runs, and shows the boxes
+// that the exports hand over. The operations that the exports queue answer nobody, so nothing
+// ties them to the host: a queue of any length costs nothing here.
 #include "utility/XObject.h"
 
 #include <QObject>

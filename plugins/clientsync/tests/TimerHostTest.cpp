@@ -1,7 +1,7 @@
 // The timer host at a firm's size: what an export queued leaves memory once its commit has filed
-// it, however long the outbox takes to deliver it; a launch on the GUI thread waits for nothing
-// that the outbox holds; and answers that come after the host is gone, or while it lives, reach
-// nothing freed.
+// it, however long the outbox takes to deliver it, and answers nobody; a launch on the GUI thread
+// waits for nothing that the outbox holds; and the service's answers that come after the
+// plug-in is gone, or while it lives, reach nothing freed.
 #include "plugins/clientsync/tests/FrayneTestSupport.h"
 
 #include "messengerdata/Outbox.h"
@@ -24,6 +24,19 @@ protected:
     Outbox::Get().getOutboxRef()->getChildNames(names);
     return names.getLength();
   }
+  // How many of them were made to answer a window.
+  static uint32_t answeringAWindow()
+  {
+    SmartTransaction reading(SkillSetManager::GetDB());
+    xcptref<SmartObject> const outbox = Outbox::Get().getOutboxRef();
+    XStringList names;
+    outbox->getChildNames(names);
+    uint32_t answering = 0;
+    for (MeatIter it = names.getFirstHook(); !it.isNull();)
+      if (xcptref<OperationRequestMessage>(outbox->getChildWithName(names.getNext(it)))->answersWindow())
+        ++answering;
+    return answering;
+  }
 };
 
 TEST_F(TimerHostTest, TheQueuedRequestsLeaveMemoryOnceTheirCommitHasFiledThem)
@@ -37,6 +50,7 @@ TEST_F(TimerHostTest, TheQueuedRequestsLeaveMemoryOnceTheirCommitHasFiledThem)
   // Each request is some thirty images with its operation, contact and values: none of them
   // stays once the commit has filed it, the outbox keeping it on disk.
   EXPECT_GE(object_cache::departures() - departedBefore, 10 * 80u);
+  EXPECT_EQ(answeringAWindow(), 0u);
 
   // Still carried out in full once the service is reached.
   Outbox::Get().setInternetConnection(true);
