@@ -68,9 +68,12 @@ public:
 
 private:
   bool drop(object_handle* handle);
-  // Drops the image after counting the resident stored objects that it refers to (which stay to
-  // be looked at), then gives each count back as release_written does.
+  // Drops the image after counting the resident stored objects that it refers to, which join
+  // going to be looked at.
   void drop_counting_referenced(object_handle* handle, std::vector<object_handle*>& going);
+  // Gives back the count that each handle in going holds, dropping the images that nothing
+  // reaches any more, and so on with what they held.
+  void release_walk(std::vector<object_handle*>& going);
   // Resident in this cache and locked by no transaction.
   bool unlocked_here(object_handle const* handle) const;
   bool unreachable(object_handle* handle) const;
