@@ -594,9 +594,8 @@ void CCHdbSlavePlugin::SplitName(char const* name, XString& first, XString& last
 namespace {
 
 // Queues the operation and keeps its request among filing. It answers nobody: nothing here
-// waits for or handles the answer, and a receiver would tie each queued request to it (a
-// connection of its own, made and removed with the request's image), which at a firm's size
-// costs memory and stalls the receiver's thread as a batch leaves memory.
+// waits for or handles the answer, and a receiver would tie each queued request to it with a
+// connection of its own, made and removed with the request's image.
 void queueImport(xcptref<ContactSpecification> contact, char const* text, std::vector<xcptref<SmartObject>>& filing)
 {
   xcptref<ContactOperation> const operation(new ContactOperation());
