@@ -381,11 +381,14 @@ void CCHdbSlavePlugin::exportRows(char const* sync, char const* list)
   log(QStringLiteral("The client list was written to ") + text(getListManagerFilePath()) + QStringLiteral("."));
   unsigned sent = 0;
   if (changesSinceLastExport(sync)) {
-    // The batch's requests are let go of at the end, whether their commit took or not.
+    // The batch's requests are let go of at the end, whether their commit took or not, and so is
+    // the list's storage: freeing it makes the allocator merge the small blocks that the dropped
+    // images left at once, before the Log's lines are handed to the GUI thread, whose freeing of
+    // them would otherwise wait for that merge at the run's end (half a second at 100,000).
     struct Filing
     {
       std::vector<xcptref<SmartObject>>& requests;
-      ~Filing() { requests.clear(); }
+      ~Filing() { std::vector<xcptref<SmartObject>>().swap(requests); }
     } const filing{mFiling};
     {
       // The operations and the export they were made from are stored in one commit: an export
