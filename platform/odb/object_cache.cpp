@@ -132,33 +132,49 @@ bool object_cache::unreachable(object_handle* handle) const
   });
 }
 
-void object_cache::release_written(object_handle* handle)
+void object_cache::drop_counting_referenced(object_handle* handle, std::vector<object_handle*>& going)
 {
-  // Each handle in `going` holds one count of this walk's.
-  std::vector<object_handle*> going{handle};
-  std::vector<object_handle*> held;
+  size_t const first = going.size();
+  handle->obj->any_counted_reference([&](object_handle** slot) {
+    if (*slot && *slot != handle && (*slot)->is_persistent() && (*slot)->is_resident())
+      going.push_back(*slot);
+    return false;
+  });
+  auto const held = going.begin() + std::ptrdiff_t(first);
+  std::sort(held, going.end());
+  going.erase(std::unique(held, going.end()), going.end());
+  // Counted before the image lets go of them, so that they stay to be looked at.
+  for (auto target = going.begin() + std::ptrdiff_t(first); target != going.end(); ++target)
+    ++(*target)->count;
+  drop(handle);
+}
+
+void object_cache::release_walk(std::vector<object_handle*>& going)
+{
   while (!going.empty()) {
     object_handle* next = going.back();
     going.pop_back();
-    if (!unreachable(next)) {
-      object_handle::release(next);
-      continue;
-    }
-    held.clear();
-    next->obj->any_counted_reference([&](object_handle** slot) {
-      if (*slot && *slot != next && (*slot)->is_persistent() && (*slot)->is_resident())
-        held.push_back(*slot);
-      return false;
-    });
-    std::sort(held.begin(), held.end());
-    held.erase(std::unique(held.begin(), held.end()), held.end());
-    // Counted before the image lets go of them, so that they stay to be looked at.
-    for (object_handle* target : held)
-      ++target->count;
-    drop(next);
+    if (unreachable(next))
+      drop_counting_referenced(next, going);
     object_handle::release(next);
-    going.insert(going.end(), held.begin(), held.end());
   }
+}
+
+void object_cache::release_written(object_handle* handle)
+{
+  std::vector<object_handle*> going{handle};
+  release_walk(going);
+}
+
+void object_cache::drop_with_dependents(object_handle* handle)
+{
+  if (!handle->is_resident() || !unlocked_here(handle))
+    return;
+  std::vector<object_handle*> going;
+  ++handle->count;
+  drop_counting_referenced(handle, going);
+  object_handle::release(handle);
+  release_walk(going);
 }
 
 void object_cache::discard_after_failure(object_handle* handle)

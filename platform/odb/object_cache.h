@@ -51,6 +51,11 @@ public:
   // Drops the images of that storage's objects that nothing refers to but such images, in
   // chains or in cycles: the program can no longer reach them.
   void drop_unreferenced(obj_storage const* storage);
+  // Drops the image of a stored object that no transaction holds, however much is held by
+  // others, and so those of the stored objects that only it held, and so on; its handle lives on
+  // and loads it again when needed. For work filed to wait on disk: the process takes it up
+  // much later, if at all.
+  void drop_with_dependents(object_handle* handle);
 
   // How many images have left the caches of the process so far: objects that a walk found
   // resident stay so while the count stands (a write may still link them to others that are not).
@@ -63,6 +68,12 @@ public:
 
 private:
   bool drop(object_handle* handle);
+  // Drops the image after counting the resident stored objects that it refers to, which join
+  // going to be looked at.
+  void drop_counting_referenced(object_handle* handle, std::vector<object_handle*>& going);
+  // Gives back the count that each handle in going holds, dropping the images that nothing
+  // reaches any more, and so on with what they held.
+  void release_walk(std::vector<object_handle*>& going);
   // Resident in this cache and locked by no transaction.
   bool unlocked_here(object_handle const* handle) const;
   bool unreachable(object_handle* handle) const;

@@ -7,6 +7,7 @@
 
 #include "messengerdata/Outbox.h"
 #include "objects/model/SmartManager.h"
+#include "objects/model/SmartImages.h"
 #include "objects/model/SmartTransaction.h"
 #include "officedata/contacts/Address.h"
 #include "officedata/contacts/Contact.h"
@@ -380,11 +381,25 @@ void CCHdbSlavePlugin::exportRows(char const* sync, char const* list)
   log(QStringLiteral("The client list was written to ") + text(getListManagerFilePath()) + QStringLiteral("."));
   unsigned sent = 0;
   if (changesSinceLastExport(sync)) {
-    // The operations and the export they were made from are stored in one commit: an export
-    // that fails part of the way queues nothing, and the next one sends the same again.
-    SmartTransaction sending(SkillSetManager::GetDB());
-    sent = updateWithChanges(sync);
-    storeExport(sync);
+    // The batch's requests are let go of at the end, whether their commit took or not, and so is
+    // the list's storage: freeing it makes the allocator merge the small blocks that the dropped
+    // images left at once, before the Log's lines are handed to the GUI thread, whose freeing of
+    // them would otherwise wait for that merge at the run's end (half a second at 100,000).
+    struct Filing
+    {
+      std::vector<xcptref<SmartObject>>& requests;
+      ~Filing() { std::vector<xcptref<SmartObject>>().swap(requests); }
+    } const filing{mFiling};
+    {
+      // The operations and the export they were made from are stored in one commit: an export
+      // that fails part of the way queues nothing, and the next one sends the same again.
+      SmartTransaction sending(SkillSetManager::GetDB());
+      sent = updateWithChanges(sync);
+      storeExport(sync);
+    }
+    // Filed, they wait on disk until the outbox takes them up, which may be hours: their images
+    // leave memory now rather than fill the object cache meanwhile.
+    SmartImages::Drop(mFiling);
   }
   if (sent > 0) {
     log(QStringLiteral("%1 new or changed clients sent to the contact manager.").arg(sent));
@@ -581,17 +596,19 @@ void CCHdbSlavePlugin::SplitName(char const* name, XString& first, XString& last
 
 namespace {
 
-void queueImport(CCHdbTimerHost* host, xcptref<ContactSpecification> contact, char const* text)
+// Queues the operation and keeps its request among filing. It answers nobody: nothing here
+// waits for or handles the answer, and a receiver would tie each queued request to it with a
+// connection of its own, made and removed with the request's image.
+void queueImport(xcptref<ContactSpecification> contact, char const* text, std::vector<xcptref<SmartObject>>& filing)
 {
   xcptref<ContactOperation> const operation(new ContactOperation());
   modify(operation)->setName(Operation::kImportData);
   modify(operation)->setContactSpecification(contact);
   modify(operation)->setArgument(0, text);
   xcptref<OperationRequestMessage> const request(new OperationRequestMessage(
-    host, 0, xcptref<SmartObject>(operation), RuzizorEdezivu::kServerSystem, RuzizorEdezivu::kVendor));
-  XString const name = Outbox::Get().saveMessageToOutbox(xcptref<Message>(request));
-  if (host)
-    host->keepQueued(name, xcptref<QtRequestMessage>(request));
+    nullptr, 0, xcptref<SmartObject>(operation), RuzizorEdezivu::kServerSystem, RuzizorEdezivu::kVendor));
+  Outbox::Get().saveMessageToOutbox(xcptref<Message>(request));
+  filing.emplace_back(request);
 }
 
 } // namespace
@@ -612,7 +629,7 @@ void CCHdbSlavePlugin::updateContact(char const* row) const
   modify(contact)->setLastName(XString(map.lookup(Contact::kLastName)));
   modify(contact)->setUseIndex(Contact::kClientID);
   modify(contact)->setContactID(id);
-  queueImport(mTimerHost, contact, GetOperationText(map));
+  queueImport(contact, GetOperationText(map), mFiling);
   if (company)
     return;
 
@@ -630,5 +647,5 @@ void CCHdbSlavePlugin::updateContact(char const* row) const
   xcptref<ContactSpecification> const person(new ContactSpecification());
   modify(person)->setUseIndex(Contact::kClientID);
   modify(person)->setContactID(id);
-  queueImport(mTimerHost, person, ClientCsv::JoinRecords(keys, names).c_str());
+  queueImport(person, ClientCsv::JoinRecords(keys, names).c_str(), mFiling);
 }

@@ -12,13 +12,16 @@
 #include "contacts/CMimportPlugin.h"
 
 #include "objects/model/SmartPath.h"
+#include "objects/model/xcptref.h"
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class CCHdbTimerHost;
 class QString;
+class SmartObject;
 class CCHsyncSetupDlg;
 class XString2XStringMap;
 class XStringList;
@@ -55,7 +58,7 @@ public:
   static char const* const kListManagerFile;
 
   CCHdbSlavePlugin();
-  // Stops the schedule, waits for a running export and withdraws the answers of its operations.
+  // Stops the schedule and waits for a running export.
   ~CCHdbSlavePlugin() override;
   CCHdbSlavePlugin(CCHdbSlavePlugin const&) = delete;
   CCHdbSlavePlugin& operator=(CCHdbSlavePlugin const&) = delete;
@@ -131,4 +134,7 @@ private:
   CCHdbTimerHost* mTimerHost = nullptr;
   // The connection of the export that runs (worker thread only).
   XString mConnectionName;
+  // The requests that the running export queues, held until their commit has filed them in the
+  // outbox (worker thread only).
+  mutable std::vector<xcptref<SmartObject>> mFiling;
 };

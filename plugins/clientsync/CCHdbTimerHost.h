@@ -1,20 +1,14 @@
 #pragma once
 // CCHdbTimerHost: the schedule of the practice-database plug-in on the GUI thread. Its timer
-// launches an export on a worker thread of its own, never while one runs; it is the receiver of
-// the answers to the operations the exports queue, and withdraws itself from them when it goes.
-#include "objects/model/xcptref.h"
+// launches an export on a worker thread of its own, never while one runs, and shows the boxes
+// that the exports hand over. The operations that the exports queue answer nobody, so nothing
+// ties them to the host: a queue of any length costs nothing here.
 #include "utility/XObject.h"
 
 #include <QObject>
 
-#include <mutex>
-#include <string>
-#include <utility>
-#include <vector>
-
 class CCHdbSlavePlugin;
 class QTimer;
-class QtRequestMessage;
 class QtThread;
 
 class CCHdbTimerHost : public QObject, public XObject
@@ -23,7 +17,7 @@ class CCHdbTimerHost : public QObject, public XObject
 
 public:
   explicit CCHdbTimerHost(CCHdbSlavePlugin* plugin);
-  // Stops the timer, waits for a running export and withdraws the queued operations' receiver.
+  // Stops the timer and waits for a running export.
   ~CCHdbTimerHost() override;
 
   // Replaces the timer by one repeating with the period.
@@ -35,8 +29,6 @@ public:
   bool beginBox();
   // The box that showed has been answered.
   void endBox() { mBoxOpen = false; }
-  // Keeps a queued request (any thread), to withdraw this receiver from it later.
-  void keepQueued(char const* name, xcptref<QtRequestMessage> request);
 
 public slots:
   // Starts an export on a new worker, unless one runs.
@@ -46,14 +38,9 @@ protected:
   void beginExport(void const*);
 
 private:
-  // Forgets the requests that the outbox no longer holds.
-  void dropDelivered();
-
   QTimer* mTimer = nullptr;
   CCHdbSlavePlugin* mPlugin;
   QtThread* mThread = nullptr;
   // GUI thread only.
   bool mBoxOpen = false;
-  std::mutex mQueuedLock;
-  std::vector<std::pair<std::string, xcptref<QtRequestMessage>>> mQueued;
 };

@@ -1,5 +1,6 @@
 #include "platform/odb/builtin_fields.h"
 #include "platform/odb/database.h"
+#include "platform/odb/object_monitor.h"
 #include "platform/odb/storage.h"
 #include "platform/odb/tests/OdbServer.h"
 #include "platform/odb/tests/OdbTestClasses.h"
@@ -613,4 +614,43 @@ TEST(DatabaseTest, ACommitThatFailsHalfwayLeavesNothingBehind)
   database third;
   ASSERT_NE(third.open(server.configPath().c_str()), 0);
   EXPECT_EQ(findItem(third, "after")->number, 3);
+}
+
+// An image let go of ahead of the cache's trimming takes along the images that only it held (an
+// item's text), not those that others hold too (the item its link names); an image that a
+// transaction holds stays until a later call; what went loads again with its values.
+TEST(DatabaseTest, DropWithDependentsTakesWhatOnlyTheObjectHeld)
+{
+  OdbServer server;
+  database db;
+  ASSERT_NE(db.open(server.configPath().c_str()), 0);
+  storeTree(db);
+  ref<TestItem> const a = findItem(db, "a");
+  ref<TestItem> const b = findItem(db, "b");
+  beginTransaction();
+  expectItem(a, "a", 1);
+  expectItem(b, "b", 2);
+  bool const textResident = read_guard<TestItem>(b.get_handle())->text.get_handle()->is_resident();
+  endTransaction();
+  ASSERT_TRUE(textResident);
+  auto const dropB = [&] {
+    monitor_section const locked(object_monitor::global_cs);
+    db.get_cache().drop_with_dependents(b.get_handle());
+  };
+
+  beginTransaction();
+  expectItem(b, "b", 2);
+  uint64_t const before = object_cache::departures();
+  dropB();
+  EXPECT_TRUE(b.get_handle()->is_resident());
+  EXPECT_EQ(object_cache::departures(), before);
+  endTransaction();
+
+  dropB();
+  EXPECT_FALSE(b.get_handle()->is_resident());
+  EXPECT_EQ(object_cache::departures(), before + 2);
+  EXPECT_TRUE(a.get_handle()->is_resident());
+  db.clear_num_bytes_in_out();
+  expectTree(db);
+  EXPECT_GT(db.get_num_bytes_from_db(), 0u);
 }
