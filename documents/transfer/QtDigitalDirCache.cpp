@@ -25,24 +25,23 @@ char const* const kCacheUnknownContact = "unknown";
 char const* const kCacheErrorTitle = "Digital File error";
 int const kCacheErrorEvent = 1000;
 
-// The first contact summary below the list that matches.
-struct CacheSummarySearch
+// The contact summaries below the list by their key, the first of each; a summary without the key
+// is not found by it.
+struct CacheSummaryIndexing
 {
-  char const* memberName;
-  char const* contactID;
-  xcptref<SmartObject> found;
+  bool byMember;
+  std::unordered_map<std::string, xcptref<SmartObject>>* index;
 };
 
-void cacheMatchSummary(char const*, xcptref<SmartObject> child, void const* data)
+void cacheIndexSummary(char const*, xcptref<SmartObject> child, void const* data)
 {
-  auto* search = static_cast<CacheSummarySearch*>(const_cast<void*>(data));
-  if (!search->found.isNull() || child.isNull() || !child->isDerivedFrom(ContactSummary::GetType()))
+  auto const* indexing = static_cast<CacheSummaryIndexing const*>(data);
+  if (child.isNull() || !child->isDerivedFrom(ContactSummary::GetType()))
     return;
   xcptref<ContactSummary> const summary(child);
-  bool const matches = search->memberName ? summary->getVeskmemberName() == search->memberName
-                                          : summary->getContactID() == search->contactID;
-  if (matches)
-    search->found = child;
+  XString const key = indexing->byMember ? summary->getVeskmemberName() : summary->getContactID();
+  if (!key.isEmpty())
+    indexing->index->try_emplace(key.getConst(), child);
 }
 
 // The pending tree replaces the shown one, whose old branch goes to replaced.
@@ -75,6 +74,8 @@ QtDigitalDirCache::QtDigitalDirCache(QObject* window, unsigned long eventNumber)
 QtDigitalDirCache::~QtDigitalDirCache()
 {
   critical_section const guard(mLock);
+  mSummariesByMember = SummaryIndex();
+  mSummariesByContact = SummaryIndex();
   mFolders = xcptref<SmartObject>();
   mItems = xcptref<SmartObject>();
 }
@@ -117,8 +118,11 @@ QtDigitalDirCache::Replaced QtDigitalDirCache::takeUpdate()
   Replaced replaced;
   critical_section const guard(mLock);
   cacheAdopt(mFolders, mPendingFolders, replaced.mFolders);
-  if (!mPendingItems.isNull())
+  if (!mPendingItems.isNull()) {
     mItemsPath = mPendingItemsPath;
+    mSummariesByMember = SummaryIndex();
+    mSummariesByContact = SummaryIndex();
+  }
   cacheAdopt(mItems, mPendingItems, replaced.mItems);
   return replaced;
 }
@@ -151,25 +155,27 @@ void QtDigitalDirCache::invalidate(bool itemListChanged, bool foldersChanged)
 XString QtDigitalDirCache::getContactName(DigitalFilePath const& path, char const* format)
 {
   XString const contactID = path.getContactID();
-  return cacheFormatted(findSummary(nullptr, contactID.getConst()), format, kCacheUnknownContact);
+  return cacheFormatted(findSummary(SummaryKey::ContactID, contactID.getConst()), format, kCacheUnknownContact);
 }
 
 XString QtDigitalDirCache::getContactName(char const* memberName, char const* format)
 {
   XString const member(memberName ? memberName : "");
-  return cacheFormatted(findSummary(member.getConst(), nullptr), format, member.getConst());
+  return cacheFormatted(findSummary(SummaryKey::MemberName, member.getConst()), format, member.getConst());
 }
 
-xcptref<SmartObject> QtDigitalDirCache::findSummary(char const* memberName, char const* contactID)
+xcptref<SmartObject> QtDigitalDirCache::findSummary(SummaryKey key, char const* value)
 {
-  if (mItems.isNull())
-    return xcptref<SmartObject>();
-  xcptref<SmartObject> const contacts = mItems->getChildWithName(Address::kContacts);
-  if (contacts.isNull())
-    return contacts;
-  CacheSummarySearch search{memberName, contactID, xcptref<SmartObject>()};
-  contacts->iterateChildren(&cacheMatchSummary, &search);
-  return search.found;
+  SummaryIndex& index = key == SummaryKey::MemberName ? mSummariesByMember : mSummariesByContact;
+  if (!index.made && !mItems.isNull()) {
+    if (xcptref<SmartObject> const contacts = mItems->getChildWithName(Address::kContacts)) {
+      CacheSummaryIndexing const indexing{key == SummaryKey::MemberName, &index.byKey};
+      contacts->iterateChildren(&cacheIndexSummary, &indexing);
+    }
+    index.made = true;
+  }
+  auto const found = index.byKey.find(value);
+  return found == index.byKey.end() ? xcptref<SmartObject>() : found->second;
 }
 
 void QtDigitalDirCache::postError(char const* text)

@@ -7,6 +7,9 @@
 #include "officedata/documents/DigitalDirCache.h"
 #include "utility/XObject.h"
 
+#include <string>
+#include <unordered_map>
+
 class QObject;
 
 class QtDigitalDirCache : public DigitalDirCache, public XObject
@@ -61,9 +64,24 @@ protected:
   void signalGUI(void const*);
 
 private:
-  // The shown item list's contact summary whose member name or contact identifier matches.
-  xcptref<SmartObject> findSummary(char const* memberName, char const* contactID);
+  // The shown item list's contact summaries by one of their keys, the first summary of each key
+  // kept; made at the first look-up in a listing, so that each row's look-up is constant time.
+  struct SummaryIndex
+  {
+    std::unordered_map<std::string, xcptref<SmartObject>> byKey;
+    bool made = false;
+  };
+  enum class SummaryKey
+  {
+    MemberName,
+    ContactID
+  };
 
+  // The shown item list's first contact summary whose key is value; null for an empty value.
+  xcptref<SmartObject> findSummary(SummaryKey key, char const* value);
+
+  SummaryIndex mSummariesByMember;
+  SummaryIndex mSummariesByContact;
   unsigned long mEventNumber;
   xcptref<SmartObject> mFolders;
   xcptref<SmartObject> mItems;
