@@ -18,30 +18,30 @@
 #include <QEvent>
 
 #include <cstring>
+#include <utility>
 
 namespace {
+
+using QtSummaryMap = std::unordered_map<std::string, std::string>;
 
 char const* const kCacheUnknownContact = "unknown";
 char const* const kCacheErrorTitle = "Digital File error";
 int const kCacheErrorEvent = 1000;
 
-// The contact summaries below the list by their key, the first of each; a summary without the key
-// is not found by it.
-struct CacheSummaryIndexing
+// Each contact summary of the walk goes to the index by its name under the keys it has, unless a
+// summary before it has the same key.
+void cacheIndexSummary(char const* name, xcptref<SmartObject> child, void const* data)
 {
-  bool byMember;
-  std::unordered_map<std::string, xcptref<SmartObject>>* index;
-};
-
-void cacheIndexSummary(char const*, xcptref<SmartObject> child, void const* data)
-{
-  auto const* indexing = static_cast<CacheSummaryIndexing const*>(data);
   if (child.isNull() || !child->isDerivedFrom(ContactSummary::GetType()))
     return;
+  auto* const maps = static_cast<std::pair<QtSummaryMap*, QtSummaryMap*>*>(const_cast<void*>(data));
   xcptref<ContactSummary> const summary(child);
-  XString const key = indexing->byMember ? summary->getVeskmemberName() : summary->getContactID();
-  if (!key.isEmpty())
-    indexing->index->try_emplace(key.getConst(), child);
+  XString const member = summary->getVeskmemberName();
+  if (!member.isEmpty())
+    maps->first->try_emplace(member.getConst(), name);
+  XString const contactID = summary->getContactID();
+  if (!contactID.isEmpty())
+    maps->second->try_emplace(contactID.getConst(), name);
 }
 
 // The pending tree replaces the shown one, whose old branch goes to replaced.
@@ -74,8 +74,8 @@ QtDigitalDirCache::QtDigitalDirCache(QObject* window, unsigned long eventNumber)
 QtDigitalDirCache::~QtDigitalDirCache()
 {
   critical_section const guard(mLock);
-  mSummariesByMember = SummaryIndex();
-  mSummariesByContact = SummaryIndex();
+  mPendingSummaries = SummaryIndex();
+  mSummaries = SummaryIndex();
   mFolders = xcptref<SmartObject>();
   mItems = xcptref<SmartObject>();
 }
@@ -86,6 +86,7 @@ bool QtDigitalDirCache::updateFor(Dispatcher& dispatcher, char const* contactID,
   try {
     if (!DigitalDirCache::updateFor(dispatcher, contactID, foldersChanged))
       return false;
+    indexPendingSummaries();
     DFileManager::Get().callIfCacheIsActive(this, signal);
   } catch (HTTPexception const& e) {
     char const* const code = e.getHTTPerrorCode();
@@ -120,8 +121,9 @@ QtDigitalDirCache::Replaced QtDigitalDirCache::takeUpdate()
   cacheAdopt(mFolders, mPendingFolders, replaced.mFolders);
   if (!mPendingItems.isNull()) {
     mItemsPath = mPendingItemsPath;
-    mSummariesByMember = SummaryIndex();
-    mSummariesByContact = SummaryIndex();
+    // An index made for another listing is not this one's: the first look-up makes its own.
+    mSummaries = mPendingSummaries.items == mPendingItems ? std::move(mPendingSummaries) : SummaryIndex();
+    mPendingSummaries = SummaryIndex();
   }
   cacheAdopt(mItems, mPendingItems, replaced.mItems);
   return replaced;
@@ -155,27 +157,51 @@ void QtDigitalDirCache::invalidate(bool itemListChanged, bool foldersChanged)
 XString QtDigitalDirCache::getContactName(DigitalFilePath const& path, char const* format)
 {
   XString const contactID = path.getContactID();
-  return cacheFormatted(findSummary(SummaryKey::ContactID, contactID.getConst()), format, kCacheUnknownContact);
+  return cacheFormatted(findSummary(&SummaryIndex::byContact, contactID.getConst()), format, kCacheUnknownContact);
 }
 
 XString QtDigitalDirCache::getContactName(char const* memberName, char const* format)
 {
   XString const member(memberName ? memberName : "");
-  return cacheFormatted(findSummary(SummaryKey::MemberName, member.getConst()), format, member.getConst());
+  return cacheFormatted(findSummary(&SummaryIndex::byMember, member.getConst()), format, member.getConst());
 }
 
-xcptref<SmartObject> QtDigitalDirCache::findSummary(SummaryKey key, char const* value)
+QtDigitalDirCache::SummaryIndex QtDigitalDirCache::IndexOf(xcptref<SmartObject> const& items)
 {
-  SummaryIndex& index = key == SummaryKey::MemberName ? mSummariesByMember : mSummariesByContact;
-  if (!index.made && !mItems.isNull()) {
-    if (xcptref<SmartObject> const contacts = mItems->getChildWithName(Address::kContacts)) {
-      CacheSummaryIndexing const indexing{key == SummaryKey::MemberName, &index.byKey};
-      contacts->iterateChildren(&cacheIndexSummary, &indexing);
-    }
-    index.made = true;
+  SummaryIndex index;
+  index.items = items;
+  if (items.isNull())
+    return index;
+  if (xcptref<SmartObject> const contacts = items->getChildWithName(Address::kContacts)) {
+    std::pair<QtSummaryMap*, QtSummaryMap*> maps{&index.byMember, &index.byContact};
+    contacts->iterateChildren(&cacheIndexSummary, &maps);
   }
-  auto const found = index.byKey.find(value);
-  return found == index.byKey.end() ? xcptref<SmartObject>() : found->second;
+  return index;
+}
+
+void QtDigitalDirCache::indexPendingSummaries()
+{
+  xcptref<SmartObject> listed;
+  {
+    critical_section const guard(mLock);
+    listed = mPendingItems;
+  }
+  SummaryIndex index = IndexOf(listed);
+  critical_section const guard(mLock);
+  // Taken by the window meanwhile, the listing is indexed at its first look-up.
+  if (mPendingItems == listed)
+    mPendingSummaries = std::move(index);
+}
+
+xcptref<SmartObject> QtDigitalDirCache::findSummary(QtSummaryMap SummaryIndex::*byKey, char const* value)
+{
+  if (!(mSummaries.items == mItems))
+    mSummaries = IndexOf(mItems);
+  QtSummaryMap const& map = mSummaries.*byKey;
+  auto const found = map.find(value);
+  if (found == map.end())
+    return xcptref<SmartObject>();
+  return mItems->getChildWithName(Address::kContacts)->getChildWithName(found->second.c_str());
 }
 
 void QtDigitalDirCache::postError(char const* text)

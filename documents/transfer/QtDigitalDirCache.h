@@ -64,24 +64,26 @@ protected:
   void signalGUI(void const*);
 
 private:
-  // The shown item list's contact summaries by one of their keys, the first summary of each key
-  // kept; made at the first look-up in a listing, so that each row's look-up is constant time.
+  // The names of a listing's contact summaries by member name and by contact identifier, the
+  // first summary of each kept, so that each row's look-up is constant time; made once per
+  // listing, on the dispatcher's task as it is fetched. Names, not the summaries: letting a
+  // firm's index go costs the window no release of every summary.
   struct SummaryIndex
   {
-    std::unordered_map<std::string, xcptref<SmartObject>> byKey;
-    bool made = false;
+    xcptref<SmartObject> items;
+    std::unordered_map<std::string, std::string> byMember;
+    std::unordered_map<std::string, std::string> byContact;
   };
-  enum class SummaryKey
-  {
-    MemberName,
-    ContactID
-  };
+  static SummaryIndex IndexOf(xcptref<SmartObject> const& items);
+  // On the dispatcher's task: the index of the listing just fetched, for the window to take with it.
+  void indexPendingSummaries();
 
-  // The shown item list's first contact summary whose key is value; null for an empty value.
-  xcptref<SmartObject> findSummary(SummaryKey key, char const* value);
+  // The shown item list's first contact summary found by value in one of the index's maps.
+  xcptref<SmartObject> findSummary(std::unordered_map<std::string, std::string> SummaryIndex::*byKey,
+                                   char const* value);
 
-  SummaryIndex mSummariesByMember;
-  SummaryIndex mSummariesByContact;
+  SummaryIndex mPendingSummaries;
+  SummaryIndex mSummaries;
   unsigned long mEventNumber;
   xcptref<SmartObject> mFolders;
   xcptref<SmartObject> mItems;
