@@ -6,7 +6,8 @@
 // folder to its rows shown, and the answers that follow (a document added, renamed, its summary
 // changed, removed), each answer taken by the window as the store's listing comes in; the larger
 // within 12 times the smaller, the window's longest pause under 100 ms, the rows' memory within
-// 2 KB a row.
+// 2 KB a row. The same folders at a firm, their listings carrying ten contacts a document, each
+// row showing the name of the contact its document is filed under.
 #include "bench/BenchMember.h"
 #include "bench/Marlobase2Scratch.h"
 #include "bench/OffscreenBench.h"
@@ -19,6 +20,7 @@
 #include "objects/model/SmartObject.h"
 #include "objects/model/SmartTransaction.h"
 #include "officedata/contacts/Contact.h"
+#include "officedata/contacts/ContactSummary.h"
 #include "officedata/documents/DFileManager.h"
 #include "officedata/documents/DigitalFileMessages.h"
 #include "officedata/documents/DigitalFolder.h"
@@ -282,14 +284,24 @@ std::string folderTreeExport(SmartManager& session)
   return exportOf(session, root);
 }
 
-std::string listingExport(SmartManager& session, std::vector<ListedDocument> const& documents)
+// contacts: the firm's contacts the listing carries, contact n the member "member<n>".
+std::string listingExport(SmartManager& session, std::vector<ListedDocument> const& documents, int contacts = 0)
 {
   SmartTransaction making(session);
   xcptref<SmartObject> const root(new SmartObject());
   modify(root)->setName("Summaries");
   xcptref<SmartObject> const list(new SmartObject());
   modify(root)->addChild(Contact::kDigitalFile, list);
-  modify(root)->addChild("Contacts", xcptref<SmartObject>(new SmartObject()));
+  xcptref<SmartObject> const summaries(new SmartObject());
+  modify(root)->addChild("Contacts", summaries);
+  for (int i = 0; i < contacts; ++i) {
+    xcptref<SmartObject> const summary(new ContactSummary());
+    std::string const number = std::to_string(i);
+    modify(summary)->setValue(ContactSummary::kFirstName, ("First" + number).c_str());
+    modify(summary)->setValue(ContactSummary::kLastName, ("Last" + number).c_str());
+    modify(summary)->setValue(ContactSummary::kVeskmemberName, ("member" + number).c_str());
+    modify(summaries)->addChild(("c" + number).c_str(), summary);
+  }
   for (ListedDocument const& document : documents) {
     xcptref<SmartObject> const item(new DigitalItem());
     modify(item)->setValue(DigitalItem::kItemName, document.name.c_str());
@@ -302,14 +314,20 @@ std::string listingExport(SmartManager& session, std::vector<ListedDocument> con
   return exportOf(session, root);
 }
 
-// The listings of the folder of count documents: the first answer, then one with a document
-// added, one with a document renamed, one with a document's size changed, one with one removed.
-std::vector<std::string> folderAnswers(SmartManager& session, int count)
+std::vector<ListedDocument> folderDocuments(int count)
 {
   std::vector<ListedDocument> documents;
   for (int i = 0; i < count; ++i)
     documents.push_back({"Letter " + std::to_string((i * 7919) % count) + (i % 3 ? ".doc" : ".pdf"),
                          uint64_t(i * 37 % 100000), uint32_t(1700000000 + i * 61), i % 3 == 0, i % 97});
+  return documents;
+}
+
+// The listings of the folder of count documents: the first answer, then one with a document
+// added, one with a document renamed, one with a document's size changed, one with one removed.
+std::vector<std::string> folderAnswers(SmartManager& session, int count)
+{
+  std::vector<ListedDocument> documents = folderDocuments(count);
   std::vector<std::string> answers{listingExport(session, documents)};
   documents.push_back({"Letter added.doc", 12, 1800000000, false, 1});
   answers.push_back(listingExport(session, documents));
@@ -319,6 +337,19 @@ std::vector<std::string> folderAnswers(SmartManager& session, int count)
   answers.push_back(listingExport(session, documents));
   documents.erase(documents.begin() + count / 4);
   answers.push_back(listingExport(session, documents));
+  return answers;
+}
+
+// The listings of the folder of count documents at a firm of contacts: filed under every tenth
+// contact, from the first to near the last; the first answer, then one with a document renamed.
+std::vector<std::string> firmFolderAnswers(SmartManager& session, int count, int contacts)
+{
+  std::vector<ListedDocument> documents = folderDocuments(count);
+  for (size_t i = 0; i < documents.size(); ++i)
+    documents[i].filer = int(i * 10 % size_t(contacts));
+  std::vector<std::string> answers{listingExport(session, documents, contacts)};
+  documents[size_t(count / 2)].name = "Letter renamed.doc";
+  answers.push_back(listingExport(session, documents, contacts));
   return answers;
 }
 
@@ -498,11 +529,9 @@ constexpr double kMostBytesPerRow = 2048;
 // Each iteration runs the folder and, for the larger one, the smaller beside it; the goals hold for
 // the least disturbed of the iterations (the shortest time and pause, as the speed ratios take the
 // best time), so that a slow spell of the shared machine is not taken for the window's.
-void FolderShownWithAnswers(benchmark::State& state)
+void measureFolder(benchmark::State& state, int count, std::vector<std::string> const& answers,
+                   std::vector<std::string> const& smallAnswers)
 {
-  int const count = int(state.range(0));
-  std::vector<std::string> const answers = folderAnswers(gData->session, count);
-  std::vector<std::string> const smallAnswers = folderAnswers(gData->session, kSmallFolder);
   FolderRun best;
   best.seconds = best.longestPause = best.longestBusy = best.bytesPerRow = 1e9;
   double smallSeconds = 1e9;
@@ -542,10 +571,27 @@ void FolderShownWithAnswers(benchmark::State& state)
   }
 }
 
+void FolderShownWithAnswers(benchmark::State& state)
+{
+  int const count = int(state.range(0));
+  measureFolder(state, count, folderAnswers(gData->session, count), folderAnswers(gData->session, kSmallFolder));
+}
+
+// The same at a firm: the listing carries ten contacts for each document of the folder, the
+// documents filed under a tenth of them.
+void FolderFiledAtFirm(benchmark::State& state)
+{
+  int const count = int(state.range(0));
+  int const contactsPerDocument = 10;
+  measureFolder(state, count, firmFolderAnswers(gData->session, count, count * contactsPerDocument),
+                firmFolderAnswers(gData->session, kSmallFolder, kSmallFolder * contactsPerDocument));
+}
+
 BENCHMARK(FillDigitalFileList)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(1);
 BENCHMARK(FillQTreeWidget)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(1);
 BENCHMARK(FillDigitalFileTree)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(1);
 BENCHMARK(FolderShownWithAnswers)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(kRepetitions);
+BENCHMARK(FolderFiledAtFirm)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(kRepetitions);
 } // namespace
 
 int main(int argc, char** argv)
@@ -555,5 +601,7 @@ int main(int argc, char** argv)
     {{"DigitalFileTreeView list fill of 50,000 items against QTreeWidget (>= 0.5)",
       "FillDigitalFileList", "FillQTreeWidget"},
      {"folder of 5,000 shown with its answers against 500 (>= 0.083)", "FolderShownWithAnswers/5000",
-      "FolderShownWithAnswers/500"}});
+      "FolderShownWithAnswers/500"},
+     {"folder of 5,000 at a firm of 50,000 contacts against 500 at 5,000 (>= 0.083)", "FolderFiledAtFirm/5000",
+      "FolderFiledAtFirm/500"}});
 }

@@ -18,31 +18,30 @@
 #include <QEvent>
 
 #include <cstring>
+#include <utility>
 
 namespace {
+
+using QtSummaryMap = std::unordered_map<std::string, std::string>;
 
 char const* const kCacheUnknownContact = "unknown";
 char const* const kCacheErrorTitle = "Digital File error";
 int const kCacheErrorEvent = 1000;
 
-// The first contact summary below the list that matches.
-struct CacheSummarySearch
+// Each contact summary of the walk goes to the index by its name under the keys it has, unless a
+// summary before it has the same key.
+void cacheIndexSummary(char const* name, xcptref<SmartObject> child, void const* data)
 {
-  char const* memberName;
-  char const* contactID;
-  xcptref<SmartObject> found;
-};
-
-void cacheMatchSummary(char const*, xcptref<SmartObject> child, void const* data)
-{
-  auto* search = static_cast<CacheSummarySearch*>(const_cast<void*>(data));
-  if (!search->found.isNull() || child.isNull() || !child->isDerivedFrom(ContactSummary::GetType()))
+  if (child.isNull() || !child->isDerivedFrom(ContactSummary::GetType()))
     return;
+  auto* const maps = static_cast<std::pair<QtSummaryMap*, QtSummaryMap*>*>(const_cast<void*>(data));
   xcptref<ContactSummary> const summary(child);
-  bool const matches = search->memberName ? summary->getVeskmemberName() == search->memberName
-                                          : summary->getContactID() == search->contactID;
-  if (matches)
-    search->found = child;
+  XString const member = summary->getVeskmemberName();
+  if (!member.isEmpty())
+    maps->first->try_emplace(member.getConst(), name);
+  XString const contactID = summary->getContactID();
+  if (!contactID.isEmpty())
+    maps->second->try_emplace(contactID.getConst(), name);
 }
 
 // The pending tree replaces the shown one, whose old branch goes to replaced.
@@ -75,6 +74,8 @@ QtDigitalDirCache::QtDigitalDirCache(QObject* window, unsigned long eventNumber)
 QtDigitalDirCache::~QtDigitalDirCache()
 {
   critical_section const guard(mLock);
+  mPendingSummaries = SummaryIndex();
+  mSummaries = SummaryIndex();
   mFolders = xcptref<SmartObject>();
   mItems = xcptref<SmartObject>();
 }
@@ -85,6 +86,7 @@ bool QtDigitalDirCache::updateFor(Dispatcher& dispatcher, char const* contactID,
   try {
     if (!DigitalDirCache::updateFor(dispatcher, contactID, foldersChanged))
       return false;
+    indexPendingSummaries();
     DFileManager::Get().callIfCacheIsActive(this, signal);
   } catch (HTTPexception const& e) {
     char const* const code = e.getHTTPerrorCode();
@@ -117,8 +119,12 @@ QtDigitalDirCache::Replaced QtDigitalDirCache::takeUpdate()
   Replaced replaced;
   critical_section const guard(mLock);
   cacheAdopt(mFolders, mPendingFolders, replaced.mFolders);
-  if (!mPendingItems.isNull())
+  if (!mPendingItems.isNull()) {
     mItemsPath = mPendingItemsPath;
+    // An index made for another listing is not this one's: the first look-up makes its own.
+    mSummaries = mPendingSummaries.items == mPendingItems ? std::move(mPendingSummaries) : SummaryIndex();
+    mPendingSummaries = SummaryIndex();
+  }
   cacheAdopt(mItems, mPendingItems, replaced.mItems);
   return replaced;
 }
@@ -151,25 +157,51 @@ void QtDigitalDirCache::invalidate(bool itemListChanged, bool foldersChanged)
 XString QtDigitalDirCache::getContactName(DigitalFilePath const& path, char const* format)
 {
   XString const contactID = path.getContactID();
-  return cacheFormatted(findSummary(nullptr, contactID.getConst()), format, kCacheUnknownContact);
+  return cacheFormatted(findSummary(&SummaryIndex::byContact, contactID.getConst()), format, kCacheUnknownContact);
 }
 
 XString QtDigitalDirCache::getContactName(char const* memberName, char const* format)
 {
   XString const member(memberName ? memberName : "");
-  return cacheFormatted(findSummary(member.getConst(), nullptr), format, member.getConst());
+  return cacheFormatted(findSummary(&SummaryIndex::byMember, member.getConst()), format, member.getConst());
 }
 
-xcptref<SmartObject> QtDigitalDirCache::findSummary(char const* memberName, char const* contactID)
+QtDigitalDirCache::SummaryIndex QtDigitalDirCache::IndexOf(xcptref<SmartObject> const& items)
 {
-  if (mItems.isNull())
+  SummaryIndex index;
+  index.items = items;
+  if (items.isNull())
+    return index;
+  if (xcptref<SmartObject> const contacts = items->getChildWithName(Address::kContacts)) {
+    std::pair<QtSummaryMap*, QtSummaryMap*> maps{&index.byMember, &index.byContact};
+    contacts->iterateChildren(&cacheIndexSummary, &maps);
+  }
+  return index;
+}
+
+void QtDigitalDirCache::indexPendingSummaries()
+{
+  xcptref<SmartObject> listed;
+  {
+    critical_section const guard(mLock);
+    listed = mPendingItems;
+  }
+  SummaryIndex index = IndexOf(listed);
+  critical_section const guard(mLock);
+  // Taken by the window meanwhile, the listing is indexed at its first look-up.
+  if (mPendingItems == listed)
+    mPendingSummaries = std::move(index);
+}
+
+xcptref<SmartObject> QtDigitalDirCache::findSummary(QtSummaryMap SummaryIndex::*byKey, char const* value)
+{
+  if (!(mSummaries.items == mItems))
+    mSummaries = IndexOf(mItems);
+  QtSummaryMap const& map = mSummaries.*byKey;
+  auto const found = map.find(value);
+  if (found == map.end())
     return xcptref<SmartObject>();
-  xcptref<SmartObject> const contacts = mItems->getChildWithName(Address::kContacts);
-  if (contacts.isNull())
-    return contacts;
-  CacheSummarySearch search{memberName, contactID, xcptref<SmartObject>()};
-  contacts->iterateChildren(&cacheMatchSummary, &search);
-  return search.found;
+  return mItems->getChildWithName(Address::kContacts)->getChildWithName(found->second.c_str());
 }
 
 void QtDigitalDirCache::postError(char const* text)

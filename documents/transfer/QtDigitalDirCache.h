@@ -7,6 +7,9 @@
 #include "officedata/documents/DigitalDirCache.h"
 #include "utility/XObject.h"
 
+#include <string>
+#include <unordered_map>
+
 class QObject;
 
 class QtDigitalDirCache : public DigitalDirCache, public XObject
@@ -61,9 +64,26 @@ protected:
   void signalGUI(void const*);
 
 private:
-  // The shown item list's contact summary whose member name or contact identifier matches.
-  xcptref<SmartObject> findSummary(char const* memberName, char const* contactID);
+  // The names of a listing's contact summaries by member name and by contact identifier, the
+  // first summary of each kept, so that each row's look-up is constant time; made once per
+  // listing, on the dispatcher's task as it is fetched. Names, not the summaries: letting a
+  // firm's index go costs the window no release of every summary.
+  struct SummaryIndex
+  {
+    xcptref<SmartObject> items;
+    std::unordered_map<std::string, std::string> byMember;
+    std::unordered_map<std::string, std::string> byContact;
+  };
+  static SummaryIndex IndexOf(xcptref<SmartObject> const& items);
+  // On the dispatcher's task: the index of the listing just fetched, for the window to take with it.
+  void indexPendingSummaries();
 
+  // The shown item list's first contact summary found by value in one of the index's maps.
+  xcptref<SmartObject> findSummary(std::unordered_map<std::string, std::string> SummaryIndex::*byKey,
+                                   char const* value);
+
+  SummaryIndex mPendingSummaries;
+  SummaryIndex mSummaries;
   unsigned long mEventNumber;
   xcptref<SmartObject> mFolders;
   xcptref<SmartObject> mItems;

@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
+#include <QSet>
 
 #include <memory>
 
@@ -169,8 +170,10 @@ QString DigitalFileDlg::itemOnClipboard(QStringList const& paths)
   QStringList list;
   if (!TransferList::Decode(mClipboard->mimeData(), list) || !list.first().startsWith(mContactID + kTransferSeparator))
     return QString();
+  // Looked up by a set: a selection of thousands against a clipboard of thousands stays linear.
+  QSet<QString> const wanted(paths.begin(), paths.end());
   for (QString const& entry : list.mid(1))
-    if (paths.contains(entry))
+    if (wanted.contains(entry))
       return entry;
   return QString();
 }

@@ -20,6 +20,7 @@
 #include "officedata/contacts/ContactItem.h"
 #include "officedata/contacts/ContactNote.h"
 #include "officedata/contacts/ContactSummary.h"
+#include "officedata/documents/DigitalFilePath.h"
 #include "officedata/documents/Padlock.h"
 #include "utility/PTime.h"
 
@@ -27,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <cstdio>
 #include <functional>
 #include <set>
 #include <tuple>
@@ -76,7 +78,9 @@ std::string timeText(uint32_t utc)
 class ShownCache : public QtDigitalDirCache
 {
 public:
-  explicit ShownCache(xcptref<SmartObject> items) : QtDigitalDirCache(nullptr, 1003)
+  explicit ShownCache(xcptref<SmartObject> items) : QtDigitalDirCache(nullptr, 1003) { show(items); }
+
+  void show(xcptref<SmartObject> items)
   {
     {
       critical_section const guard(mLock);
@@ -165,6 +169,58 @@ TEST_F(RowTest, WhileACacheIsActiveFilersShowAsTheirContactsNames)
   EXPECT_EQ(utf8(known->text(3)), "Jo Ng");
   EXPECT_EQ(utf8(unknown->text(3)), "ann") << "no such contact: the member name";
   EXPECT_EQ(utf8(later->text(3)), "jo") << "no active cache: the member name";
+}
+
+TEST_F(RowTest, AtAFirmEachRowShowsItsFilersContactFromTheListingItWasMadeIn)
+{
+  DigitalFileTreeView& list = makeView({"Name", "Modified", "Size", "Filer"});
+  // A firm's listing: a contact who is no member first, then c000 to c199 the members m0 to m199,
+  // and c150 once more the member m0.
+  auto firm = [](std::string const& lastName) {
+    xcptref<SmartObject> const items(new SmartObject());
+    xcptref<SmartObject> const contacts(new SmartObject());
+    modify(items)->addChild(Address::kContacts, contacts);
+    modify(contacts)->addChild("a-client", contactSummary("Client", "Only", nullptr));
+    for (int i = 0; i < 200; ++i) {
+      char id[8];
+      std::snprintf(id, sizeof id, "c%03d", i);
+      std::string const first = "First" + std::to_string(i);
+      std::string const member = "m" + std::to_string(i == 150 ? 0 : i);
+      modify(contacts)->addChild(id, contactSummary(first.c_str(), lastName.c_str(), member.c_str()));
+    }
+    return items;
+  };
+  ShownCache cache(firm("Ng"));
+  DigitalFileListViewItem::MnameFormat = "#FirstName# #LastName#";
+  DigitalFileListViewItem::MactiveCache = &cache;
+  struct Case
+  {
+    char const* label;
+    char const* filer;
+    char const* shown;
+    char const* shownInTheNextListing;
+  };
+  std::vector<Case> const cases = {
+      {"the first contact, also a later contact's member", "m0", "First0 Ng", "First0 Lee"},
+      {"the last contact", "m199", "First199 Ng", "First199 Lee"},
+      {"a contact of the middle", "m77", "First77 Ng", "First77 Lee"},
+      {"no such contact: the member name", "gone", "gone", "gone"},
+      {"no filer: not the contact who is no member", "", "", ""},
+  };
+  for (bool const next : {false, true}) {
+    if (next)
+      cache.show(firm("Lee"));
+    for (Case const& c : cases) {
+      auto* const row = new DigitalListViewItem(&list);
+      row->createFor(documentNamed("a.doc", c.filer));
+      EXPECT_EQ(utf8(row->text(3)), next ? c.shownInTheNextListing : c.shown) << c.label << (next ? ", next listing" : "");
+    }
+  }
+  DigitalFileListViewItem::MactiveCache = nullptr;
+  // A location's contact, as a tool tip names it, by its identifier.
+  EXPECT_EQ(cache.getContactName(DigitalFilePath("c000", "", "a.doc"), "#FirstName#"), "First0");
+  EXPECT_EQ(cache.getContactName(DigitalFilePath("c199", "", "a.doc"), "#FirstName#"), "First199");
+  EXPECT_EQ(cache.getContactName(DigitalFilePath("c200", "", "a.doc"), "#FirstName#"), "unknown");
 }
 
 TEST_F(RowTest, FolderEmailAndRecycleBinRowsFillTheirOwnColumns)
