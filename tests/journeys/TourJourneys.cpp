@@ -1272,10 +1272,7 @@ protected:
                   top->close();
                   return listed = true;
                 }}},
-              [&] {
-                QTest::mouseClick(view.viewport(), Qt::RightButton, Qt::NoModifier, middleShown(view, index));
-                waitFor([&] { return listed; }, "the menu of the row " + name);
-              });
+              [&] { rightClickRowUntilItsMenuShows(view, index, [&] { return listed; }, "the menu of the row " + name); });
     return entries;
   }
 
@@ -1306,8 +1303,8 @@ protected:
                           return ++chosen > 0;
                         }});
     meanwhile(stages, [&] {
-      QTest::mouseClick(view.viewport(), Qt::RightButton, Qt::NoModifier, middleShown(view, index));
-      waitFor([&] { return chosen == int(path.size()); }, "the row's menu " + path.join(QLatin1Char('/')).toStdString());
+      rightClickRowUntilItsMenuShows(view, index, [&] { return chosen == int(path.size()); },
+                                     "the row's menu " + path.join(QLatin1Char('/')).toStdString());
     });
   }
 

@@ -159,6 +159,10 @@ protected:
   void doubleClickRow(QAbstractItemView& view, QString const& text);
   // Double-clicks the middle of the widget.
   void doubleClick(QWidget& widget);
+  // Right-clicks the row until its menu shows, or over() holds, a few times a few seconds apart (a
+  // click that fell into a repaint brings no menu); then waits for over() while the menu runs.
+  void rightClickRowUntilItsMenuShows(QAbstractItemView& view, QModelIndex const& index, std::function<bool()> const& over,
+                                      std::string const& what);
   // Selects the row that holds text, opens its menu with the right button and chooses the entry.
   void chooseFromRowMenu(QAbstractItemView& view, QString const& text, QString const& entryText);
   // Clicks into the field, selects what it holds and types text over it.

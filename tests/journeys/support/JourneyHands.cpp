@@ -481,6 +481,20 @@ void Journey::doubleClick(QWidget& widget)
   goOnUnlessStopped();
 }
 
+void Journey::rightClickRowUntilItsMenuShows(QAbstractItemView& view, QModelIndex const& index,
+                                             std::function<bool()> const& over, std::string const& what)
+{
+  // A right click that brought no menu is given again; one whose menu shows waits for over().
+  for (int tried = 1; tried < kTries && !over(); ++tried) {
+    QTest::mouseClick(view.viewport(), Qt::RightButton, Qt::NoModifier, middleShown(view, index));
+    if (waitUntil([&] { return over() || QApplication::activePopupWidget(); }, kLookAgain))
+      break;
+  }
+  if (!over() && !QApplication::activePopupWidget())
+    QTest::mouseClick(view.viewport(), Qt::RightButton, Qt::NoModifier, middleShown(view, index));
+  waitFor(over, what, 2 * kWaitLimit);
+}
+
 void Journey::chooseFromRowMenu(QAbstractItemView& view, QString const& text, QString const& entryText)
 {
   clickRow(view, text);
@@ -502,17 +516,7 @@ void Journey::chooseFromRowMenu(QAbstractItemView& view, QString const& text, QS
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
         return chosen = true;
       }}},
-    [&] {
-      // A right click that brought no menu is given again; one whose menu shows waits for its entry.
-      for (int tried = 1; tried < kTries && !chosen && !givenUp; ++tried) {
-        QTest::mouseClick(view.viewport(), Qt::RightButton, Qt::NoModifier, middleShown(view, index));
-        if (waitUntil([&] { return chosen || givenUp || QApplication::activePopupWidget(); }, kLookAgain))
-          break;
-      }
-      if (!chosen && !givenUp && !QApplication::activePopupWidget())
-        QTest::mouseClick(view.viewport(), Qt::RightButton, Qt::NoModifier, middleShown(view, index));
-      waitFor([&] { return chosen || givenUp; }, choosing, 2 * kWaitLimit);
-    },
+    [&] { rightClickRowUntilItsMenuShows(view, index, [&] { return chosen || givenUp; }, choosing); },
     [&](bool done) {
       givenUp = !done;
       auto* const menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
