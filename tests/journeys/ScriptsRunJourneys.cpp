@@ -333,9 +333,9 @@ TEST(ScriptsRunJourney, ARunStartedAfterTheServiceEndedHandsNothingOverAndEndsWi
   ChildProcess run;
   ASSERT_TRUE(run.start({"/bin/bash", "-c", "exec /bin/bash \"$0\" -m demo --setDefaultLogin 2>\"$1\"", kScript, terminal},
                         environment));
-  EXPECT_TRUE(comes(mainWindowShown)) << windowNames();
+  EXPECT_TRUE(comes(mainWindowShown)) << windowNames() << "the script said: " << TestFolder::readFile(terminal);
   std::vector<pid_t> const services = childrenNamed(run.id(), "VeskDemoService");
-  ASSERT_EQ(services.size(), 1u);
+  ASSERT_EQ(services.size(), 1u) << "the script said: " << TestFolder::readFile(terminal);
   std::vector<pid_t> const programs = childrenNamed(run.id(), "Veskoffice");
   ASSERT_EQ(programs.size(), 1u);
   ::kill(services[0], SIGKILL);

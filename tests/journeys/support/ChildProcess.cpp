@@ -7,6 +7,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -158,8 +162,26 @@ bool ChildProcess::kill()
 
 void ChildProcess::suspend()
 {
-  if (running())
-    ::kill(pid, SIGSTOP);
+  if (!running())
+    return;
+  ::kill(pid, SIGSTOP);
+  // The signal stops each thread only once it runs again, which on a busy machine can come after
+  // the request meant to meet the stopped process: held once every thread shows as stopped.
+  std::string const tasks = "/proc/" + std::to_string(pid) + "/task";
+  WaitUntil(
+    [&tasks] {
+      std::error_code failed;
+      for (auto const& task : std::filesystem::directory_iterator(tasks, failed)) {
+        std::ifstream stat(task.path() / "stat");
+        std::string const text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        // The state follows the name: stopped, or ended, runs none of its code.
+        size_t const name = text.rfind(") ");
+        if (name != std::string::npos && name + 2 < text.size() && std::string("TtZ").find(text[name + 2]) == std::string::npos)
+          return false;
+      }
+      return !failed;
+    },
+    std::chrono::seconds(60));
 }
 
 void ChildProcess::resume()

@@ -36,8 +36,8 @@ public:
   // Ends it at once (SIGKILL), as a program killed, and waits for it; false when it had ended
   // before.
   bool kill();
-  // Stops it where it is (SIGSTOP), as a program that no longer answers, and lets it go on
-  // (SIGCONT, callable from any thread); nothing when it does not run.
+  // Stops it where it is (SIGSTOP), as a program that no longer answers, returning once it has
+  // stopped, and lets it go on (SIGCONT, callable from any thread); nothing when it does not run.
   void suspend();
   void resume();
   // Whether it runs: started and not yet waited for.
