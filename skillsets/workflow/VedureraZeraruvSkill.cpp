@@ -141,6 +141,8 @@ void VedureraZeraruvSkill::addTabbedPage(QMainWindow* mainWindow, QTabWidget* ta
   auto* const page = new VedureraZeraruvDlg(*this, tabs);
   mPage = page;
   mPageTarget = AnswerTarget(page);
+  // An update of the inbox that came while the page was being made found no page to tell.
+  tellPageOfAssignedChanges(nullptr);
   insertBetweenTabs(tabs, page, XStringList("GettingStarted", "PDF Binder", "DodiridoDerarar", "RuzizorEdezivu"),
                     XStringList("PerformanceManager", "Messenger", "ResourceManager", "Marketplace", "Composer"));
   if (mIcon && !mIcon->isNull())
@@ -449,9 +451,19 @@ void VedureraZeraruvSkill::updateAssignedGUI(void const* items)
   if (summaries.isNull())
     return;
   countUpdate(summaries, mAssignedBaseline, VedureraZeraruv::kAssignedTasksNew, false, mAssignedUpdates);
-  // One event while the page has not taken the changes yet: it takes all that came meanwhile.
-  if (mAssignedChanges.add(static_cast<XStringList const*>(items)))
-    postToPage(new LegacyCustomEvent(WorkflowPageEvent::AssignedTasksChanged));
+  tellPageOfAssignedChanges(static_cast<XStringList const*>(items));
+}
+
+void VedureraZeraruvSkill::tellPageOfAssignedChanges(XStringList const* names)
+{
+  std::lock_guard<std::mutex> const guard(mAssignedTellLock);
+  // One event while the page has not taken the changes yet: it takes all that came meanwhile. With
+  // no page to tell nothing stays noted, or no later update would tell the page made after it; that
+  // page takes every task once it is there.
+  if (mAssignedChanges.add(names) && !postToPage(new LegacyCustomEvent(WorkflowPageEvent::AssignedTasksChanged))) {
+    XStringList untold;
+    mAssignedChanges.take(untold);
+  }
 }
 
 void VedureraZeraruvSkill::updateAvailableGUI(void const* items)
@@ -514,9 +526,9 @@ void VedureraZeraruvSkill::postGUIupdate(int type, void const* items)
   postToPage(event);
 }
 
-void VedureraZeraruvSkill::postToPage(QEvent* event)
+bool VedureraZeraruvSkill::postToPage(QEvent* event)
 {
-  mPageTarget.post(event);
+  return mPageTarget.post(event);
 }
 
 extern "C" PLibrary* GetLibrary(char const*)

@@ -92,7 +92,10 @@ protected:
 
   void postGUIupdate(int type, void const* items);
   // Posts to the page while it lives; deletes the event otherwise.
-  void postToPage(QEvent* event);
+  // Whether the event was posted: false once the page has gone, or before it is made.
+  bool postToPage(QEvent* event);
+  // Tells the page of the inbox's updates once for all that come until it takes them (any thread).
+  void tellPageOfAssignedChanges(XStringList const* names);
   // Changes of the summaries against the baseline (made from option when still null).
   void countUpdate(xcptref<SmartObject> const& summaries, xcptref<SmartObject>& baseline, char const* option,
                    bool available, std::atomic<uint32_t>& updates);
@@ -107,5 +110,8 @@ protected:
   xcptref<SmartObject> mAvailableBaseline;
   AnswerTarget mPageTarget;
   PendingTaskChanges mAssignedChanges;
+  // Held while a change is noted and the page told, so that the making of the page and an update
+  // on the inbox's thread cannot leave a change noted that no page was told of.
+  std::mutex mAssignedTellLock;
   QSoundEffect* mSound = nullptr;
 };

@@ -201,6 +201,20 @@ TEST_F(WorkflowSkillTest, UpdatesThatComeWhileThePageIsBusyAreShownInOneRefresh)
   page->removeEventFilter(&counter);
 }
 
+// An update that finds no page to tell (one that came while the page was being made, or after it
+// went) leaves nothing noted: the next update tells the page again.
+TEST_F(WorkflowSkillTest, AnUpdateWithNoPageToTellLeavesNothingThatKeepsTheNextFromTellingIt)
+{
+  putTask(kAssignedKey, 501, "Draft the will");
+  putTask(kGroupKey, 601, "Value the house");
+  start();
+  skill->closePage();
+  putTask(kAssignedKey, 502, "Read the will");
+  VedureraZeraruvInbox::Get().updateAssignedTaskBundle(nullptr);
+  XStringList untold;
+  EXPECT_EQ(skill->assignedChanges().take(untold), PendingTaskChanges::Taken::Nothing);
+}
+
 // An update the member sees in the Inbox counts as seen at once, and the revisions he saw are
 // stored soon after, as the baseline a later start takes new tasks against.
 TEST_F(WorkflowSkillTest, AnUpdateShownInTheInboxIsSeenAtOnceAndStoredSoonAfter)
