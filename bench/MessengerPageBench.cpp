@@ -10,6 +10,7 @@
 #include "bench/Marlobase2Scratch.h"
 #include "bench/SpeedRatio.h"
 #include "skillsets/messenger/MessengerDlg.h"
+#include "skillsets/messenger/MessengerPageCarrier.h"
 #include "skillsets/messenger/MessengerSkill.h"
 
 #include "controls/LegacyListView.h"
@@ -21,7 +22,6 @@
 #include "messengerdata/Aliases.h"
 #include "messengerdata/Messenger.h"
 #include "messengerdata/Outbox.h"
-#include "controls/LegacyCustomEvent.h"
 #include "objects/services/SmartVFS.h"
 #include "session/Message.h"
 #include "messengerdata/Buddy.h"
@@ -329,8 +329,9 @@ ArrivalRun Arrive(int inbox, int run)
   for (int i = 0; i < kArrivals; ++i) {
     FileInInbox(shown.session, prefix.c_str(), i, i + 1, inbox);
     watch.skip();
-    QCoreApplication::postEvent(shown.page, new LegacyCustomEvent(MessengerPageEvent::NewMessage,
-                                                                  new XString(inboxName(prefix.c_str(), i).c_str())));
+    QCoreApplication::postEvent(shown.page, new MessengerPageCarrier<XString>(
+                                              MessengerPageEvent::NewMessage,
+                                              std::make_unique<XString>(inboxName(prefix.c_str(), i).c_str())));
     handling.start();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();

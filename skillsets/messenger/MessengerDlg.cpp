@@ -1,6 +1,7 @@
 #include "skillsets/messenger/MessengerDlg.h"
 
 #include "skillsets/messenger/MessengerChatRequest.h"
+#include "skillsets/messenger/MessengerPageCarrier.h"
 #include "skillsets/messenger/MessengerSkill.h"
 
 #include "controls/LegacyCustomEvent.h"
@@ -194,7 +195,7 @@ bool MessengerDlg::event(QEvent* e)
   auto const data = [e] { return static_cast<LegacyCustomEvent*>(e)->data(); };
   switch (int(e->type())) {
   case MessengerPageEvent::NewMessage: {
-    std::unique_ptr<XString> const name(static_cast<XString*>(data()));
+    XString const* const name = MessengerPageCarrier<XString>::Of(*e);
     if (mMessagesPanel)
       mMessagesPanel->insertNewMessages(name ? name->getConst() : nullptr);
     mSkill->announceNewMessage();
@@ -217,7 +218,7 @@ bool MessengerDlg::event(QEvent* e)
     mReadPanel->updateGUI();
     break;
   case MessengerPageEvent::BeginChat: {
-    std::unique_ptr<MessengerChatRequest> const request(static_cast<MessengerChatRequest*>(data()));
+    MessengerChatRequest const* const request = MessengerPageCarrier<MessengerChatRequest>::Of(*e);
     if (request)
       ChatDlgs::Get().beginChatWith(nullptr, request->member.getConst(), request->recipients.getConst(),
                                     request->question.getConst());

@@ -2,6 +2,7 @@
 
 #include "skillsets/messenger/MessengerChatRequest.h"
 #include "skillsets/messenger/MessengerDlg.h"
+#include "skillsets/messenger/MessengerPageCarrier.h"
 
 #include "controls/LegacyCustomEvent.h"
 #include "controls/QtMIMEfactory.h"
@@ -273,8 +274,7 @@ bool MessengerSkill::handleMessage(char const* line)
                                       "question."));
     return false;
   }
-  postToPage(MessengerPageEvent::BeginChat,
-             new MessengerChatRequest(getMemberName().getConst(), recipient.getConst(), question.getConst()));
+  postChatRequest(getMemberName().getConst(), recipient.getConst(), question.getConst());
   return true;
 }
 
@@ -289,8 +289,7 @@ bool MessengerSkill::processAction(Action action, void const* data)
   case kQueryExit:
     return getDlg() && getDlg()->queryExit();
   case kServiceLink:
-    postToPage(MessengerPageEvent::BeginChat,
-               new MessengerChatRequest(getMemberName().getConst(), "support", "I need help with Vesk"));
+    postChatRequest(getMemberName().getConst(), "support", "I need help with Vesk");
     return true;
   case kGettingStarted:
     DisplayHelpTopic(MessengerHelp::SkillSetVendor, MessengerHelp::SkillSetName, "gettingStarted.html");
@@ -398,13 +397,13 @@ void MessengerSkill::checkTrayIcon()
 
 void MessengerSkill::postToPage(int type, void* data)
 {
-  auto* const event = new LegacyCustomEvent(type, data);
-  if (mPoster.post(event))
-    return;
-  if (type == MessengerPageEvent::BeginChat)
-    delete static_cast<MessengerChatRequest*>(data);
-  else if (type == MessengerPageEvent::NewMessage)
-    delete static_cast<XString*>(data);
+  mPoster.post(new LegacyCustomEvent(type, data));
+}
+
+void MessengerSkill::postChatRequest(char const* member, char const* recipients, char const* question)
+{
+  mPoster.post(new MessengerPageCarrier<MessengerChatRequest>(
+    MessengerPageEvent::BeginChat, std::make_unique<MessengerChatRequest>(member, recipients, question)));
 }
 
 void MessengerSkill::newMessageInInbox(void const* name)
@@ -415,7 +414,8 @@ void MessengerSkill::newMessageInInbox(void const* name)
     ++mInboxCount;
   checkTrayIcon();
   // The page lists the message by its name; without one it lists the Inbox again.
-  postToPage(MessengerPageEvent::NewMessage, name ? new XString(static_cast<char const*>(name)) : nullptr);
+  mPoster.post(new MessengerPageCarrier<XString>(
+    MessengerPageEvent::NewMessage, name ? std::make_unique<XString>(static_cast<char const*>(name)) : nullptr));
 }
 
 void MessengerSkill::messageSent(void const* data)

@@ -70,7 +70,9 @@ private:
   void startOutbox(XString const& password);
   // The messenger front with the skill set's new-message handler; once, however often called.
   void startFront();
+  // Posts an event whose data the page does not own (nothing to free when the page has gone).
   void postToPage(int type, void* data = nullptr);
+  void postChatRequest(char const* member, char const* recipients, char const* question);
   void lockKeyboard();
   void showNewMessage(char const* name);
   void playNewMessageSound();

@@ -66,6 +66,7 @@ namespace
 class TestSkill : public MessengerSkill
 {
 public:
+  using MessengerSkill::newMessageInInbox;
   using MessengerSkill::numRequestsChanged;
   void free() { delete this; }
 };
@@ -474,6 +475,20 @@ TEST_F(MessengerSkillTest, NoEventReachesAPageThatHasGone)
   UpdateBuddyRequestsMessage::MnumRequestsHaveChangedCBs.execute();
   VeskserverCommThread::MconnectStatusChangedCBs.execute();
   EXPECT_TRUE(skill->handleMessage("Veskoffice --chat ann hello"));
+  QApplication::processEvents();
+  EXPECT_EQ(skill->getDlg(), nullptr);
+}
+
+// What an arrival's and a chat request's events carry goes with them when the page goes before it
+// takes them, as it does when the program ends with arrivals queued (the leak check at the end of
+// the test program finds what stayed).
+TEST_F(MessengerSkillTest, WhatTheEventsForAPageThatWentCarryIsFreedWithThem)
+{
+  start();
+  skill->newMessageInInbox("Inbox~arrived");
+  EXPECT_TRUE(skill->handleMessage("Veskoffice --chat ann hello"));
+  delete page;
+  page = nullptr;
   QApplication::processEvents();
   EXPECT_EQ(skill->getDlg(), nullptr);
 }
