@@ -151,9 +151,11 @@ protected:
     if (!field)
       stop("no field in the date");
     QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(4, field->height() / 2));
-    press(QKeySequence(Qt::Key_Home));
+    // The keys go to the date's window, made active first: a window just opened may not be active
+    // yet when the keys come, which then went to the window behind it.
+    press(QKeySequence(Qt::Key_Home), date.window());
     for (QChar digit : digits)
-      press(QKeySequence(Qt::Key_0 + (digit.unicode() - u'0')));
+      press(QKeySequence(Qt::Key_0 + (digit.unicode() - u'0')), date.window());
   }
 
   // The task's details, opened with Details from the Inbox once it is chosen there.
