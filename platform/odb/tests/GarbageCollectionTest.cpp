@@ -43,6 +43,15 @@ bool collect(database& db)
   return db.start_gc() != 0 && db.wait_for_gc(collectionWaitLimit);
 }
 
+// Opens `check` as a session of its own on the server's database, which sees only what is stored,
+// and expects none of the objects `gone` names there.
+void checkGone(database& check, OdbServer const& server, std::vector<uint32_t> const& gone)
+{
+  ASSERT_NE(check.open(server.configPath().c_str()), 0);
+  for (uint32_t index : gone)
+    EXPECT_FALSE(exists(check, index)) << index;
+}
+
 } // namespace
 
 TEST(GarbageCollectionTest, RemovesWhatNothingReachesAndKeepsWhatASessionHolds)
@@ -79,9 +88,7 @@ TEST(GarbageCollectionTest, RemovesWhatNothingReachesAndKeepsWhatASessionHolds)
   ASSERT_TRUE(collect(db));
 
   database check;
-  ASSERT_NE(check.open(server.configPath().c_str()), 0);
-  for (uint32_t index : dropped)
-    EXPECT_FALSE(exists(check, index)) << index;
+  ASSERT_NO_FATAL_FAILURE(checkGone(check, server, dropped));
   for (uint32_t index : held)
     EXPECT_TRUE(exists(check, index)) << index;
   EXPECT_EQ(findItem(check, "holder")->number, 0);
@@ -185,9 +192,7 @@ TEST(GarbageCollectionTest, ResidentObjectsThatOnlyHoldEachOtherGo)
   }
   ASSERT_TRUE(collect(db));
   database check;
-  ASSERT_NE(check.open(server.configPath().c_str()), 0);
-  for (uint32_t index : ring)
-    EXPECT_FALSE(exists(check, index)) << index;
+  ASSERT_NO_FATAL_FAILURE(checkGone(check, server, ring));
   EXPECT_EQ(findItem(check, "holder")->number, 0);
 }
 
@@ -218,9 +223,7 @@ TEST(GarbageCollectionTest, ACollectionAskedForWhileOneRunsFollowsIt)
   unlink();
   ASSERT_TRUE(collect(db));
   database check;
-  ASSERT_NE(check.open(server.configPath().c_str()), 0);
-  EXPECT_FALSE(exists(check, first));
-  EXPECT_FALSE(exists(check, second));
+  checkGone(check, server, {first, second});
 }
 
 // The room of a large removal goes back through a log of a few megabytes: the file and its log
