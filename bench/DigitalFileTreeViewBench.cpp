@@ -169,25 +169,41 @@ std::unique_ptr<DigitalFileTreeView> shownView(bool flat)
   return view;
 }
 
-void FillDigitalFileList(benchmark::State& state)
+// The rows from first on and every row below them.
+int rowsFrom(LegacyListViewItem* first)
+{
+  int rows = 0;
+  for (LegacyListViewItem* row = first; row; row = row->nextSibling())
+    rows += 1 + rowsFrom(row->firstChild());
+  return rows;
+}
+
+// Each iteration fills a view shown empty from source until its rows are laid out and painted; the
+// run fails when the view does not hold the rows expected, at every level.
+void fillShownView(benchmark::State& state, bool flat, xcptref<SmartObject> const& source, int rows)
 {
   for (auto _ : state) {
     state.PauseTiming();
-    std::unique_ptr<DigitalFileTreeView> view = shownView(true);
+    std::unique_ptr<DigitalFileTreeView> view = shownView(flat);
     state.ResumeTiming();
-    view->copyFromToList(gData->items, false);
+    view->copyFromToList(source, false);
     view->viewport()->repaint();
     QApplication::processEvents();
     state.PauseTiming();
-    bool const complete = view->childCount() == kItems;
+    int const shown = rowsFrom(view->firstChild());
     view.reset();
-    if (!complete) {
-      state.SkipWithError("not every item was listed");
+    if (shown != rows) {
+      state.SkipWithError(("the view showed " + std::to_string(shown) + " rows of " + std::to_string(rows)).c_str());
       break;
     }
     state.ResumeTiming();
   }
-  state.SetItemsProcessed(int64_t(state.iterations()) * kItems);
+  state.SetItemsProcessed(int64_t(state.iterations()) * rows);
+}
+
+void FillDigitalFileList(benchmark::State& state)
+{
+  fillShownView(state, true, gData->items, kItems);
 }
 
 void FillQTreeWidget(benchmark::State& state)
@@ -218,20 +234,10 @@ void FillQTreeWidget(benchmark::State& state)
   state.SetItemsProcessed(int64_t(state.iterations()) * kItems);
 }
 
+// The root's row over every folder of the three levels.
 void FillDigitalFileTree(benchmark::State& state)
 {
-  for (auto _ : state) {
-    state.PauseTiming();
-    std::unique_ptr<DigitalFileTreeView> view = shownView(false);
-    state.ResumeTiming();
-    view->copyFromToList(gData->folders, false);
-    view->viewport()->repaint();
-    QApplication::processEvents();
-    state.PauseTiming();
-    view.reset();
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(int64_t(state.iterations()) * kTop * kMiddle * kBottom);
+  fillShownView(state, false, gData->folders, 1 + kTop * (1 + kMiddle * (1 + kBottom)));
 }
 
 // The store's answers for the window, by function: the folder tree (the root and the folder "Big")
