@@ -43,6 +43,33 @@ bool collect(database& db)
   return db.start_gc() != 0 && db.wait_for_gc(collectionWaitLimit);
 }
 
+// The bytes the server's database file, its log and the log's index take on disk.
+off_t storedBytes(OdbServer const& server)
+{
+  std::string const file = server.folder() + "/Marlobase2.0.odb";
+  off_t bytes = 0;
+  for (char const* suffix : {"", "-wal", "-shm"}) {
+    struct stat status{};
+    if (stat((file + suffix).c_str(), &status) == 0)
+      bytes += status.st_size;
+  }
+  return bytes;
+}
+
+// Puts chains of four items with a text of a megabyte each in front of what the holder links to,
+// a commit for each chain, until megabytes of text hang there.
+void hangMegabytes(ref<TestItem> const& holder, int megabytes)
+{
+  for (int round = 0; round < megabytes / 4; ++round) {
+    beginTransaction();
+    ref<TestItem> const more = chain(4, holder->link);
+    for (ref<object> at = more; at != holder->link; at = ref<TestItem>(at)->link)
+      modify(ref<TestItem>(at))->text = String::create(std::string(1 << 20, char('a' + round)).c_str());
+    modify(holder)->link = more;
+    endTransaction();
+  }
+}
+
 // Opens `check` as a session of its own on the server's database, which sees only what is stored,
 // and expects none of the objects `gone` names there.
 void checkGone(database& check, OdbServer const& server, std::vector<uint32_t> const& gone)
@@ -123,35 +150,19 @@ TEST(GarbageCollectionTest, TheRoomOfWhatACollectionRemovesGoesBackToTheFileSyst
     sqlite3_close(earlier);
   }
   server.start();
-  auto weight = [&] {
-    off_t bytes = 0;
-    for (char const* suffix : {"", "-wal"}) {
-      struct stat status{};
-      if (stat((file + suffix).c_str(), &status) == 0)
-        bytes += status.st_size;
-    }
-    return bytes;
-  };
   database db;
   ASSERT_NE(db.open(server.configPath().c_str()), 0);
   ref<TestItem> holder = findItem(db, "holder");
   ASSERT_TRUE(holder);
-  off_t const before = weight();
-  for (int round = 0; round < 4; ++round) {
-    beginTransaction();
-    ref<TestItem> const gone = chain(4, holder->link);
-    for (ref<object> at = gone; at != holder->link; at = ref<TestItem>(at)->link)
-      modify(ref<TestItem>(at))->text = String::create(std::string(1 << 20, char('a' + round)).c_str());
-    modify(holder)->link = gone;
-    endTransaction();
-  }
-  EXPECT_GT(weight(), before + (off_t{8} << 20));
+  off_t const before = storedBytes(server);
+  hangMegabytes(holder, 16);
+  EXPECT_GT(storedBytes(server), before + (off_t{8} << 20));
   beginTransaction();
   modify(holder)->link = nullptr;
   endTransaction();
   ASSERT_NE(db.start_gc(), 0);
   ASSERT_TRUE(db.wait_for_gc(collectionWaitLimit));
-  EXPECT_LE(weight(), before + (off_t{1} << 20)) << "before: " << before;
+  EXPECT_LE(storedBytes(server), before + (off_t{1} << 20)) << "before: " << before;
 }
 
 // Objects that the session loaded and that only hold each other (a ring, as a child and the
@@ -231,40 +242,23 @@ TEST(GarbageCollectionTest, ACollectionAskedForWhileOneRunsFollowsIt)
 TEST(GarbageCollectionTest, TheRoomOfALargeRemovalGoesBackInStepsThroughASmallLog)
 {
   OdbServer server;
-  std::string const file = server.folder() + "/Marlobase2.0.odb";
-  auto weight = [&] {
-    off_t bytes = 0;
-    for (char const* suffix : {"", "-wal", "-shm"}) {
-      struct stat status{};
-      if (stat((file + suffix).c_str(), &status) == 0)
-        bytes += status.st_size;
-    }
-    return bytes;
-  };
   database db;
   ASSERT_NE(db.open(server.configPath().c_str()), 0);
   ref<TestItem> holder = addItem(db, "holder", 0);
-  off_t const empty = weight();
+  off_t const empty = storedBytes(server);
   constexpr int megabytes = 24;
-  for (int round = 0; round < megabytes / 4; ++round) {
-    beginTransaction();
-    ref<TestItem> const more = chain(4, holder->link);
-    for (ref<object> at = more; at != holder->link; at = ref<TestItem>(at)->link)
-      modify(ref<TestItem>(at))->text = String::create(std::string(1 << 20, char('a' + round)).c_str());
-    modify(holder)->link = more;
-    endTransaction();
-  }
-  off_t const full = weight();
+  hangMegabytes(holder, megabytes);
+  off_t const full = storedBytes(server);
   EXPECT_GT(full, empty + (off_t{megabytes} << 20));
   beginTransaction();
   modify(holder)->link = nullptr;
   endTransaction();
-  // The largest weight seen while the collection runs, looked at every millisecond.
+  // The largest size seen while the collection runs, looked at every millisecond.
   std::atomic<bool> collecting{true};
   std::atomic<off_t> largest{0};
   std::thread watcher([&] {
     while (collecting) {
-      largest = std::max(largest.load(), weight());
+      largest = std::max(largest.load(), storedBytes(server));
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   });
@@ -274,7 +268,7 @@ TEST(GarbageCollectionTest, TheRoomOfALargeRemovalGoesBackInStepsThroughASmallLo
   watcher.join();
   ASSERT_TRUE(collected);
   EXPECT_LE(largest.load(), full + (off_t{4} << 20)) << "full: " << full;
-  EXPECT_LE(weight(), empty + (off_t{1} << 20)) << "empty: " << empty;
+  EXPECT_LE(storedBytes(server), empty + (off_t{1} << 20)) << "empty: " << empty;
 }
 
 // A collection that runs while a B-tree grows: the root page splits and a new page takes over
