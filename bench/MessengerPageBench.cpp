@@ -604,7 +604,13 @@ void DispatcherArrivalsAndDrops(benchmark::State& state)
       });
       drops[size] = BestRoad(LinkDrops(), [&](int run) { return UnlinkDropped(run, inbox); });
     }
-    Messenger::Get().reportAnnounced("zzzz");
+    // The Inbox is left empty, as the arrivals into a shown Inbox begin.
+    for (int start = 0; start < kLargeInbox; start += 2000) {
+      SmartTransaction removing(shown.session);
+      for (int i = start; i < start + 2000; ++i)
+        Outbox::Get().getVFS().deleteItem((std::string(Messenger::kInbox) + "~" + inboxName("m", i)).c_str());
+    }
+    ShowFolder(Messenger::kInbox);
     if (HeldGoals(state, "dispatcher arrivals", arrivals[0], arrivals[1]))
       HeldGoals(state, "link drops", drops[0], drops[1]);
   }
