@@ -5,7 +5,12 @@
 // Also 100 messages arriving in a shown Inbox of 1,000 and of 10,000 messages, one page event each as
 // the dispatcher announces them: the time of the hundred at the larger size within 12 times that at
 // the smaller, the longest pause of the window's thread under 100 ms, and the heap a row of the table
-// takes within 2 KB.
+// takes within 2 KB. And the other roads of a shown Inbox of 1,000 and of 10,000 messages: 100 mails
+// handed over as the dispatcher hands them (filed by the messenger's front, counted and announced by
+// the skill set, joined to the table by the page), and 100 drags dropped on the folder tree that link
+// a message into a folder; each costs the same whatever the Inbox's size: the time of the hundred at
+// the larger size within 1.6 times that at the smaller, and the longest pause of the window's thread
+// under 100 ms.
 #include "bench/BenchMember.h"
 #include "bench/Marlobase2Scratch.h"
 #include "bench/SpeedRatio.h"
@@ -22,6 +27,8 @@
 #include "messengerdata/Aliases.h"
 #include "messengerdata/Messenger.h"
 #include "messengerdata/Outbox.h"
+#include "messenger/MsgrSettingsDlg.h"
+#include "session/Dispatch.h"
 #include "objects/services/SmartVFS.h"
 #include "session/Message.h"
 #include "messengerdata/Buddy.h"
@@ -35,7 +42,9 @@
 #include "utility/XStringList.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QElapsedTimer>
+#include <QMimeData>
 #include <QMainWindow>
 #include <QTabWidget>
 #include <QTimer>
@@ -63,6 +72,9 @@ constexpr int kArrivalRuns = 3;
 constexpr double kSizeRatioGoal = 12;
 constexpr qint64 kPauseGoalMs = 100;
 constexpr double kRowBytesGoal = 2048;
+// An arrival through the dispatcher or a drop changes what changed and costs the same whatever the
+// Inbox's size: the hundred into the larger Inbox within 1.6 times the hundred into the smaller.
+constexpr double kPerEventRatioGoal = 1.6;
 
 // The skill set reads the program's database.
 class ProgramDatabase : public SkillSetManager
@@ -415,10 +427,200 @@ void InboxArrivals(benchmark::State& state)
   }
 }
 
+struct RoadRun
+{
+  double seconds = 0;
+  qint64 longestPause = 0;
+};
+
+// Runs one step per arrival or drop (`take`, after `prepare` of what the run needs) three times over, timing the steps and watching the window's
+// thread; between runs `undo` takes back what the run did and says whether the run left the table
+// right. The best run: the least disturbed by whatever else runs on the machine; -1 seconds when a
+// step failed or a run left the table wrong.
+template <class Step, class Undo>
+RoadRun BestRoad(Step step, Undo undo)
+{
+  RoadRun best{1e9, 1 << 30};
+  for (int run = 0; run < kArrivalRuns; ++run) {
+    step.prepare(run);
+    PauseWatch watch;
+    QElapsedTimer handling;
+    qint64 nanoseconds = 0;
+    for (int i = 0; i < kArrivals; ++i) {
+      watch.skip();
+      handling.start();
+      if (!step.take(run, i))
+        return RoadRun{-1, 0};
+      QCoreApplication::sendPostedEvents();
+      QCoreApplication::processEvents();
+      nanoseconds += handling.nsecsElapsed();
+      watch.awaitTick();
+    }
+    best.seconds = std::min(best.seconds, double(nanoseconds) / 1e9);
+    best.longestPause = std::min(best.longestPause, watch.longest);
+    if (!undo(run))
+      return RoadRun{-1, 0};
+  }
+  return best;
+}
+
+std::string arrivalName(int run, int i)
+{
+  return inboxName(("n" + std::to_string(run) + "_").c_str(), i);
+}
+
+// Mails for the member, made before they are timed, each handed to the messenger's front as the
+// dispatcher hands it over.
+struct DispatcherArrivals
+{
+  void prepare(int run)
+  {
+    Page& shown = page();
+    mails.clear();
+    SmartTransaction making(shown.session);
+    for (int i = 0; i < kArrivals; ++i) {
+      xcptref<Message> const message(new Message());
+      xcptref<Message>::WriteAccess const write(message);
+      write->setSender("member1");
+      write->setRecipient(kMember);
+      write->setSubject(("Arrived " + arrivalName(run, i)).c_str());
+      write->setValue(Message::kDateTimeSent, uint32_t(1700000000 + i * 61));
+      mails.push_back(message);
+    }
+  }
+  bool take(int run, int i)
+  {
+    std::string const name = arrivalName(run, i);
+    Dispatch const dispatch(name.c_str(), mails[size_t(i)], Dispatcher::Get(), page().session);
+    Messenger::DeliverMessage(&dispatch);
+    return true;
+  }
+  std::vector<xcptref<Message>> mails;
+};
+
+// Whether all the run's arrivals had joined the table.
+bool RemoveArrivals(int run, int inbox)
+{
+  Page& shown = page();
+  bool const joined = messagesPanel()->mMsgTable->childCount() == inbox + kArrivals;
+  {
+    SmartTransaction removing(shown.session);
+    for (int i = 0; i < kArrivals; ++i)
+      Outbox::Get().getVFS().deleteItem((std::string(Messenger::kInbox) + "~" + arrivalName(run, i)).c_str());
+  }
+  ShowFolder(Messenger::kInbox);
+  return joined;
+}
+
+// One Inbox message linked into "Saved Messages" by a drag dropped on the folder tree.
+bool LinkByDrop(int run, int i)
+{
+  MsgListView* const tree = messagesPanel()->getMsgFolderTree();
+  LegacyListViewItem* const saved = tree->findItemByPath(Messenger::kSavedMessages);
+  if (!saved)
+    return false;
+  std::unique_ptr<QMimeData> const data(MsgListView::MakePathsData(
+    {QString::fromUtf8(Messenger::kInbox) + QLatin1Char('~') + QString::fromStdString(inboxName("m", run * kArrivals + i))}));
+  QPoint const at = tree->itemRect(saved).center();
+  QDragEnterEvent enter(at, Qt::LinkAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(tree->viewport(), &enter);
+  QDragMoveEvent move(at, Qt::LinkAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(tree->viewport(), &move);
+  QDropEvent drop(QPointF(at), Qt::LinkAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+  drop.setDropAction(Qt::LinkAction);
+  QCoreApplication::sendEvent(tree->viewport(), &drop);
+  return drop.isAccepted();
+}
+
+struct LinkDrops
+{
+  void prepare(int) {}
+  bool take(int run, int i) { return LinkByDrop(run, i); }
+};
+
+// Whether the table still lists the whole Inbox after the run's drops.
+bool UnlinkDropped(int run, int inbox)
+{
+  Page& shown = page();
+  bool const kept = messagesPanel()->mMsgTable->childCount() == inbox;
+  {
+    SmartTransaction removing(shown.session);
+    for (int i = 0; i < kArrivals; ++i)
+      Outbox::Get().getVFS().deleteItem(
+        (std::string(Messenger::kSavedMessages) + "~" + inboxName("m", run * kArrivals + i)).c_str());
+  }
+  ShowFolder(Messenger::kInbox);
+  return kept;
+}
+
+// Whether the road's hundred held the goals; reports them and ends the case with an error when not.
+bool HeldGoals(benchmark::State& state, char const* road, RoadRun const& small, RoadRun const& large)
+{
+  double const ratio = large.seconds / small.seconds;
+  std::printf("%s: %d into %d in %.4f s, into %d in %.4f s (ratio %.2f, goal %.1f); longest pause %lld ms / %lld ms "
+              "(goal %lld)\n",
+              road, kArrivals, kSmallInbox, small.seconds, kLargeInbox, large.seconds, ratio, kPerEventRatioGoal,
+              static_cast<long long>(small.longestPause), static_cast<long long>(large.longestPause),
+              static_cast<long long>(kPauseGoalMs));
+  std::string const key(road);
+  state.counters[key + " ratio"] = ratio;
+  state.counters[key + " pause_ms"] = double(std::max(small.longestPause, large.longestPause));
+  if (small.seconds < 0 || large.seconds < 0) {
+    state.SkipWithError((key + ": the table lacks rows or a drop was refused").c_str());
+    return false;
+  }
+  if (ratio > kPerEventRatioGoal) {
+    state.SkipWithError((key + ": the larger Inbox took more than 1.6 times as long").c_str());
+    return false;
+  }
+  if (std::max(small.longestPause, large.longestPause) >= kPauseGoalMs) {
+    state.SkipWithError((key + ": the window paused for 100 ms or more").c_str());
+    return false;
+  }
+  return true;
+}
+
+void DispatcherArrivalsAndDrops(benchmark::State& state)
+{
+  Page& shown = page();
+  shown.tabs->setCurrentWidget(shown.page);
+  shown.page->mTabs->setCurrentWidget(shown.page->mMessagesTab);
+  // Every arrival is announced, without a pop-up or a sound: the bench measures the passes.
+  shown.session.set(shown.skill->getNotificationOptionPath(MsgrSettingsDlg::kPopUp).getConst(), false);
+  shown.session.set(shown.skill->getNotificationOptionPath(MsgrSettingsDlg::kPlaySound).getConst(), false);
+  for (auto _ : state) {
+    RoadRun arrivals[2];
+    RoadRun drops[2];
+    int const sizes[2] = {kSmallInbox, kLargeInbox};
+    for (int size = 0; size < 2; ++size) {
+      FileInInbox(shown.session, "m", size ? kSmallInbox : 0, sizes[size], sizes[size]);
+      ShowFolder(Messenger::kInbox);
+      int const inbox = sizes[size];
+      // The Inbox's messages were announced before; each arrival is announced as it comes.
+      Messenger::Get().reportAnnounced(inboxName("m", inbox - 1).c_str());
+      arrivals[size] = BestRoad(DispatcherArrivals(), [&](int run) {
+        Messenger::Get().reportAnnounced(inboxName("m", inbox - 1).c_str());
+        return RemoveArrivals(run, inbox);
+      });
+      drops[size] = BestRoad(LinkDrops(), [&](int run) { return UnlinkDropped(run, inbox); });
+    }
+    // The Inbox is left empty, as the arrivals into a shown Inbox begin.
+    for (int start = 0; start < kLargeInbox; start += 2000) {
+      SmartTransaction removing(shown.session);
+      for (int i = start; i < start + 2000; ++i)
+        Outbox::Get().getVFS().deleteItem((std::string(Messenger::kInbox) + "~" + inboxName("m", i)).c_str());
+    }
+    ShowFolder(Messenger::kInbox);
+    if (HeldGoals(state, "dispatcher arrivals", arrivals[0], arrivals[1]))
+      HeldGoals(state, "link drops", drops[0], drops[1]);
+  }
+}
+
 BENCHMARK(RefreshInOutBoard)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(1);
 BENCHMARK(FillBoardTree)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(1);
 BENCHMARK(RefreshAliasList)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(1);
 BENCHMARK(FillAliasTree)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(1);
+BENCHMARK(DispatcherArrivalsAndDrops)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(InboxArrivals)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
 

@@ -761,11 +761,8 @@ void MessagesPanel::insertNewMessages(char const* name)
   bool const hadRows = mMsgTable->firstChild() != nullptr;
   if (!name) {
     updateGUI();
-  } else if (!mMsgTable->rowNamed(name)) {
-    xcptref<SmartVFSFolder> const inbox = Outbox::Get().getVFS().getFolder(Messenger::kInbox);
-    xcptref<SmartObject> const items = inbox ? inbox->getItemsReadOnly() : xcptref<SmartObject>();
-    if (xcptref<SmartObject> const message = items ? items->getChildWithName(name) : xcptref<SmartObject>())
-      mMsgTable->addToList(message, true, MessagesListView::kFolderEntry);
+  } else {
+    listShownMessage(name);
   }
   SmartPath const popUp =
     MsgrSettingsDlg::GetOptionPath(mMemberName.getConst(), MsgrSettingsDlg::kNotification, MsgrSettingsDlg::kPopUp);
@@ -934,14 +931,12 @@ void MessagesPanel::helpButtonActivated()
 
 void MessagesPanel::itemsMoved()
 {
-  for (LegacyListViewItem* row = mMsgTable->firstChild(); row;) {
-    LegacyListViewItem* const next = row->itemBelow();
-    if (row->isSelected()) {
-      if (mSelectedMessage == row)
-        mSelectedMessage = nullptr;
-      delete row;
-    }
-    row = next;
+  // The moved messages are the selected rows: the others are not looked at.
+  for (QTreeWidgetItem* const selected : mMsgTable->selectedItems()) {
+    auto* const row = static_cast<LegacyListViewItem*>(selected);
+    if (mSelectedMessage == row)
+      mSelectedMessage = nullptr;
+    delete row;
   }
   LegacyListViewItem* const current = mMsgTable->currentItem();
   if (current)
@@ -951,10 +946,26 @@ void MessagesPanel::itemsMoved()
     mReadPanel->setSelectedMessage(mSelectedMessage);
 }
 
+void MessagesPanel::listShownMessage(char const* name)
+{
+  if (mMsgTable->rowNamed(name))
+    return;
+  xcptref<SmartVFSFolder> const folder = Outbox::Get().getVFS().getFolder(mCurrentPath.getConst());
+  xcptref<SmartObject> const items = folder ? folder->getItemsReadOnly() : xcptref<SmartObject>();
+  if (xcptref<SmartObject> const message = items ? items->getChildWithName(name) : xcptref<SmartObject>())
+    mMsgTable->addToList(message, true, MessagesListView::kFolderEntry);
+}
+
 void MessagesPanel::refreshRequested()
 {
-  clearTable();
-  updateMessageList();
+  // A link leaves every listed message as it was: only a message linked into the shown folder
+  // joins the table, and the rest of it (its order, its selection) stays.
+  QString const shown = QString::fromUtf8(mCurrentPath.getConst());
+  for (QString const& path : mMsgFolderTree->linkedPaths()) {
+    qsizetype const separator = path.lastIndexOf(QLatin1Char('~'));
+    if (separator > 0 && path.left(separator) == shown)
+      listShownMessage(path.mid(separator + 1).toUtf8().constData());
+  }
 }
 
 void MessagesPanel::startWizardClicked()

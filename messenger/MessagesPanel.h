@@ -119,6 +119,8 @@ private:
   // The Outbox's answer to a double click on one of its rows.
   void explainOutboxMessage();
   bool showsFolder(char const* name) const;
+  // Lists the shown folder's message of that name unless the table lists it already.
+  void listShownMessage(char const* name);
   // The shown folder's path with the row's object name as last branch.
   SmartPath itemPath(LegacyListViewItem* row) const;
   // Selects the row, scrolls to it and makes it the selected message (null for none).

@@ -190,6 +190,8 @@ void MsgListView::contentsDragEnterEvent(QDragEnterEvent* event)
 {
   if (!takesDrag(event))
     return;
+  // A drag whose entry is not accepted never moves over the view nor drops on it.
+  event->acceptProposedAction();
   mDragOver = true;
   mItemBeforeDrag = LegacyItemRef(currentItem());
   if (LegacyListViewItem* const row = itemAt(contentsToViewport(event->position().toPoint()))) {
@@ -263,9 +265,9 @@ void MsgListView::contentsDropEvent(QDropEvent* event)
   QString const folder = fullPath(row);
   int const action = dropAction(event);
   bool moved = false;
-  bool refresh = false;
+  mLinkedPaths.clear();
   for (QString const& source : sources) {
-    if (!dropPath(source, folder, !row->parent(), action, moved, refresh)) {
+    if (!dropPath(source, folder, !row->parent(), action, moved)) {
       event->ignore();
       endDrag();
       return;
@@ -273,14 +275,14 @@ void MsgListView::contentsDropEvent(QDropEvent* event)
   }
   if (moved)
     emit itemsMoved();
-  if (refresh)
+  if (!mLinkedPaths.isEmpty())
     emit needRefresh();
   event->accept();
   endDrag();
 }
 
 bool MsgListView::dropPath(QString const& source, QString const& folder, bool topLevelFolder, int action,
-                           bool& moved, bool& refresh)
+                           bool& moved)
 {
   if (topLevelFolder && folder != QString::fromUtf8(Messenger::kSavedMessages) &&
       folder != QString::fromUtf8(Messenger::kSentMessages))
@@ -304,7 +306,7 @@ bool MsgListView::dropPath(QString const& source, QString const& folder, bool to
     break;
   case DropLink:
     vfs.shareItem(from.constData(), to.constData());
-    refresh = true;
+    mLinkedPaths << destination;
     break;
   case DropMove:
     vfs.moveItem(from.constData(), to.constData());

@@ -40,6 +40,9 @@ public:
   // the whole view.
   LegacyListViewItem* getChildItemWithName(LegacyListViewItem* parent, char const* name, unsigned long column);
   bool isDrag() const;
+  // The paths the last drop linked messages to (folder path and name), for the view that shows
+  // one of those folders; empty after a drop that linked nothing.
+  QStringList const& linkedPaths() const { return mLinkedPaths; }
 
   bool mDragSource = false;
   bool mDropTarget = false;
@@ -74,12 +77,12 @@ protected:
   QPoint mPressPos;
   bool mDragOver = false;
   LegacyItemRef mItemBeforeDrag;
+  QStringList mLinkedPaths;
 
 private:
   // Whether the view is a drop target and the data carry URIs; ignores the event when not.
   bool takesDrag(QDropEvent* event) const;
   // What a drop of one path does; false when the drop is refused.
-  bool dropPath(QString const& source, QString const& folder, bool topLevelFolder, int action, bool& moved,
-                bool& refresh);
+  bool dropPath(QString const& source, QString const& folder, bool topLevelFolder, int action, bool& moved);
   void endDrag();
 };

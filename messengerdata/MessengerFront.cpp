@@ -20,6 +20,8 @@
 
 #include <memory>
 #include <mutex>
+#include <cstring>
+#include <string>
 #include <strings.h>
 
 CallBack Messenger::MmessageReceivedCB;
@@ -218,9 +220,15 @@ XString Messenger::getNextUnannounced() const
   XString const lastName = lastAnnounced();
   MessageComparator const comparator(lastName.getConst());
   // The first in the Inbox's order that the comparator takes; the names, which the walk has, are
-  // compared before any message is read.
+  // compared before any message is read. The walk begins where such a name can first be: a name
+  // that sorts after the last announced one as an element name and before it by its bytes starts
+  // with the part of it before its last "_" (the other names compare by their bytes), so the
+  // Inbox's older messages are never walked.
+  char const* const last = lastName.getConst();
+  char const* const separator = std::strrchr(last, '_');
+  std::string const from(last, separator ? size_t(separator - last) : std::strlen(last));
   xcptref<SmartObject> const items = getMessages();
-  for (SmartIterator it = items->getIterToFirstAbstractChild(); !it.isNull();) {
+  for (SmartIterator it = items->getIterToOrAfter(from.c_str()); !it.isNull();) {
     XString name;
     xcptref<SmartObject> const item = it.next(&name);
     if (item && comparator.sortsAfter(name.getConst()) && MessageComparator::IsAnnouncedKind(item))

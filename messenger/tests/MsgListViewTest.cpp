@@ -190,6 +190,8 @@ TEST_F(MsgListViewTest, RestingOnAClosedFolderOpensItAndAnotherRowRestartsTheWai
   QDragEnterEvent enter(contentsPointOf(tree->findItemByPath("Inbox")), Qt::MoveAction, data.get(), Qt::LeftButton,
                         Qt::NoModifier);
   tree->contentsDragEnterEvent(&enter);
+  // Taken as it enters: Qt moves and drops only a drag whose entry was accepted.
+  EXPECT_TRUE(enter.isAccepted());
   EXPECT_TRUE(tree->isDrag());
   QDragMoveEvent move(contentsPointOf(work), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
   tree->contentsDragMoveEvent(&move);

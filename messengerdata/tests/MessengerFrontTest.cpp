@@ -122,6 +122,30 @@ TEST_F(MessengerFrontDeliveryTest, ANameTakenInTheInboxIsFiledApartAndEachMessag
   EXPECT_TRUE(front.getNextUnannounced().isEmpty());
 }
 
+// The next unannounced message, found without walking the Inbox's older messages, is the first of
+// all the unannounced ones, also where names compare by their element index and not by their bytes.
+TEST_F(MessengerFrontDeliveryTest, TheNextUnannouncedIsTheFirstOfAllTheUnannouncedWhateverTheNames)
+{
+  Messenger& front = startFront();
+  for (char const* name : {"alpha", "msg", "msg_5", "msg_9", "msg_10", "msgA_1", "Msg_7", "zeta", "20300101000000_000001",
+                           "20300101000000_000002", "20300101000000_000010", "20300101000001_000001"})
+    deliver(name, mail(name));
+  // Never announced, though its name sorts after most.
+  deliver("msg_11", mail("receipt", "jo", Message::kWaitingAfterAnswer));
+  for (char const* last : {"", "alpha", "msg", "msg_5", "msg_9", "msg_10", "msg_11", "msgA_1", "Msg_7", "mzz",
+                           "20300101000000_000001", "20300101000000_000002", "20300101000000_000010",
+                           "20300101000001_000001", "zeta", "zzzz"}) {
+    front.reportAnnounced(last);
+    XStringList unannounced;
+    front.getUnannouncedMessageList(unannounced);
+    std::vector<std::string> const all = namesOf(unannounced);
+    EXPECT_EQ(std::string(front.getNextUnannounced().getConst()), all.empty() ? std::string() : all.front())
+      << "last announced: \"" << last << "\"";
+  }
+  // Nothing was filed, lost or doubled by the look-ups.
+  EXPECT_EQ(inboxNames().size(), 13u);
+}
+
 TEST_F(MessengerFrontDeliveryTest, WithoutAnInboxFolderAMessageStaysWithTheDispatcher)
 {
   // No outbox has made the standard folders.

@@ -35,6 +35,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -1040,6 +1042,66 @@ TEST_F(MessagesPanelTest, ArrivalsJoinWhereTheDateOrderHasThemOnceEachAndTheSele
   file(Messenger::kInbox, "m7", "m7 again", 7000);
   panel->insertNewMessages("m7");
   EXPECT_THAT(subjects(), testing::ElementsAre("m7 again", "m6", "m5", "m4", "m3b", "m3", "m1", "m0"));
+}
+
+// Drops on the folder tree change the rows of the dropped messages only: a link leaves the table as
+// it was (its order, its selection, the Read tab's message), a message linked into the shown folder
+// joins it once, and a move takes out the moved rows alone.
+TEST_F(MessagesPanelTest, DropsOnTheFolderTreeChangeOnlyTheRowsOfTheDroppedMessages)
+{
+  for (int i = 1; i <= 4; ++i) {
+    std::string const name = "m" + std::to_string(i);
+    file(Messenger::kInbox, name.c_str(), name.c_str(), uint32_t(1000 * i));
+  }
+  show(Messenger::kInbox);
+  window.show();
+  MsgListView* const tree = panel->mMsgFolderTree;
+  auto const drop = [&](QStringList const& paths, Qt::DropAction action) {
+    std::unique_ptr<QMimeData> const data(MsgListView::MakePathsData(paths));
+    QPoint const at = tree->itemRect(tree->findItemByPath(Messenger::kSavedMessages)).center();
+    QDragEnterEvent enter(at, action, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &enter);
+    QDragMoveEvent move(at, action, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &move);
+    QDropEvent dropped(QPointF(at), action, data.get(), Qt::LeftButton, Qt::NoModifier);
+    dropped.setDropAction(action);
+    QApplication::sendEvent(tree->viewport(), &dropped);
+    return dropped.isAccepted();
+  };
+  auto const selectedSubjects = [&] {
+    std::vector<std::string> texts;
+    for (LegacyListViewItem* row = panel->mMsgTable->firstChild(); row; row = row->itemBelow())
+      if (row->isSelected())
+        texts.push_back(row->text(3).toStdString());
+    return texts;
+  };
+  panel->mMsgTable->clearSelection();
+  panel->mMsgTable->setSelected(rowWithSubject("m3"), true);
+  ASSERT_EQ(std::string(read->getMessage()->getSubject().getConst()), "m3");
+
+  ASSERT_TRUE(drop({"Inbox~m2"}, Qt::LinkAction));
+  EXPECT_THAT(itemsIn(Messenger::kSavedMessages), testing::ElementsAre("m2"));
+  EXPECT_THAT(itemsIn(Messenger::kInbox), testing::ElementsAre("m1", "m2", "m3", "m4"));
+  EXPECT_THAT(subjects(), testing::ElementsAre("m4", "m3", "m2", "m1"));
+  EXPECT_THAT(selectedSubjects(), testing::ElementsAre("m3"));
+  EXPECT_EQ(std::string(read->getMessage()->getSubject().getConst()), "m3");
+
+  // Shown, the folder takes the message linked into it in its date order, once however often.
+  show(Messenger::kSavedMessages);
+  ASSERT_THAT(subjects(), testing::ElementsAre("m2"));
+  ASSERT_TRUE(drop({"Inbox~m4", "Inbox~m1"}, Qt::LinkAction));
+  drop({"Inbox~m4"}, Qt::LinkAction);
+  EXPECT_THAT(subjects(), testing::ElementsAre("m4", "m2", "m1"));
+  EXPECT_THAT(itemsIn(Messenger::kSavedMessages), testing::ElementsAre("m1", "m2", "m4"));
+
+  // A move takes the moved (selected) rows out and leaves the others in their order.
+  show(Messenger::kInbox);
+  panel->mMsgTable->clearSelection();
+  panel->mMsgTable->setSelected(rowWithSubject("m3"), true);
+  ASSERT_TRUE(drop({"Inbox~m3"}, Qt::MoveAction));
+  EXPECT_THAT(subjects(), testing::ElementsAre("m4", "m2", "m1"));
+  EXPECT_THAT(itemsIn(Messenger::kInbox), testing::ElementsAre("m1", "m2", "m4"));
+  EXPECT_THAT(itemsIn(Messenger::kSavedMessages), testing::ElementsAre("m1", "m2", "m3", "m4"));
 }
 
 TEST_F(MessagesPanelTest, ArrivalsWhileAnotherFolderIsShownAreListedWhenTheInboxIsShown)
