@@ -12,6 +12,7 @@
 #include <QStyleOptionFocusRect>
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace
@@ -700,6 +701,22 @@ int LegacyListViewItem::compare(LegacyListViewItem* other, int column, bool asce
 int LegacyListViewItem::CompareTexts(QString const& mine, QString const& theirs)
 {
   return membersCollator().compare(mine, theirs);
+}
+
+std::vector<size_t> LegacyListViewItem::SortedOrder(QList<QString> const& texts, bool ascending)
+{
+  QCollator const& collator = membersCollator();
+  std::vector<QCollatorSortKey> keys;
+  keys.reserve(size_t(texts.size()));
+  for (QString const& text : texts)
+    keys.push_back(collator.sortKey(text));
+  std::vector<size_t> order(keys.size());
+  std::iota(order.begin(), order.end(), size_t(0));
+  // Stable, as the view's sort is: rows of equal texts keep the order they were held in.
+  std::stable_sort(order.begin(), order.end(), [&keys, ascending](size_t mine, size_t theirs) {
+    return (ascending ? keys[mine].compare(keys[theirs]) : keys[theirs].compare(keys[mine])) < 0;
+  });
+  return order;
 }
 
 bool LegacyListViewItem::operator<(QTreeWidgetItem const& other) const

@@ -7,9 +7,9 @@
 
 #include <utility>
 
-ContactSummaryRow::ContactSummaryRow(SmartListView* view, std::shared_ptr<ContactSummaryTable const> table,
-                                     size_t entry)
-  : SmartListViewItem(view, nullptr), table(std::move(table)), entry(entry)
+ContactSummaryRow::ContactSummaryRow(SmartListView* view, ContactSummaryRow* after,
+                                     std::shared_ptr<ContactSummaryTable const> table, size_t entry)
+  : SmartListViewItem(view, after), table(std::move(table)), entry(entry)
 {
 }
 
@@ -78,6 +78,7 @@ void ContactSummaryRow::ShowIn(SmartListView& list, std::shared_ptr<ContactSumma
     ++staying;
   }
   // Rows taken out one by one cost more than a fill when most of them go.
+  bool const emptied = going.size() > staying || staying == 0;
   if (going.size() > staying) {
     list.clear();
     std::fill(rowOf.begin(), rowOf.end(), nullptr);
@@ -89,14 +90,44 @@ void ContactSummaryRow::ShowIn(SmartListView& list, std::shared_ptr<ContactSumma
   list.setRowsShareHeight(true);
   LegacyListView::Fill const filling(list);
   int const iconColumn = list.header()->mapToSection(0);
+  int const sortColumn = list.sortColumn();
+  if (emptied && sortColumn >= 0 && sortColumn < columns) {
+    // A fill of an empty sorted list puts its rows in where the list's sort would: its own sort of
+    // many rows, comparing their texts again and again, would hold up the window.
+    FillSorted(list, table, keys, size_t(sortColumn), icon, iconColumn);
+    return;
+  }
   for (size_t at = 0; at < table->size(); ++at) {
     if (ContactSummaryRow* const row = rowOf[at]) {
       bool const changed = row->hasBoundObject() || !row->table->sameValues(row->entry, *table, at);
       row->bind(table, at, changed ? &keys : nullptr);
       continue;
     }
-    auto* const row = new ContactSummaryRow(&list, table, at);
+    auto* const row = new ContactSummaryRow(&list, nullptr, table, at);
     row->bind(table, at, &keys);
     row->setPixmap(iconColumn, icon);
   }
+}
+
+void ContactSummaryRow::FillSorted(SmartListView& list, std::shared_ptr<ContactSummaryTable const> const& table,
+                                   std::vector<std::string> const& keys, size_t sortColumn, QPixmap const& icon,
+                                   int iconColumn)
+{
+  // A fill's rows, each put in first, would stand in the table's order reversed when the list
+  // sorted them; rows of equal texts keep that order.
+  size_t const last = table->size() - 1;
+  QList<QString> texts;
+  texts.reserve(qsizetype(table->size()));
+  for (size_t held = 0; held <= last; ++held) {
+    std::string_view const value = table->valueAt(last - held, keys[sortColumn].c_str());
+    texts.append(QString::fromUtf8(value.data(), qsizetype(value.size())));
+  }
+  ContactSummaryRow* previous = nullptr;
+  for (size_t const held : LegacyListViewItem::SortedOrder(texts, list.sortAscending())) {
+    auto* const row = new ContactSummaryRow(&list, previous, table, last - held);
+    row->bind(table, last - held, &keys);
+    row->setPixmap(iconColumn, icon);
+    previous = row;
+  }
+  list.heldRowsAreSorted();
 }
