@@ -5,6 +5,10 @@
 #include "objectwidgets/SmartListView.h"
 #include "officedata/contacts/ContactSummaryTable.h"
 
+#include <QList>
+#include <QString>
+
+#include <algorithm>
 #include <utility>
 
 ContactSummaryRow::ContactSummaryRow(SmartListView* view, ContactSummaryRow* after,
@@ -63,25 +67,27 @@ void ContactSummaryRow::ShowIn(SmartListView& list, std::shared_ptr<ContactSumma
   for (int column = 0; column < columns; ++column)
     keys.emplace_back(list.getSafeColumnTitle(static_cast<unsigned char>(column)).getConst());
 
-  // The rows there now: those of contacts still listed, by entry, and the others.
-  std::vector<ContactSummaryRow*> rowOf(table->size(), nullptr);
+  // The rows there now: those of contacts still listed with their entries, in the list's order,
+  // and the others.
+  std::vector<bool> listed(table->size(), false);
+  std::vector<std::pair<ContactSummaryRow*, size_t>> staying;
   std::vector<LegacyListViewItem*> going;
-  size_t staying = 0;
   for (LegacyListViewItem* row = list.firstChild(); row; row = row->nextSibling()) {
     auto* const shown = dynamic_cast<ContactSummaryRow*>(row);
     size_t const at = shown ? shown->entryIn(*table) : ContactSummaryTable::kNotFound;
-    if (at == ContactSummaryTable::kNotFound || rowOf[at]) {
+    if (at == ContactSummaryTable::kNotFound || listed[at]) {
       going.push_back(row);
       continue;
     }
-    rowOf[at] = shown;
-    ++staying;
+    listed[at] = true;
+    staying.emplace_back(shown, at);
   }
   // Rows taken out one by one cost more than a fill when most of them go.
-  bool const emptied = going.size() > staying || staying == 0;
-  if (going.size() > staying) {
+  bool const emptied = going.size() > staying.size() || staying.empty();
+  if (going.size() > staying.size()) {
     list.clear();
-    std::fill(rowOf.begin(), rowOf.end(), nullptr);
+    staying.clear();
+    std::fill(listed.begin(), listed.end(), false);
   } else {
     for (LegacyListViewItem* row : going)
       delete row;
@@ -97,12 +103,15 @@ void ContactSummaryRow::ShowIn(SmartListView& list, std::shared_ptr<ContactSumma
     FillSorted(list, table, keys, size_t(sortColumn), icon, iconColumn);
     return;
   }
+  // The rows that stay are brought up to date in the list's order, which is the order a fill made
+  // them in: a large list's rows are met as they lie in memory.
+  for (auto const& [row, at] : staying) {
+    bool const changed = row->hasBoundObject() || !row->table->sameValues(row->entry, *table, at);
+    row->bind(table, at, changed ? &keys : nullptr);
+  }
   for (size_t at = 0; at < table->size(); ++at) {
-    if (ContactSummaryRow* const row = rowOf[at]) {
-      bool const changed = row->hasBoundObject() || !row->table->sameValues(row->entry, *table, at);
-      row->bind(table, at, changed ? &keys : nullptr);
+    if (listed[at])
       continue;
-    }
     auto* const row = new ContactSummaryRow(&list, nullptr, table, at);
     row->bind(table, at, &keys);
     row->setPixmap(iconColumn, icon);
