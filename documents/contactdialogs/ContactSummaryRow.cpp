@@ -9,7 +9,14 @@
 #include <QString>
 
 #include <algorithm>
+#include <future>
 #include <utility>
+
+namespace
+{
+// The size of a fill whose order is found on other threads.
+constexpr qsizetype kSortedAsideFrom = 4096;
+} // namespace
 
 ContactSummaryRow::ContactSummaryRow(SmartListView* view, ContactSummaryRow* after,
                                      std::shared_ptr<ContactSummaryTable const> table, size_t entry)
@@ -37,7 +44,11 @@ size_t ContactSummaryRow::entryIn(ContactSummaryTable const& other) const
 {
   if (hasBoundObject())
     return other.find(getSmartName().getConst());
-  return other.find(table->nameAt(entry));
+  // A refill of the same answer has the contact at the same entry: found without a look-up.
+  std::string const& name = table->nameAt(entry);
+  if (entry < other.size() && other.nameAt(entry) == name)
+    return entry;
+  return other.find(name);
 }
 
 void ContactSummaryRow::bind(std::shared_ptr<ContactSummaryTable const> newTable, size_t newEntry,
@@ -122,8 +133,8 @@ void ContactSummaryRow::FillSorted(SmartListView& list, std::shared_ptr<ContactS
                                    std::vector<std::string> const& keys, size_t sortColumn, QPixmap const& icon,
                                    int iconColumn)
 {
-  // A fill's rows, each put in first, would stand in the table's order reversed when the list
-  // sorted them; rows of equal texts keep that order.
+  // A fill's rows, each put in first, stand in the table's order reversed when the list sorts
+  // them; rows of equal texts keep that order.
   size_t const last = table->size() - 1;
   QList<QString> texts;
   texts.reserve(qsizetype(table->size()));
@@ -131,12 +142,20 @@ void ContactSummaryRow::FillSorted(SmartListView& list, std::shared_ptr<ContactS
     std::string_view const value = table->valueAt(last - held, keys[sortColumn].c_str());
     texts.append(QString::fromUtf8(value.data(), qsizetype(value.size())));
   }
-  ContactSummaryRow* previous = nullptr;
-  for (size_t const held : LegacyListViewItem::SortedOrder(texts, list.sortAscending())) {
-    auto* const row = new ContactSummaryRow(&list, previous, table, last - held);
-    row->bind(table, last - held, &keys);
+  // A large list's order is found on other threads while the rows are made here.
+  std::future<std::vector<size_t>> sorting =
+    std::async(texts.size() > kSortedAsideFrom ? std::launch::async : std::launch::deferred,
+               [&texts, ascending = list.sortAscending()] { return LegacyListViewItem::SortedOrder(texts, ascending); });
+  std::vector<ContactSummaryRow*> rows(table->size());
+  for (size_t at = 0; at <= last; ++at) {
+    auto* const row = new ContactSummaryRow(&list, nullptr, table, at);
+    row->bind(table, at, &keys);
     row->setPixmap(iconColumn, icon);
-    previous = row;
+    rows[last - at] = row;
   }
+  // Each row after the one before it in the order: the rows held become that order.
+  std::vector<size_t> const order = sorting.get();
+  for (size_t next = 1; next < order.size(); ++next)
+    rows[order[next]]->moveItem(rows[order[next - 1]]);
   list.heldRowsAreSorted();
 }
