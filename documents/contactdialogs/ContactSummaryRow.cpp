@@ -114,8 +114,7 @@ void ContactSummaryRow::ShowIn(SmartListView& list, std::shared_ptr<ContactSumma
     FillSorted(list, table, keys, size_t(sortColumn), icon, iconColumn);
     return;
   }
-  // The rows that stay are brought up to date in the list's order, which is the order a fill made
-  // them in: a large list's rows are met as they lie in memory.
+  // The rows that stay show their contacts' values; the new contacts get rows.
   for (auto const& [row, at] : staying) {
     bool const changed = row->hasBoundObject() || !row->table->sameValues(row->entry, *table, at);
     row->bind(table, at, changed ? &keys : nullptr);
