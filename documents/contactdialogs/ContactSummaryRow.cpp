@@ -15,7 +15,7 @@
 namespace
 {
 // The size of a fill whose order is found on other threads.
-constexpr qsizetype kSortedAsideFrom = 4096;
+constexpr size_t kSortedAsideFrom = 4096;
 } // namespace
 
 ContactSummaryRow::ContactSummaryRow(SmartListView* view, ContactSummaryRow* after,
@@ -132,19 +132,21 @@ void ContactSummaryRow::FillSorted(SmartListView& list, std::shared_ptr<ContactS
                                    std::vector<std::string> const& keys, size_t sortColumn, QPixmap const& icon,
                                    int iconColumn)
 {
-  // A fill's rows, each put in first, stand in the table's order reversed when the list sorts
-  // them; rows of equal texts keep that order.
+  // A large list's order is found on other threads while the rows are made here. A fill's rows,
+  // each put in first, stand in the table's order reversed when the list sorts them; rows of equal
+  // texts keep that order.
   size_t const last = table->size() - 1;
-  QList<QString> texts;
-  texts.reserve(qsizetype(table->size()));
-  for (size_t held = 0; held <= last; ++held) {
-    std::string_view const value = table->valueAt(last - held, keys[sortColumn].c_str());
-    texts.append(QString::fromUtf8(value.data(), qsizetype(value.size())));
-  }
-  // A large list's order is found on other threads while the rows are made here.
+  auto const findOrder = [table, key = keys[sortColumn], ascending = list.sortAscending(), last] {
+    QList<QString> texts;
+    texts.reserve(qsizetype(last + 1));
+    for (size_t held = 0; held <= last; ++held) {
+      std::string_view const value = table->valueAt(last - held, key.c_str());
+      texts.append(QString::fromUtf8(value.data(), qsizetype(value.size())));
+    }
+    return LegacyListViewItem::SortedOrder(texts, ascending);
+  };
   std::future<std::vector<size_t>> sorting =
-    std::async(texts.size() > kSortedAsideFrom ? std::launch::async : std::launch::deferred,
-               [&texts, ascending = list.sortAscending()] { return LegacyListViewItem::SortedOrder(texts, ascending); });
+    std::async(table->size() > kSortedAsideFrom ? std::launch::async : std::launch::deferred, findOrder);
   std::vector<ContactSummaryRow*> rows(table->size());
   for (size_t at = 0; at <= last; ++at) {
     auto* const row = new ContactSummaryRow(&list, nullptr, table, at);

@@ -106,6 +106,17 @@ TEST_P(ContactSummaryRowOrderTest, AFillStandsAsTheListsOwnSortPutsIt)
   EXPECT_EQ(rowNames(*list), expected);
 }
 
+TEST_P(ContactSummaryRowOrderTest, ALargeFillWhoseOrderIsFoundAsideStandsAsTheListsOwnSortPutsIt)
+{
+  Names many;
+  for (size_t i = 0; i < 6000; ++i)
+    many.push_back({kNames[(i * 7 + i / 13) % kNames.size()].first, std::to_string(i)});
+  auto const table = tableOf(many);
+  auto const list = contactList(kLastNameColumn, ascending);
+  ContactSummaryRow::ShowIn(*list, table, QPixmap());
+  EXPECT_EQ(rowNames(*list), ownSortOf(table, kLastNameColumn, ascending));
+}
+
 TEST_P(ContactSummaryRowOrderTest, ARefillStandsAsTheListsOwnSortPutsIt)
 {
   auto const list = contactList(kLastNameColumn, ascending);
