@@ -12,6 +12,9 @@
 #include <QStyleOptionFocusRect>
 
 #include <algorithm>
+#include <numeric>
+#include <optional>
+#include <thread>
 #include <utility>
 
 namespace
@@ -700,6 +703,41 @@ int LegacyListViewItem::compare(LegacyListViewItem* other, int column, bool asce
 int LegacyListViewItem::CompareTexts(QString const& mine, QString const& theirs)
 {
   return membersCollator().compare(mine, theirs);
+}
+
+std::vector<size_t> LegacyListViewItem::SortedOrder(QList<QString> const& texts, bool ascending)
+{
+  // Many texts are keyed and sorted in parts, each on a thread of its own, then merged: the
+  // window's thread waits for a part's time.
+  constexpr size_t kTextsPerPart = 8192;
+  constexpr size_t kMostParts = 4;
+  size_t const count = size_t(texts.size());
+  size_t const parts = std::clamp<size_t>(std::min<size_t>(count / kTextsPerPart, std::thread::hardware_concurrency()),
+                                          1, kMostParts);
+  std::vector<std::optional<QCollatorSortKey>> keys(count);
+  std::vector<size_t> order(count);
+  std::iota(order.begin(), order.end(), size_t(0));
+  // Stable, as the view's sort is: rows of equal texts keep the order they were held in.
+  auto const before = [&keys, ascending](size_t mine, size_t theirs) {
+    return (ascending ? keys[mine]->compare(*keys[theirs]) : keys[theirs]->compare(*keys[mine])) < 0;
+  };
+  auto const partBegin = [&](size_t part) { return order.begin() + std::ptrdiff_t(count * part / parts); };
+  auto const sortPart = [&](size_t part) {
+    QCollator const& collator = membersCollator();
+    for (auto at = partBegin(part); at != partBegin(part + 1); ++at)
+      keys[*at] = collator.sortKey(texts[qsizetype(*at)]);
+    std::stable_sort(partBegin(part), partBegin(part + 1), before);
+  };
+  {
+    std::vector<std::jthread> helpers;
+    for (size_t part = 1; part < parts; ++part)
+      helpers.emplace_back(sortPart, part);
+    sortPart(0);
+  }
+  // A merge keeps the earlier part's rows before equal rows of the later part.
+  for (size_t part = 1; part < parts; ++part)
+    std::inplace_merge(order.begin(), partBegin(part), partBegin(part + 1), before);
+  return order;
 }
 
 bool LegacyListViewItem::operator<(QTreeWidgetItem const& other) const

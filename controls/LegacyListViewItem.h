@@ -5,6 +5,7 @@
 #include <QTreeWidgetItem>
 
 #include <memory>
+#include <vector>
 
 class LegacyListView;
 class QDropEvent;
@@ -112,6 +113,10 @@ public:
   // The member's order of texts: his language's; Unicode's default order where his locale names
   // none (C, POSIX), as the desktop's file manager sorts ("Łukasz" before "Zoë"), not the codes'.
   static int CompareTexts(QString const& mine, QString const& theirs);
+  // The order a view's sort (ascending or not) gives rows showing these texts in its sort column,
+  // held top row first in the texts' order: indices into texts, top row first. Each text's
+  // collation key is made once, so that a large fill can hand its rows over sorted.
+  static std::vector<size_t> SortedOrder(QList<QString> const& texts, bool ascending);
   // 0 for plain items, 1 for check items; subclasses give their own.
   virtual int rtti() const;
 

@@ -321,3 +321,28 @@ TEST_F(LegacyListFill, RowsSaidToBeSortedJoinWithoutTheFirstSort)
     EXPECT_EQ(list.tree(), expected);
   }
 }
+
+TEST_F(LegacyListFill, TheSortedOrderOfManyTextsIsTheViewsOwnSort)
+{
+  // Enough texts to be keyed in parts: accents, letter case, equal and empty texts, told apart by
+  // their second column.
+  QStringList const pool{"\u00C9mile", "emile", "Emile", "", "Zo\u00EB", "zoe", "\u0141ukasz", "Lukas",
+                         "\u00C5ngstr\u00F6m", "angstrom", "Smith", "smith", "Smith & Co", "10", "9"};
+  QList<QString> texts;
+  for (int i = 0; i < 40000; ++i)
+    texts.append(pool.at((i * 7 + i / 13) % pool.size()) + (i % 5 == 0 ? QString::number(i % 11) : QString()));
+  for (bool const ascending : {true, false}) {
+    SCOPED_TRACE(ascending ? "ascending" : "descending");
+    FillView list(0, ascending);
+    {
+      LegacyListView::Fill const filling(list.view);
+      LegacyListViewItem* last = nullptr;
+      for (int i = 0; i < texts.size(); ++i)
+        last = list.add(texts.at(i), QString::number(i), last);
+    }
+    QStringList sorted;
+    for (size_t const at : LegacyListViewItem::SortedOrder(texts, ascending))
+      sorted << texts.at(qsizetype(at)) + "/" + QString::number(at);
+    EXPECT_EQ(list.tree(), sorted);
+  }
+}

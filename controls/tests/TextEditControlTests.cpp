@@ -4,6 +4,7 @@
 
 #include "controls/tests/ListViewTestSupport.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTextBlock>
@@ -30,6 +31,11 @@ protected:
     QtTextEditControl::MautoCorrectMap = {{"teh", "the"}, {"adn", "and"}, {"brb", "be right back"}};
     showView(window, QSize(360, 220));
     edit->setFocus();
+    // The completion keys count only with no mouse button held: a double click of an earlier test
+    // may have left one held.
+    for (Qt::MouseButton const button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+      if (QApplication::mouseButtons() & button)
+        QTest::mouseRelease(edit, button);
   }
 
   void TearDown() override { QtTextEditControl::MautoCorrectMap.clear(); }

@@ -5,11 +5,22 @@
 #include "objectwidgets/SmartListView.h"
 #include "officedata/contacts/ContactSummaryTable.h"
 
+#include <QList>
+#include <QString>
+
+#include <algorithm>
+#include <future>
 #include <utility>
 
-ContactSummaryRow::ContactSummaryRow(SmartListView* view, std::shared_ptr<ContactSummaryTable const> table,
-                                     size_t entry)
-  : SmartListViewItem(view, nullptr), table(std::move(table)), entry(entry)
+namespace
+{
+// The size of a fill whose order is found on other threads.
+constexpr size_t kSortedAsideFrom = 4096;
+} // namespace
+
+ContactSummaryRow::ContactSummaryRow(SmartListView* view, ContactSummaryRow* after,
+                                     std::shared_ptr<ContactSummaryTable const> table, size_t entry)
+  : SmartListViewItem(view, after), table(std::move(table)), entry(entry)
 {
 }
 
@@ -33,7 +44,11 @@ size_t ContactSummaryRow::entryIn(ContactSummaryTable const& other) const
 {
   if (hasBoundObject())
     return other.find(getSmartName().getConst());
-  return other.find(table->nameAt(entry));
+  // A refill of the same answer has the contact at the same entry: found without a look-up.
+  std::string const& name = table->nameAt(entry);
+  if (entry < other.size() && other.nameAt(entry) == name)
+    return entry;
+  return other.find(name);
 }
 
 void ContactSummaryRow::bind(std::shared_ptr<ContactSummaryTable const> newTable, size_t newEntry,
@@ -63,24 +78,27 @@ void ContactSummaryRow::ShowIn(SmartListView& list, std::shared_ptr<ContactSumma
   for (int column = 0; column < columns; ++column)
     keys.emplace_back(list.getSafeColumnTitle(static_cast<unsigned char>(column)).getConst());
 
-  // The rows there now: those of contacts still listed, by entry, and the others.
-  std::vector<ContactSummaryRow*> rowOf(table->size(), nullptr);
+  // The rows there now: those of contacts still listed with their entries, in the list's order,
+  // and the others.
+  std::vector<bool> listed(table->size(), false);
+  std::vector<std::pair<ContactSummaryRow*, size_t>> staying;
   std::vector<LegacyListViewItem*> going;
-  size_t staying = 0;
   for (LegacyListViewItem* row = list.firstChild(); row; row = row->nextSibling()) {
     auto* const shown = dynamic_cast<ContactSummaryRow*>(row);
     size_t const at = shown ? shown->entryIn(*table) : ContactSummaryTable::kNotFound;
-    if (at == ContactSummaryTable::kNotFound || rowOf[at]) {
+    if (at == ContactSummaryTable::kNotFound || listed[at]) {
       going.push_back(row);
       continue;
     }
-    rowOf[at] = shown;
-    ++staying;
+    listed[at] = true;
+    staying.emplace_back(shown, at);
   }
   // Rows taken out one by one cost more than a fill when most of them go.
-  if (going.size() > staying) {
+  bool const emptied = going.size() > staying.size() || staying.empty();
+  if (going.size() > staying.size()) {
     list.clear();
-    std::fill(rowOf.begin(), rowOf.end(), nullptr);
+    staying.clear();
+    std::fill(listed.begin(), listed.end(), false);
   } else {
     for (LegacyListViewItem* row : going)
       delete row;
@@ -89,14 +107,56 @@ void ContactSummaryRow::ShowIn(SmartListView& list, std::shared_ptr<ContactSumma
   list.setRowsShareHeight(true);
   LegacyListView::Fill const filling(list);
   int const iconColumn = list.header()->mapToSection(0);
+  int const sortColumn = list.sortColumn();
+  if (emptied && sortColumn >= 0 && sortColumn < columns) {
+    // A fill of an empty sorted list puts its rows in where the list's sort would: its own sort of
+    // many rows, comparing their texts again and again, would hold up the window.
+    FillSorted(list, table, keys, size_t(sortColumn), icon, iconColumn);
+    return;
+  }
+  // The rows that stay show their contacts' values; the new contacts get rows.
+  for (auto const& [row, at] : staying) {
+    bool const changed = row->hasBoundObject() || !row->table->sameValues(row->entry, *table, at);
+    row->bind(table, at, changed ? &keys : nullptr);
+  }
   for (size_t at = 0; at < table->size(); ++at) {
-    if (ContactSummaryRow* const row = rowOf[at]) {
-      bool const changed = row->hasBoundObject() || !row->table->sameValues(row->entry, *table, at);
-      row->bind(table, at, changed ? &keys : nullptr);
+    if (listed[at])
       continue;
-    }
-    auto* const row = new ContactSummaryRow(&list, table, at);
+    auto* const row = new ContactSummaryRow(&list, nullptr, table, at);
     row->bind(table, at, &keys);
     row->setPixmap(iconColumn, icon);
   }
+}
+
+void ContactSummaryRow::FillSorted(SmartListView& list, std::shared_ptr<ContactSummaryTable const> const& table,
+                                   std::vector<std::string> const& keys, size_t sortColumn, QPixmap const& icon,
+                                   int iconColumn)
+{
+  // A large list's order is found on other threads while the rows are made here. A fill's rows,
+  // each put in first, stand in the table's order reversed when the list sorts them; rows of equal
+  // texts keep that order.
+  size_t const last = table->size() - 1;
+  auto const findOrder = [table, key = keys[sortColumn], ascending = list.sortAscending(), last] {
+    QList<QString> texts;
+    texts.reserve(qsizetype(last + 1));
+    for (size_t held = 0; held <= last; ++held) {
+      std::string_view const value = table->valueAt(last - held, key.c_str());
+      texts.append(QString::fromUtf8(value.data(), qsizetype(value.size())));
+    }
+    return LegacyListViewItem::SortedOrder(texts, ascending);
+  };
+  std::future<std::vector<size_t>> sorting =
+    std::async(table->size() > kSortedAsideFrom ? std::launch::async : std::launch::deferred, findOrder);
+  std::vector<ContactSummaryRow*> rows(table->size());
+  for (size_t at = 0; at <= last; ++at) {
+    auto* const row = new ContactSummaryRow(&list, nullptr, table, at);
+    row->bind(table, at, &keys);
+    row->setPixmap(iconColumn, icon);
+    rows[last - at] = row;
+  }
+  // Each row after the one before it in the order: the rows held become that order.
+  std::vector<size_t> const order = sorting.get();
+  for (size_t next = 1; next < order.size(); ++next)
+    rows[order[next]]->moveItem(rows[order[next - 1]]);
+  list.heldRowsAreSorted();
 }

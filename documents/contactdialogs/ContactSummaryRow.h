@@ -29,7 +29,13 @@ public:
                      QPixmap const& icon);
 
 private:
-  ContactSummaryRow(SmartListView* view, std::shared_ptr<ContactSummaryTable const> table, size_t entry);
+  ContactSummaryRow(SmartListView* view, ContactSummaryRow* after, std::shared_ptr<ContactSummaryTable const> table,
+                    size_t entry);
+
+  // Fills the empty list, sorted on that column, with a row of every entry in the list's order.
+  static void FillSorted(SmartListView& list, std::shared_ptr<ContactSummaryTable const> const& table,
+                         std::vector<std::string> const& keys, size_t sortColumn, QPixmap const& icon,
+                         int iconColumn);
 
   // The entry of the row's contact in other, or ContactSummaryTable::kNotFound.
   size_t entryIn(ContactSummaryTable const& other) const;

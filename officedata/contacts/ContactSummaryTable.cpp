@@ -5,6 +5,7 @@
 #include "officedata/contacts/ContactSummary.h"
 
 #include <cstring>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -13,7 +14,7 @@ constexpr size_t kKeyBytes = sizeof(uint16_t);
 constexpr size_t kLengthBytes = sizeof(uint32_t);
 
 template <class Number>
-Number readNumber(std::string const& values, size_t at)
+Number readNumber(std::string_view values, size_t at)
 {
   Number number;
   std::memcpy(&number, values.data() + at, sizeof(Number));
@@ -28,13 +29,13 @@ void appendNumber(std::string& values, Number number)
 
 // Calls found(key number, value) for each value of an entry.
 template <class Found>
-void forEachValue(std::string const& values, Found const& found)
+void forEachValue(std::string_view values, Found const& found)
 {
   for (size_t at = 0; at < values.size();) {
     auto const key = readNumber<uint16_t>(values, at);
     auto const length = readNumber<uint32_t>(values, at + kKeyBytes);
     size_t const start = at + kKeyBytes + kLengthBytes;
-    found(key, std::string_view(values.data() + start, length));
+    found(key, values.substr(start, length));
     at = start + length;
   }
 }
@@ -53,6 +54,7 @@ std::shared_ptr<ContactSummaryTable const> ContactSummaryTable::From(xcptref<Sma
         table->add(name.getConst(), summary);
     }
   }
+  table->bytes.shrink_to_fit();
   table->index();
   return table;
 }
@@ -61,17 +63,18 @@ void ContactSummaryTable::add(std::string_view name, xcptref<SmartObject> const&
 {
   Entry entry;
   entry.name = name;
+  entry.valuesAt = bytes.size();
   for (SmartIterator it = summary->getIterToFirstAbstractChild(); !it.isNull();) {
     XString key;
     xcptref<SmartObject> const value = it.next(&key);
     if (!value)
       continue;
     XString const text = value->getXString(nullptr, "");
-    appendNumber(entry.values, keyNumber(key.getConst()));
-    appendNumber(entry.values, uint32_t(text.getLength()));
-    entry.values.append(text.getConst(), text.getLength());
+    appendNumber(bytes, keyNumber(key.getConst()));
+    appendNumber(bytes, uint32_t(text.getLength()));
+    bytes.append(text.getConst(), text.getLength());
   }
-  entry.values.shrink_to_fit();
+  entry.valuesSize = bytes.size() - entry.valuesAt;
   entries.push_back(std::move(entry));
 }
 
@@ -87,10 +90,23 @@ uint16_t ContactSummaryTable::keyNumber(std::string_view key)
 void ContactSummaryTable::index()
 {
   // The names are viewed where the entries hold them: only once every entry is in place.
-  byName.clear();
-  byName.reserve(entries.size());
+  size_t slots = 2;
+  while (slots < 2 * entries.size())
+    slots *= 2;
+  byName.assign(slots, 0);
+  // The first entry of a name is the one found.
   for (size_t i = 0; i < entries.size(); ++i)
-    byName.emplace(entries[i].name, i);
+    if (size_t& slot = byName[slotOf(entries[i].name)]; slot == 0)
+      slot = i + 1;
+}
+
+size_t ContactSummaryTable::slotOf(std::string_view name) const
+{
+  size_t const mask = byName.size() - 1;
+  size_t at = std::hash<std::string_view>{}(name) & mask;
+  while (byName[at] != 0 && entries[byName[at] - 1].name != name)
+    at = (at + 1) & mask;
+  return at;
 }
 
 std::string_view ContactSummaryTable::valueAt(size_t i, char const* key) const
@@ -98,7 +114,7 @@ std::string_view ContactSummaryTable::valueAt(size_t i, char const* key) const
   std::string_view found;
   bool seen = false;
   std::string_view const wanted(key ? key : "");
-  forEachValue(entries[i].values, [&](uint16_t number, std::string_view value) {
+  forEachValue(valuesOf(entries[i]), [&](uint16_t number, std::string_view value) {
     if (!seen && keys[number] == wanted) {
       found = value;
       seen = true;
@@ -109,23 +125,25 @@ std::string_view ContactSummaryTable::valueAt(size_t i, char const* key) const
 
 size_t ContactSummaryTable::find(std::string_view name) const
 {
-  auto const found = byName.find(name);
-  return found == byName.end() ? kNotFound : found->second;
+  if (byName.empty())
+    return kNotFound;
+  size_t const found = byName[slotOf(name)];
+  return found == 0 ? kNotFound : found - 1;
 }
 
 bool ContactSummaryTable::sameValues(size_t i, ContactSummaryTable const& other, size_t j) const
 {
   // Tables made of one centre's answers number their keys alike; otherwise compared by key.
   if (keys == other.keys)
-    return entries[i].values == other.entries[j].values;
+    return valuesOf(entries[i]) == other.valuesOf(other.entries[j]);
   bool same = true;
   size_t count = 0;
-  forEachValue(entries[i].values, [&](uint16_t number, std::string_view value) {
+  forEachValue(valuesOf(entries[i]), [&](uint16_t number, std::string_view value) {
     ++count;
     same = same && other.valueAt(j, keys[number].c_str()) == value;
   });
   size_t otherCount = 0;
-  forEachValue(other.entries[j].values, [&](uint16_t, std::string_view) { ++otherCount; });
+  forEachValue(other.valuesOf(other.entries[j]), [&](uint16_t, std::string_view) { ++otherCount; });
   return same && count == otherCount;
 }
 
@@ -134,7 +152,7 @@ xcptref<SmartObject> ContactSummaryTable::summaryAt(size_t i) const
   xcptref<SmartObject> const summary(new ContactSummary());
   xcptref<SmartObject>::WriteAccess const write(summary);
   write->setName(entries[i].name.c_str());
-  forEachValue(entries[i].values, [&](uint16_t number, std::string_view value) {
+  forEachValue(valuesOf(entries[i]), [&](uint16_t number, std::string_view value) {
     write->setValue(keys[number].c_str(), std::string(value).c_str());
   });
   return summary;
@@ -177,5 +195,12 @@ std::shared_ptr<ContactSummaryTable> ContactSummaryTable::copy() const
   auto table = std::make_shared<ContactSummaryTable>();
   table->keys = keys;
   table->entries = entries;
+  // Only the entries' values: those of replaced and removed entries are left behind.
+  table->bytes.reserve(bytes.size());
+  for (Entry& entry : table->entries) {
+    std::string_view const values = valuesOf(entry);
+    entry.valuesAt = table->bytes.size();
+    table->bytes.append(values);
+  }
   return table;
 }

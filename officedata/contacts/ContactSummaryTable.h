@@ -13,7 +13,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class SmartObject;
@@ -49,17 +48,30 @@ private:
   struct Entry
   {
     std::string name;
-    // Each value as its key's number (two bytes), its length (four bytes) and its bytes.
-    std::string values;
+    // Where the entry's values stand in the table's bytes: each value as its key's number (two
+    // bytes), its length (four bytes) and its bytes.
+    size_t valuesAt = 0;
+    size_t valuesSize = 0;
   };
 
   void add(std::string_view name, xcptref<SmartObject> const& summary);
-  // A copy of the keys and entries, indexed once changed.
+  std::string_view valuesOf(Entry const& entry) const
+  {
+    return std::string_view(bytes).substr(entry.valuesAt, entry.valuesSize);
+  }
+  // A copy of the keys and entries, their values alone in its bytes, indexed once changed.
   std::shared_ptr<ContactSummaryTable> copy() const;
   uint16_t keyNumber(std::string_view key);
   void index();
+  // The slot of name in byName: where it stands, or the free slot where it would.
+  size_t slotOf(std::string_view name) const;
 
   std::vector<std::string> keys;
   std::vector<Entry> entries;
-  std::unordered_map<std::string_view, size_t> byName;
+  // Every entry's values, one after the other: a large table is let go in a few frees, not one a
+  // contact.
+  std::string bytes;
+  // Each entry's number plus one at its name's hash (first free slot after it; 0 where free),
+  // at most half the slots taken: one block, not a node a contact.
+  std::vector<size_t> byName;
 };

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -120,4 +121,37 @@ TEST(ContactSummaryTableTest, ASavedSummaryTakesItsContactsPlaceOrComesLastAndAD
   EXPECT_EQ(deleted->find("404"), 2u);
   EXPECT_EQ(deleted->find("101"), ContactSummaryTable::kNotFound);
   EXPECT_EQ(entryNamesOf(*deleted->without("999")), entryNamesOf(*deleted));
+}
+
+TEST(ContactSummaryTableTest, ALargeTableFindsEveryEntryAndKeepsEveryValueThroughItsCopies)
+{
+  // Enough entries for names to meet in the index; the answer lists them by name.
+  auto const nameOf = [](int i) { return std::to_string(10000 + i); };
+  std::vector<std::pair<std::string, SummaryValues>> summaries;
+  for (int i = 0; i < 3000; ++i)
+    summaries.push_back({nameOf(i), {{"FirstName", "n" + std::to_string(i)}}});
+  auto table = ContactSummaryTable::From([&] {
+    xcptref<SmartObject> const found(new SmartObject());
+    for (auto const& [id, values] : summaries)
+      modify(found)->addChild(id.c_str(), tableSummaryOf(id.c_str(), values));
+    return found;
+  }());
+  ASSERT_EQ(table->size(), summaries.size());
+  // Each copy drops a contact and changes another: every other entry keeps its values.
+  for (int const step : {0, 1, 2}) {
+    std::string const gone = nameOf(step * 7);
+    std::string const changed = nameOf(100 + step);
+    table = table->without(gone)->withSummary(tableSummaryOf(changed.c_str(), {{"FirstName", "again"}}));
+    summaries.erase(std::find_if(summaries.begin(), summaries.end(), [&](auto const& s) { return s.first == gone; }));
+    std::find_if(summaries.begin(), summaries.end(), [&](auto const& s) { return s.first == changed; })->second = {
+      {"FirstName", "again"}};
+    ASSERT_EQ(entryNamesOf(*table).size(), summaries.size());
+    EXPECT_EQ(table->find(gone), ContactSummaryTable::kNotFound);
+    EXPECT_EQ(table->find(nameOf(3001)), ContactSummaryTable::kNotFound);
+    for (size_t at = 0; at < summaries.size(); ++at) {
+      ASSERT_EQ(table->nameAt(at), summaries[at].first);
+      EXPECT_EQ(table->valueAt(at, "FirstName"), summaries[at].second.at("FirstName")) << "entry " << at;
+      EXPECT_EQ(table->find(summaries[at].first), at) << summaries[at].first;
+    }
+  }
 }
