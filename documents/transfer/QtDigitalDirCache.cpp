@@ -4,6 +4,7 @@
 #include "network/HTTPexception.h"
 #include "network/PConnection.h"
 #include "objects/model/SmartHammer.h"
+#include "objects/model/SmartIterator.h"
 #include "objects/model/SmartObject.h"
 #include "officedata/contacts/Address.h"
 #include "officedata/contacts/Contact.h"
@@ -17,32 +18,17 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 namespace {
 
-using QtSummaryMap = std::unordered_map<std::string, std::string>;
-
 char const* const kCacheUnknownContact = "unknown";
 char const* const kCacheErrorTitle = "Digital File error";
 int const kCacheErrorEvent = 1000;
-
-// Each contact summary of the walk goes to the index by its name under the keys it has, unless a
-// summary before it has the same key.
-void cacheIndexSummary(char const* name, xcptref<SmartObject> child, void const* data)
-{
-  if (child.isNull() || !child->isDerivedFrom(ContactSummary::GetType()))
-    return;
-  auto* const maps = static_cast<std::pair<QtSummaryMap*, QtSummaryMap*>*>(const_cast<void*>(data));
-  xcptref<ContactSummary> const summary(child);
-  XString const member = summary->getVeskmemberName();
-  if (!member.isEmpty())
-    maps->first->try_emplace(member.getConst(), name);
-  XString const contactID = summary->getContactID();
-  if (!contactID.isEmpty())
-    maps->second->try_emplace(contactID.getConst(), name);
-}
 
 // The pending tree replaces the shown one, whose old branch goes to replaced.
 void cacheAdopt(xcptref<SmartObject>& shown, xcptref<SmartObject>& pending, xcptref<SmartObject>& replaced)
@@ -142,10 +128,15 @@ xcptref<SmartObject> QtDigitalDirCache::getFolders()
 
 xcptref<SmartObject> QtDigitalDirCache::getItemList()
 {
-  if (mItems.isNull())
-    return mItems;
-  xcptref<SmartObject> const file = mItems->getChildWithName(Contact::kDigitalFile);
-  return file.isNull() ? mItems : file;
+  return ItemListOf(mItems);
+}
+
+xcptref<SmartObject> QtDigitalDirCache::ItemListOf(xcptref<SmartObject> const& items)
+{
+  if (items.isNull())
+    return items;
+  xcptref<SmartObject> const file = items->getChildWithName(Contact::kDigitalFile);
+  return file.isNull() ? items : file;
 }
 
 void QtDigitalDirCache::invalidate(bool itemListChanged, bool foldersChanged)
@@ -163,45 +154,116 @@ XString QtDigitalDirCache::getContactName(DigitalFilePath const& path, char cons
 XString QtDigitalDirCache::getContactName(char const* memberName, char const* format)
 {
   XString const member(memberName ? memberName : "");
+  SummaryIndex const& index = shownSummaries();
+  if (index.filerFormat && *index.filerFormat == (format ? format : ""))
+    if (std::string const* const name = index.filerNames.find(member.getConst()))
+      return XString(name->c_str());
   return cacheFormatted(findSummary(&SummaryIndex::byMember, member.getConst()), format, member.getConst());
 }
 
-QtDigitalDirCache::SummaryIndex QtDigitalDirCache::IndexOf(xcptref<SmartObject> const& items)
+void QtDigitalDirCache::setNameFormat(char const* format)
+{
+  critical_section const guard(mLock);
+  mNameFormat = format ? format : "";
+}
+
+void QtDigitalDirCache::IndexSummary(char const* name, xcptref<SmartObject> child, void const* data)
+{
+  if (child.isNull() || !child->isDerivedFrom(ContactSummary::GetType()))
+    return;
+  auto* const tables = static_cast<std::pair<NameTable*, NameTable*>*>(const_cast<void*>(data));
+  xcptref<ContactSummary> const summary(child);
+  XString const member = summary->getVeskmemberName();
+  if (!member.isEmpty())
+    tables->first->add(member.getConst(), name);
+  XString const contactID = summary->getContactID();
+  if (!contactID.isEmpty())
+    tables->second->add(contactID.getConst(), name);
+}
+
+QtDigitalDirCache::SummaryIndex QtDigitalDirCache::IndexOf(xcptref<SmartObject> const& items, char const* filerFormat)
 {
   SummaryIndex index;
   index.items = items;
   if (items.isNull())
     return index;
-  if (xcptref<SmartObject> const contacts = items->getChildWithName(Address::kContacts)) {
-    std::pair<QtSummaryMap*, QtSummaryMap*> maps{&index.byMember, &index.byContact};
-    contacts->iterateChildren(&cacheIndexSummary, &maps);
+  xcptref<SmartObject> const contacts = items->getChildWithName(Address::kContacts);
+  if (contacts) {
+    std::pair<NameTable*, NameTable*> tables{&index.byMember, &index.byContact};
+    contacts->iterateChildren(&IndexSummary, &tables);
   }
+  index.byMember.seal();
+  index.byContact.seal();
+  if (!filerFormat)
+    return index;
+  index.filerFormat = filerFormat;
+  if (!contacts)
+    return index;
+  // Each filer once, however many documents are filed under them; one without a contact keeps
+  // the look-up's own fallback.
+  std::unordered_set<std::string> named;
+  for (SmartIterator it = ItemListOf(items)->getIterToFirstAbstractChild(); !it.isNull();) {
+    XString const filer = it.next(nullptr)->getXString(DigitalItem::kFiler, "");
+    if (filer.isEmpty() || !named.insert(filer.getConst()).second)
+      continue;
+    if (std::string const* const summary = index.byMember.find(filer.getConst()))
+      index.filerNames.add(filer.getConst(),
+                           cacheFormatted(contacts->getChildWithName(summary->c_str()), filerFormat, "").getConst());
+  }
+  index.filerNames.seal();
   return index;
 }
 
 void QtDigitalDirCache::indexPendingSummaries()
 {
   xcptref<SmartObject> listed;
+  std::string format;
   {
     critical_section const guard(mLock);
     listed = mPendingItems;
+    format = mNameFormat;
   }
-  SummaryIndex index = IndexOf(listed);
+  SummaryIndex index = IndexOf(listed, format.c_str());
   critical_section const guard(mLock);
   // Taken by the window meanwhile, the listing is indexed at its first look-up.
   if (mPendingItems == listed)
     mPendingSummaries = std::move(index);
 }
 
-xcptref<SmartObject> QtDigitalDirCache::findSummary(QtSummaryMap SummaryIndex::*byKey, char const* value)
+QtDigitalDirCache::SummaryIndex const& QtDigitalDirCache::shownSummaries()
 {
   if (!(mSummaries.items == mItems))
-    mSummaries = IndexOf(mItems);
-  QtSummaryMap const& map = mSummaries.*byKey;
-  auto const found = map.find(value);
-  if (found == map.end())
+    mSummaries = IndexOf(mItems, nullptr);
+  return mSummaries;
+}
+
+xcptref<SmartObject> QtDigitalDirCache::findSummary(NameTable SummaryIndex::*byKey, char const* value)
+{
+  std::string const* const found = (shownSummaries().*byKey).find(value);
+  if (!found)
     return xcptref<SmartObject>();
-  return mItems->getChildWithName(Address::kContacts)->getChildWithName(found->second.c_str());
+  return mItems->getChildWithName(Address::kContacts)->getChildWithName(found->c_str());
+}
+
+void QtDigitalDirCache::NameTable::add(std::string key, std::string name)
+{
+  mEntries.emplace_back(std::move(key), std::move(name));
+}
+
+void QtDigitalDirCache::NameTable::seal()
+{
+  auto const byKey = [](auto const& a, auto const& b) { return a.first < b.first; };
+  std::stable_sort(mEntries.begin(), mEntries.end(), byKey);
+  auto const sameKey = [](auto const& a, auto const& b) { return a.first == b.first; };
+  mEntries.erase(std::unique(mEntries.begin(), mEntries.end(), sameKey), mEntries.end());
+}
+
+std::string const* QtDigitalDirCache::NameTable::find(char const* key) const
+{
+  std::string_view const wanted(key);
+  auto const found = std::lower_bound(mEntries.begin(), mEntries.end(), wanted,
+                                      [](auto const& entry, std::string_view value) { return entry.first < value; });
+  return found != mEntries.end() && found->first == wanted ? &found->second : nullptr;
 }
 
 void QtDigitalDirCache::postError(char const* text)

@@ -7,8 +7,10 @@
 #include "officedata/documents/DigitalDirCache.h"
 #include "utility/XObject.h"
 
+#include <optional>
 #include <string>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 class QObject;
 
@@ -58,30 +60,60 @@ public:
   XString getContactName(DigitalFilePath const& path, char const* format);
   // The same for the first contact that is the member memberName; memberName itself when none is.
   XString getContactName(char const* memberName, char const* format);
+  // The format the window shows contacts' names in: the next listing's filers are named in it as
+  // it is fetched.
+  void setNameFormat(char const* format);
 
 protected:
   void postError(char const* text);
   void signalGUI(void const*);
 
 private:
+  // Names by key in one sorted block: a look-up takes logarithmic time, and letting a firm's table
+  // go is one release, not one for each of its entries.
+  class NameTable
+  {
+  public:
+    void add(std::string key, std::string name);
+    // Sorts what was added, the first name of each key kept; before it nothing is found.
+    void seal();
+    // Null when the key has no name.
+    std::string const* find(char const* key) const;
+
+  private:
+    std::vector<std::pair<std::string, std::string>> mEntries;
+  };
   // The names of a listing's contact summaries by member name and by contact identifier, the
-  // first summary of each kept, so that each row's look-up is constant time; made once per
-  // listing, on the dispatcher's task as it is fetched. Names, not the summaries: letting a
-  // firm's index go costs the window no release of every summary.
+  // first summary of each kept; and the names of the listing's filers (the members its documents
+  // are filed under) in filerFormat, each as getContactName gives it. Made once per listing, on
+  // the dispatcher's task as it is fetched, so that a row's filer costs the window a look-up.
+  // Names, not the summaries: letting a firm's index go costs the window no release of every
+  // summary.
   struct SummaryIndex
   {
     xcptref<SmartObject> items;
-    std::unordered_map<std::string, std::string> byMember;
-    std::unordered_map<std::string, std::string> byContact;
+    NameTable byMember;
+    NameTable byContact;
+    std::optional<std::string> filerFormat;
+    NameTable filerNames;
   };
-  static SummaryIndex IndexOf(xcptref<SmartObject> const& items);
+  // A contact summary of the walk goes to the index's two tables (data) by its name under the keys
+  // it has, the first summary of each key kept.
+  static void IndexSummary(char const* name, xcptref<SmartObject> child, void const* data);
+  // filerFormat: the format of the filers' names, none made when null.
+  static SummaryIndex IndexOf(xcptref<SmartObject> const& items, char const* filerFormat);
+  // The digital-file branch of a fetched item list, or the list itself when it has none.
+  static xcptref<SmartObject> ItemListOf(xcptref<SmartObject> const& items);
+  // The shown item list's index, made here when the one taken with it is another's.
+  SummaryIndex const& shownSummaries();
   // On the dispatcher's task: the index of the listing just fetched, for the window to take with it.
   void indexPendingSummaries();
 
-  // The shown item list's first contact summary found by value in one of the index's maps.
-  xcptref<SmartObject> findSummary(std::unordered_map<std::string, std::string> SummaryIndex::*byKey,
-                                   char const* value);
+  // The shown item list's first contact summary found by value in one of the index's tables.
+  xcptref<SmartObject> findSummary(NameTable SummaryIndex::*byKey, char const* value);
 
+  // The format the window shows contacts' names in, for the filers' names of the next index.
+  std::string mNameFormat;
   SummaryIndex mPendingSummaries;
   SummaryIndex mSummaries;
   unsigned long mEventNumber;

@@ -434,6 +434,7 @@ void DigitalFileDlg::initDirCache()
   mDirCache = new QtDigitalDirCache(this, kNewDataEvent);
   mDirCache->setContactID(utf8Bytes(mContactID).constData());
   mDirCache->setRootPath(mRootPath.toLocal8Bit().constData());
+  mDirCache->setNameFormat(MemberProfile::GetNameFormat(db(), memberName()).getConst());
   if (mContact.isNull())
     mDirCache->retrieveContact(true);
   DFileManager::Get().addCache(mDirCache);
@@ -493,6 +494,7 @@ void DigitalFileDlg::updateListsFromCache()
   QtDigitalDirCache::Replaced const replaced = mDirCache->takeUpdate();
   DigitalFileListViewItem::MactiveCache = mDirCache;
   DigitalFileListViewItem::MnameFormat = MemberProfile::GetNameFormat(db(), memberName());
+  mDirCache->setNameFormat(DigitalFileListViewItem::MnameFormat.getConst());
   try {
     {
       QSignalBlocker const quiet(mDigitalFileTreeView);

@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <utility>
+#include <vector>
+
 namespace {
 
 int const kNewData = 1003;
@@ -36,17 +40,25 @@ public:
 class QtDigitalDirCacheTest : public DispatchedOfficeTest
 {
 protected:
-  // The item list the store answers: the items and the contact summaries of jo (c1) and bob (c2).
-  std::string itemList(char const* item)
+  // The item list the store answers: the documents, each with the member it is filed under (none
+  // for ""), and the contact summaries of jo (c1), bob (c2), another of jo (c3) and cy (c4).
+  std::string itemList(std::vector<std::pair<char const*, char const*>> const& documents)
   {
-    return exportOf([item] {
+    return exportOf([&documents] {
       xcptref<SmartObject> const root(new SmartObject());
       xcptref<SmartObject> const file(new SmartObject());
       modify(root)->addChild("DigitalFile", file);
-      modify(file)->addChild(item, xcptref<SmartObject>(new DigitalItem()));
+      for (auto [name, filer] : documents) {
+        xcptref<DigitalItem> const item(new DigitalItem());
+        if (*filer)
+          modify(item)->setValue(DigitalItem::kFiler, filer);
+        modify(file)->addChild(name, xcptref<SmartObject>(item));
+      }
       xcptref<SmartObject> const contacts(new SmartObject());
       modify(root)->addChild("Contacts", contacts);
-      for (auto [id, first, last, member] : {std::tuple{"c1", "Jo", "Smith", "jo"}, std::tuple{"c2", "Bob", "Lee", "bob"}}) {
+      for (auto [id, first, last, member] :
+           {std::tuple{"c1", "Jo", "Smith", "jo"}, std::tuple{"c2", "Bob", "Lee", "bob"},
+            std::tuple{"c3", "Joanna", "Other", "jo"}, std::tuple{"c4", "Cy", "Park", "cy"}}) {
         xcptref<SmartObject> const summary(new ContactSummary());
         modify(summary)->setValue(ContactSummary::kFirstName, first);
         modify(summary)->setValue(ContactSummary::kLastName, last);
@@ -56,6 +68,7 @@ protected:
       return root;
     });
   }
+  std::string itemList(char const* item) { return itemList({{item, ""}}); }
 
   void answerItems(std::string const& text, std::string const& status = "200 OK")
   {
@@ -137,6 +150,42 @@ TEST_F(QtDigitalDirCacheTest, NewDataIsAnnouncedAndAdoptedOnTheGUIThreadAndNames
   SmartTransaction reading(session);
   cache.takeUpdate();
   EXPECT_TRUE(cache.listsCurrentPath());
+}
+
+// The filers' names made with the index on the dispatcher's task are those a look-up makes from the
+// summaries: in the format set when the listing was fetched, and in any other.
+TEST_F(QtDigitalDirCacheTest, TheListingsFilersAreNamedAsTheirSummariesNameThemInEveryFormat)
+{
+  startOffice(true);
+  answerItems(itemList({{"a.doc", "jo"}, {"b.doc", "bob"}, {"c.doc", "jo"}, {"d.doc", "ann"}, {"e.doc", ""}}));
+  WindowCache cache(&window, kNewData);
+  cache.setContactID("c1");
+  cache.setNameFormat("#FirstName# #LastName#");
+  DFileManager::Get().addCache(&cache);
+  ASSERT_TRUE(runEventsUntil([&] { return window.types.size() == 1; }));
+  auto const expectNames = [&cache](char const* format, std::vector<std::string> const& expected) {
+    std::vector<std::string> names;
+    for (char const* member : {"jo", "bob", "ann", "cy", ""})
+      names.emplace_back(cache.getContactName(member, format).getConst());
+    EXPECT_EQ(names, expected) << format;
+  };
+  {
+    SmartTransaction reading(session);
+    cache.takeUpdate();
+    // The first summary of a member names them; one without a summary is named by themself.
+    expectNames("#FirstName# #LastName#", {"Jo Smith", "Bob Lee", "ann", "Cy Park", ""});
+    expectNames("#LastName#", {"Smith", "Lee", "ann", "Park", ""});
+  }
+
+  // The next listing is named in the format set since; the one before is still found.
+  cache.setNameFormat("#LastName#, #FirstName#");
+  answerItems(itemList({{"a.doc", "cy"}, {"b.doc", "bob"}}));
+  cache.invalidate(true, false);
+  ASSERT_TRUE(runEventsUntil([&] { return window.types.size() == 2; }));
+  SmartTransaction reading(session);
+  cache.takeUpdate();
+  expectNames("#LastName#, #FirstName#", {"Smith, Jo", "Lee, Bob", "ann", "Park, Cy", ""});
+  expectNames("#FirstName# #LastName#", {"Jo Smith", "Bob Lee", "ann", "Cy Park", ""});
 }
 
 TEST_F(QtDigitalDirCacheTest, OnlyItsOwnFilesChangesReachTheWindowWhileItIsRegistered)
