@@ -1,5 +1,6 @@
 #include "platform/modal/ModalQuestion.h"
 
+#include "platform/modal/HeldKeyGuard.h"
 #include "platform/modal/RichTextGuard.h"
 
 #include <QApplication>
@@ -148,32 +149,6 @@ int execUntilAnswered(QDialog& dialog)
   QObject::disconnect(noted);
   return result;
 }
-
-// Keeps the repeats of a key held down from answering a dialog while it runs: a Return or an Escape
-// held since the window before it (the Enter that ended the login box) would press its default
-// button or close it before the member has seen it. His own presses reach it.
-class HeldKeyGuard : public QObject
-{
-public:
-  explicit HeldKeyGuard(QDialog& dialog) : dialog(&dialog) { QCoreApplication::instance()->installEventFilter(this); }
-
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override
-  {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
-      return false;
-    auto const* const key = static_cast<QKeyEvent const*>(event);
-    if (!key->isAutoRepeat() || !answers(key->key()) || !watched->isWidgetType())
-      return false;
-    auto* const widget = static_cast<QWidget*>(watched);
-    return dialog && (widget == dialog || dialog->isAncestorOf(widget));
-  }
-
-private:
-  static bool answers(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape; }
-
-  QPointer<QDialog> const dialog;
-};
 
 ModalQuestion::Answer defaultAnswer(ModalQuestion const& question)
 {

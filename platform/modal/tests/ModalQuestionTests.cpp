@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -398,7 +399,8 @@ TEST_F(ModalQuestions, ABoxLeavesUnansweredWhenTheApplicationIsToldToEnd)
 }
 
 // A Return or an Escape held down since the window before (the Enter that ended the login box) repeats
-// into the box that comes next: the repeats answer nothing, the member's own press does.
+// into the box that comes next: the repeats answer nothing, the member's own press does; a key he
+// presses in a dialog and holds repeats there as usual.
 TEST_F(ModalQuestions, TheRepeatsOfAKeyHeldDownAnswerNoBox)
 {
   struct Case
@@ -433,4 +435,26 @@ TEST_F(ModalQuestions, TheRepeatsOfAKeyHeldDownAnswerNoBox)
     EXPECT_TRUE(openAfterTheRepeats);
     EXPECT_EQ(chosen, each.answer);
   }
+}
+
+TEST_F(ModalQuestions, AKeyPressedInADialogAndHeldDownRepeatsThere)
+{
+  QString written;
+  answerDialogs("held-in-the-dialog", [&](QDialog& dialog) {
+    auto* const text = dialog.findChild<QPlainTextEdit*>();
+    ASSERT_TRUE(text);
+    text->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(text, &press);
+    for (int repeat = 0; repeat < 2; ++repeat) {
+      QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+      QApplication::sendEvent(text, &repeated);
+    }
+    written = text->toPlainText();
+    dialog.accept();
+  });
+  SmallDialog dialog;
+  dialog.layout()->addWidget(new QPlainTextEdit(&dialog));
+  EXPECT_EQ(ModalQuestion::Run(&dialog), QDialog::Accepted);
+  EXPECT_EQ(written, QStringLiteral("\n\n\n"));
 }
