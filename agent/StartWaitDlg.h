@@ -10,6 +10,7 @@
 
 // moc reads no further than Qt: the standard library's newer headers are beyond what it parses.
 #ifndef Q_MOC_RUN
+#include "platform/modal/HeldKeyGuard.h"
 #include "skillsdk/Authenticator.h"
 #include "utility/XString.h"
 
@@ -58,4 +59,6 @@ private:
   // Set by Cancel, the close button: the loop under way ends the start.
   bool ended = false;
   std::function<void()> endLoop;
+  // A Return or an Escape held down since the window before (Cancel is the default) ends no start.
+  HeldKeyGuard const heldKeys{*this};
 };

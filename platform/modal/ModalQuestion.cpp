@@ -1,5 +1,6 @@
 #include "platform/modal/ModalQuestion.h"
 
+#include "platform/modal/HeldKeyGuard.h"
 #include "platform/modal/RichTextGuard.h"
 
 #include <QApplication>
@@ -258,6 +259,7 @@ int ModalQuestion::Run(QDialog* dialog)
   bool const deleteOnClose = dialog->testAttribute(Qt::WA_DeleteOnClose);
   dialog->setAttribute(Qt::WA_DeleteOnClose, false);
   int result = QDialog::Rejected;
+  HeldKeyGuard const heldKeys(*dialog);
   if (DialogAnswerer answer = dialogAnswerer()) {
     QTimer::singleShot(0, dialog, [guard, answer] {
       answer(*guard);

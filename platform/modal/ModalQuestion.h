@@ -85,7 +85,7 @@ public:
   // Runs a dialog modally (QDialog::exec) and returns its result. With a dialog answerer set, the
   // answerer acts on the dialog once it shows; where no one can be asked and none is set, the dialog is
   // rejected at once without being shown. A dialog that deletes itself on close is deleted before Run
-  // returns, as exec does.
+  // returns, as exec does. The repeats of a Return or an Escape held down do not answer it.
   static int Run(QDialog* dialog);
   // An empty dialog answerer gives the dialogs back to the user.
   static void SetDialogAnswerer(DialogAnswerer answerer);

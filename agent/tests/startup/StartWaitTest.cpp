@@ -18,7 +18,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -116,6 +118,8 @@ void startThroughUntilItPasses(StallingRelay::Way way, char const* picture)
 enum class End
 {
   cancel,
+  // Cancel, once the repeats of keys held down since the window before have reached the window.
+  cancelAfterHeldKeys,
   closeButton,
   stopSignal
 };
@@ -129,12 +133,31 @@ void endTheStartWhileItWaits(End end)
   startup::ProgramFolder folder(false);
   InProcessRun run(folder.path());
   bool acted = false;
+  // The window the repeats of keys held down went to, while it lives.
+  QPointer<StartWaitDlg> repeatedInto;
+  bool repeated = false;
   run.meanwhile = [&] {
     StartWaitDlg* const window = shownStartWindow();
     if (acted || !window || textOf(*window).find("it waits for the service") == std::string::npos)
       return;
+    if (end == End::cancelAfterHeldKeys && !repeated) {
+      repeated = true;
+      repeatedInto = window;
+      QWidget* const target = window->focusWidget() ? window->focusWidget() : window;
+      for (Qt::Key const key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        for (QEvent::Type const type : {QEvent::ShortcutOverride, QEvent::KeyPress}) {
+          QKeyEvent repeat(type, key, Qt::NoModifier, QString(), true);
+          QApplication::sendEvent(target, &repeat);
+        }
+      return;
+    }
     acted = true;
     switch (end) {
+    case End::cancelAfterHeldKeys:
+      // Looked at again, the start still waits in the same window.
+      EXPECT_EQ(window, repeatedInto.data()) << "the repeats of a key held down ended the start";
+      window->findChild<QPushButton*>(QStringLiteral("mCancel"))->click();
+      break;
     case End::cancel:
       saveScreenshot(*window, "start-waits-for-the-service");
       window->findChild<QPushButton*>(QStringLiteral("mCancel"))->click();
@@ -211,6 +234,13 @@ STARTUP_CASE(StartWaitTest, TheCloseButtonEndsTheStartWhileItWaitsForTheService)
 STARTUP_CASE(StartWaitTest, AStopSignalEndsTheStartWhileItWaitsForTheService)
 {
   endTheStartWhileItWaits(End::stopSignal);
+}
+
+// A Return or an Escape held down since the window before (the Enter of the login box) repeats into
+// the start's window as it comes: its repeats end no start, the member's Cancel does.
+STARTUP_CASE(StartWaitTest, AKeyHeldDownSinceTheWindowBeforeDoesNotEndTheStart)
+{
+  endTheStartWhileItWaits(End::cancelAfterHeldKeys);
 }
 
 // A stop signal while the start's login box asks for the password the service refused (before the

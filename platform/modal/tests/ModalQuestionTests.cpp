@@ -8,7 +8,9 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -374,4 +376,85 @@ TEST_F(ModalQuestions, ABoxTakenOffTheScreenUnansweredShowsAgainUntilItIsAnswere
                                         QStringLiteral("No"), QString(), 0, -1);
   EXPECT_TRUE(shownAgain);
   EXPECT_EQ(chosen, 1);
+}
+
+// Once the application is told to end (QCoreApplication::exit: every loop of it ends, and one begun
+// now ends at once), a later box takes no answer and leaves without waiting, shown again by nobody;
+// the application's own loop, begun afterwards, runs again.
+TEST_F(ModalQuestions, ABoxLeavesUnansweredWhenTheApplicationIsToldToEnd)
+{
+  int shownBoxes = 0;
+  ModalQuestion::SetDialogAnswerer([&](QDialog&) {
+    ++shownBoxes;
+    QCoreApplication::exit(0);
+  });
+  EXPECT_EQ(ModalQuestion::Ask(exitQuestion()).button, QMessageBox::NoButton);
+  EXPECT_EQ(ModalQuestion::Box(QMessageBox::Warning, nullptr, QStringLiteral("Connection refused"),
+                               QStringLiteral("The proxy refused."), QStringLiteral("Yes"), QStringLiteral("No"),
+                               QString(), 0, -1),
+            -1);
+  EXPECT_EQ(shownBoxes, 1);
+  QTimer::singleShot(0, [] { QCoreApplication::exit(3); });
+  EXPECT_EQ(QCoreApplication::exec(), 3);
+}
+
+// A Return or an Escape held down since the window before (the Enter that ended the login box) repeats
+// into the box that comes next: the repeats answer nothing, the member's own press does; a key he
+// presses in a dialog and holds repeats there as usual.
+TEST_F(ModalQuestions, TheRepeatsOfAKeyHeldDownAnswerNoBox)
+{
+  struct Case
+  {
+    char const* name;
+    Qt::Key held;
+    // The button the member then clicks, and the answer it gives.
+    QString clicked;
+    int answer;
+  };
+  for (Case const& each : {Case{"Return", Qt::Key_Return, QStringLiteral("No"), 1},
+                           Case{"Enter", Qt::Key_Enter, QStringLiteral("No"), 1},
+                           Case{"Escape", Qt::Key_Escape, QStringLiteral("Yes"), 0}}) {
+    SCOPED_TRACE(each.name);
+    bool openAfterTheRepeats = false;
+    answerDialogs("held-key", [&](QDialog& box) {
+      QPointer<QDialog> const live(&box);
+      for (int repeat = 0; repeat < 3 && live; ++repeat) {
+        QWidget* const target = box.focusWidget() ? box.focusWidget() : &box;
+        for (QEvent::Type const type : {QEvent::ShortcutOverride, QEvent::KeyPress}) {
+          QKeyEvent repeated(type, each.held, Qt::NoModifier, QString(), true);
+          QApplication::sendEvent(target, &repeated);
+        }
+      }
+      openAfterTheRepeats = live && live->isVisible();
+      if (live)
+        QTest::mouseClick(buttonWithText(box, each.clicked), Qt::LeftButton);
+    });
+    int const chosen = ModalQuestion::Box(QMessageBox::Question, nullptr, QStringLiteral("Exit"),
+                                          QStringLiteral("Quit the agent?"), QStringLiteral("Yes"),
+                                          QStringLiteral("No"), QString(), 0, 1);
+    EXPECT_TRUE(openAfterTheRepeats);
+    EXPECT_EQ(chosen, each.answer);
+  }
+}
+
+TEST_F(ModalQuestions, AKeyPressedInADialogAndHeldDownRepeatsThere)
+{
+  QString written;
+  answerDialogs("held-in-the-dialog", [&](QDialog& dialog) {
+    auto* const text = dialog.findChild<QPlainTextEdit*>();
+    ASSERT_TRUE(text);
+    text->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(text, &press);
+    for (int repeat = 0; repeat < 2; ++repeat) {
+      QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+      QApplication::sendEvent(text, &repeated);
+    }
+    written = text->toPlainText();
+    dialog.accept();
+  });
+  SmallDialog dialog;
+  dialog.layout()->addWidget(new QPlainTextEdit(&dialog));
+  EXPECT_EQ(ModalQuestion::Run(&dialog), QDialog::Accepted);
+  EXPECT_EQ(written, QStringLiteral("\n\n\n"));
 }
