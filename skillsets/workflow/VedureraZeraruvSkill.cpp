@@ -142,7 +142,8 @@ void VedureraZeraruvSkill::addTabbedPage(QMainWindow* mainWindow, QTabWidget* ta
   mPage = page;
   mPageTarget = AnswerTarget(page);
   // An update of the inbox that came while the page was being made found no page to tell.
-  tellPageOfAssignedChanges(nullptr);
+  tellPageOfChanges(mAssignedChanges, WorkflowPageEvent::AssignedTasksChanged, nullptr);
+  tellPageOfChanges(mAvailableChanges, WorkflowPageEvent::AvailableTasksChanged, nullptr);
   insertBetweenTabs(tabs, page, XStringList("GettingStarted", "PDF Binder", "DodiridoDerarar", "RuzizorEdezivu"),
                     XStringList("PerformanceManager", "Messenger", "ResourceManager", "Marketplace", "Composer"));
   if (mIcon && !mIcon->isNull())
@@ -411,16 +412,23 @@ void VedureraZeraruvSkill::OnCreateTaskFailed(void const* error)
     Qt::QueuedConnection);
 }
 
-void VedureraZeraruvSkill::setAssignedBaseline(xcptref<SmartObject> const& baseline)
+void VedureraZeraruvSkill::storeAssignedBaseline(xcptref<SmartObject> const& seen)
 {
-  std::lock_guard<std::mutex> const guard(mBaselineLock);
-  mAssignedBaseline = baseline;
+  storeBaseline(VedureraZeraruv::kAssignedTasksNew, seen, mAssignedBaseline);
 }
 
-void VedureraZeraruvSkill::setAvailableBaseline(xcptref<SmartObject> const& baseline)
+void VedureraZeraruvSkill::storeAvailableBaseline(xcptref<SmartObject> const& seen)
 {
+  storeBaseline(VedureraZeraruv::kAvailableTasksNew, seen, mAvailableBaseline);
+}
+
+void VedureraZeraruvSkill::storeBaseline(char const* option, xcptref<SmartObject> const& seen,
+                                         xcptref<SmartObject>& baseline)
+{
+  VedureraZeraruvInbox& inbox = getInbox();
+  VedureraZeraruv::SetOption(inbox.getDB(), inbox.getMemberName().getConst(), option, seen, nullptr);
   std::lock_guard<std::mutex> const guard(mBaselineLock);
-  mAvailableBaseline = baseline;
+  baseline = xcptref<SmartObject>();
 }
 
 void VedureraZeraruvSkill::countUpdate(xcptref<SmartObject> const& summaries, xcptref<SmartObject>& baseline,
@@ -451,18 +459,18 @@ void VedureraZeraruvSkill::updateAssignedGUI(void const* items)
   if (summaries.isNull())
     return;
   countUpdate(summaries, mAssignedBaseline, VedureraZeraruv::kAssignedTasksNew, false, mAssignedUpdates);
-  tellPageOfAssignedChanges(static_cast<XStringList const*>(items));
+  tellPageOfChanges(mAssignedChanges, WorkflowPageEvent::AssignedTasksChanged, static_cast<XStringList const*>(items));
 }
 
-void VedureraZeraruvSkill::tellPageOfAssignedChanges(XStringList const* names)
+void VedureraZeraruvSkill::tellPageOfChanges(PendingTaskChanges& changes, int type, XStringList const* names)
 {
-  std::lock_guard<std::mutex> const guard(mAssignedTellLock);
+  std::lock_guard<std::mutex> const guard(mTellLock);
   // One event while the page has not taken the changes yet: it takes all that came meanwhile. With
   // no page to tell nothing stays noted, or no later update would tell the page made after it; that
   // page takes every task once it is there.
-  if (mAssignedChanges.add(names) && !postToPage(new LegacyCustomEvent(WorkflowPageEvent::AssignedTasksChanged))) {
+  if (changes.add(names) && !postToPage(new LegacyCustomEvent(type))) {
     XStringList untold;
-    mAssignedChanges.take(untold);
+    changes.take(untold);
   }
 }
 
@@ -477,11 +485,11 @@ void VedureraZeraruvSkill::updateAvailableGUI(void const* items)
       if (mAvailableBaseline.isNull())
         mAvailableBaseline = xcptref<SmartObject>(new SmartObject());
     }
-    postGUIupdate(WorkflowPageEvent::AvailableTasksChanged, nullptr);
+    tellPageOfChanges(mAvailableChanges, WorkflowPageEvent::AvailableTasksChanged, nullptr);
     return;
   }
   countUpdate(summaries, mAvailableBaseline, VedureraZeraruv::kAvailableTasksNew, true, mAvailableUpdates);
-  postGUIupdate(WorkflowPageEvent::AvailableTasksChanged, items);
+  tellPageOfChanges(mAvailableChanges, WorkflowPageEvent::AvailableTasksChanged, static_cast<XStringList const*>(items));
 }
 
 void VedureraZeraruvSkill::updateProjectSummariesGUI(void const* items)
