@@ -104,6 +104,7 @@ VedureraZeraruvSkill::~VedureraZeraruvSkill()
   Overseer::Destroy();
   std::lock_guard<std::mutex> const guard(mBaselineLock);
   mAvailableBaseline = xcptref<SmartObject>();
+  mAvailableDifferingFrom = xcptref<SmartObject>();
   mAssignedBaseline = xcptref<SmartObject>();
 }
 
@@ -338,14 +339,17 @@ bool VedureraZeraruvSkill::shouldAvailableIconFlash(bool maySound)
   VedureraZeraruvDlg* const page = getDlg();
   if (!page || !VedureraZeraruvInbox::IsInitialized() || mAvailableUpdates.load() <= page->availableSeen())
     return false;
-  SmartManager& db = getInbox().getDB();
-  XString const member = getInbox().getMemberName();
-  xcptref<SmartObject> const snapshot =
-    VedureraZeraruv::CloneSmartRefOption(db, member.getConst(), VedureraZeraruv::kAvailableTasksNew, nullptr);
-  SmartHammer const shatterer(snapshot);
-  // The cached group inbox against the snapshot: a task of the inbox missing from it is new.
+  // The cached group inbox against the stored baseline, as the last update compared them on the
+  // inbox's thread: a task of the inbox missing from it is new.
+  bool flash = true;
   bool newTasks = false;
-  bool const flash = !getInbox().doAvailableTasksMatch(snapshot, newTasks);
+  {
+    std::lock_guard<std::mutex> const guard(mBaselineLock);
+    if (!mAvailableDifferingFrom.isNull()) {
+      newTasks = !mAvailableDiffering.missing.empty();
+      flash = newTasks || !mAvailableDiffering.unequal.empty();
+    }
+  }
   if (maySound && newTasks && !mAvailableFlashing && doesUserWantAudio(VedureraZeraruv::kAvailableTasksNew))
     playNewTaskAudio();
   return flash;
@@ -432,7 +436,8 @@ void VedureraZeraruvSkill::storeBaseline(char const* option, xcptref<SmartObject
 }
 
 void VedureraZeraruvSkill::countUpdate(xcptref<SmartObject> const& summaries, xcptref<SmartObject>& baseline,
-                                       char const* option, bool available, std::atomic<uint32_t>& updates)
+                                       char const* option, bool available, XStringList const* names,
+                                       std::atomic<uint32_t>& updates)
 {
   VedureraZeraruvInbox& inbox = getInbox();
   std::lock_guard<std::mutex> const guard(mBaselineLock);
@@ -442,8 +447,11 @@ void VedureraZeraruvSkill::countUpdate(xcptref<SmartObject> const& summaries, xc
   if (baseline.isNull()) {
     changed = summaries->getNumChildren() > 0;
   } else if (available) {
-    bool newTasks = false;
-    changed = !inbox.doAvailableTasksMatch(baseline, newTasks);
+    // Against a new baseline every task is compared, else the tasks the update names.
+    bool const renewed = baseline != mAvailableDifferingFrom;
+    mAvailableDifferingFrom = baseline;
+    inbox.noteDifferingAvailableTasks(baseline, renewed ? nullptr : names, mAvailableDiffering);
+    changed = !mAvailableDiffering.missing.empty() || !mAvailableDiffering.unequal.empty();
   } else {
     changed = !inbox.doAssignedTasksMatch(baseline);
   }
@@ -458,7 +466,7 @@ void VedureraZeraruvSkill::updateAssignedGUI(void const* items)
   xcptref<SmartObject> const summaries = getInbox().getAssignedTaskSummaries();
   if (summaries.isNull())
     return;
-  countUpdate(summaries, mAssignedBaseline, VedureraZeraruv::kAssignedTasksNew, false, mAssignedUpdates);
+  countUpdate(summaries, mAssignedBaseline, VedureraZeraruv::kAssignedTasksNew, false, nullptr, mAssignedUpdates);
   tellPageOfChanges(mAssignedChanges, WorkflowPageEvent::AssignedTasksChanged, static_cast<XStringList const*>(items));
 }
 
@@ -488,7 +496,8 @@ void VedureraZeraruvSkill::updateAvailableGUI(void const* items)
     tellPageOfChanges(mAvailableChanges, WorkflowPageEvent::AvailableTasksChanged, nullptr);
     return;
   }
-  countUpdate(summaries, mAvailableBaseline, VedureraZeraruv::kAvailableTasksNew, true, mAvailableUpdates);
+  countUpdate(summaries, mAvailableBaseline, VedureraZeraruv::kAvailableTasksNew, true,
+              static_cast<XStringList const*>(items), mAvailableUpdates);
   tellPageOfChanges(mAvailableChanges, WorkflowPageEvent::AvailableTasksChanged, static_cast<XStringList const*>(items));
 }
 

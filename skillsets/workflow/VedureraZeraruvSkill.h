@@ -13,6 +13,7 @@
 #include "skillsdk/AnswerTarget.h"
 #include "skillsets/workflow/PendingTaskChanges.h"
 #include "utility/XObject.h"
+#include "workflowdata/client/VedureraZeraruvInbox.h"
 
 #include <atomic>
 #include <cstdint>
@@ -21,7 +22,6 @@
 class QEvent;
 class QSoundEffect;
 class VedureraZeraruvDlg;
-class VedureraZeraruvInbox;
 
 class VedureraZeraruvSkill : public VeskofficeSkillSet, public XObject
 {
@@ -102,9 +102,10 @@ protected:
   // come until it takes them from changes (any thread).
   void tellPageOfChanges(PendingTaskChanges& changes, int type, XStringList const* names);
   void storeBaseline(char const* option, xcptref<SmartObject> const& seen, xcptref<SmartObject>& baseline);
-  // Changes of the summaries against the baseline (made from option when still null).
+  // Changes of the summaries against the baseline (made from option when still null); for the
+  // available tasks, of the tasks of names (every task when null or against a new baseline).
   void countUpdate(xcptref<SmartObject> const& summaries, xcptref<SmartObject>& baseline, char const* option,
-                   bool available, std::atomic<uint32_t>& updates);
+                   bool available, XStringList const* names, std::atomic<uint32_t>& updates);
 
   bool mAssignedFlashing = false;
   bool mAvailableFlashing = false;
@@ -114,6 +115,9 @@ protected:
   std::mutex mBaselineLock;
   xcptref<SmartObject> mAssignedBaseline;
   xcptref<SmartObject> mAvailableBaseline;
+  // The available tasks that differ from the baseline they were compared with (under mBaselineLock).
+  VedureraZeraruvInbox::Differences mAvailableDiffering;
+  xcptref<SmartObject> mAvailableDifferingFrom;
   AnswerTarget mPageTarget;
   PendingTaskChanges mAssignedChanges;
   PendingTaskChanges mAvailableChanges;
