@@ -447,10 +447,21 @@ void VedureraZeraruvSkill::countUpdate(xcptref<SmartObject> const& summaries, xc
   if (baseline.isNull()) {
     changed = summaries->getNumChildren() > 0;
   } else if (available) {
-    // Against a new baseline every task is compared, else the tasks the update names.
+    // Against the first baseline every task is compared, else the tasks the update names. A
+    // baseline renewed is what the member saw of the cached tasks: those that differed from the
+    // one before are compared again too, as only they and the named ones may differ from it.
+    bool const first = mAvailableDifferingFrom.isNull();
     bool const renewed = baseline != mAvailableDifferingFrom;
     mAvailableDifferingFrom = baseline;
-    inbox.noteDifferingAvailableTasks(baseline, renewed ? nullptr : names, mAvailableDiffering);
+    XStringList compared;
+    if (renewed && names) {
+      for (auto const* noted : {&mAvailableDiffering.missing, &mAvailableDiffering.unequal})
+        for (std::string const& name : *noted)
+          compared.addLast(name.c_str());
+      compared.addLast(*names);
+    }
+    inbox.noteDifferingAvailableTasks(baseline, first || !names ? nullptr : renewed ? &compared : names,
+                                      mAvailableDiffering);
     changed = !mAvailableDiffering.missing.empty() || !mAvailableDiffering.unequal.empty();
   } else {
     changed = !inbox.doAssignedTasksMatch(baseline);
