@@ -89,8 +89,9 @@ public:
     tasks = SyncedBundle::From(session.getObject("MasterTasks"));
     for (int i = 0; i < count; ++i)
       revise(i, ("Task " + std::to_string(i)).c_str());
-    service.on("DadavediVurara", "getAssignedTaskSummaries",
-               [this](ServiceStandIn::Request const& request) { return answer(request); });
+    // The same tasks are the member's and his group's, as each case asks for one or the other.
+    for (char const* function : {"getAssignedTaskSummaries", "getAvailableTaskSummaries"})
+      service.on("DadavediVurara", function, [this](ServiceStandIn::Request const& request) { return answer(request); });
   }
 
   // A new name for poll's share of every kTasks / kChanged-th task: one revision each.
@@ -176,6 +177,8 @@ public:
 
   // The inbox takes the centre's revisions; its callback posts 1044 to the page.
   static void takeRevisions() { VedureraZeraruvInbox::Get().updateAssignedTaskBundle(nullptr); }
+  // The same as the tasks of the member's group; its callback posts 1045.
+  static void takeGroupRevisions() { VedureraZeraruvInbox::Get().updateAvailableBundle(nullptr, "Probate"); }
 
   // Handles what was posted to the page and paints the list.
   void deliver()
@@ -370,7 +373,8 @@ void UpdateQTreeWidgetItems(benchmark::State& state)
 
 // A firm's Inbox at two sizes, each in a page of its own before the shared one is made, filled in
 // two ways: the centre's whole bundle taken at once (a first start), and the tasks given one by one,
-// each taken by a poll of its own (as the centre tells the member of each new task). The inbox
+// each taken by a poll of its own (as the centre tells the member of each new task); and the Group
+// Inbox, in front, filled with a group's tasks given one by one. The inbox
 // polls on a thread of its own, as the program's outbox worker does, while the window's thread
 // handles what comes and paints the list. Measured: the time from the first request to every row
 // shown, the window's longest pause meanwhile (a timer ticking every 2 ms) and, for the whole
@@ -385,9 +389,11 @@ constexpr double kMostBytesPerRow = 2048.0;
 enum class Filling
 {
   Whole,
-  TaskByTask
+  TaskByTask,
+  GroupTaskByTask
 };
-constexpr char const* kFillingNames[] = {"the whole bundle at once", "task by task"};
+constexpr Filling kFillings[] = {Filling::Whole, Filling::TaskByTask, Filling::GroupTaskByTask};
+constexpr char const* kFillingNames[] = {"the whole bundle at once", "task by task", "the Group Inbox, task by task"};
 
 struct FirmInbox
 {
@@ -397,7 +403,7 @@ struct FirmInbox
   bool listed = false;
 };
 // By filling, then size.
-FirmInbox gFirm[2][std::size(kFirmSizes)];
+FirmInbox gFirm[std::size(kFillings)][std::size(kFirmSizes)];
 
 // The largest gap between the ticks of a timer on the window's thread while it runs.
 class WindowPauses
@@ -459,7 +465,10 @@ FirmInbox measureFirmInbox(int count, Filling filling)
   FirmInbox measured;
   KeptFolders const folders;
   Page page(filling == Filling::Whole ? count : 0);
-  TaskListView* const list = page.list();
+  bool const group = filling == Filling::GroupTaskByTask;
+  if (group)
+    page.page->mVedureraZeraruvTabs->setCurrentIndex(VedureraZeraruvDlg::kGroupInboxTab);
+  TaskListView* const list = group ? page.page->AvailableTasksListView : page.list();
   QApplication::processEvents();
   size_t const heapBefore = heapInUse();
   std::atomic<bool> taken{false};
@@ -474,7 +483,7 @@ FirmInbox measureFirmInbox(int count, Filling filling)
       } else {
         for (int i = 0; i < count; ++i) {
           page.centre.give(i);
-          Page::takeRevisions();
+          group ? Page::takeGroupRevisions() : Page::takeRevisions();
         }
       }
       page.member.session.detach();
@@ -520,7 +529,7 @@ void AFirmsInbox(benchmark::State& state)
     state.SkipWithError("2,000 tasks took more than 12 times as long as 200");
 }
 
-BENCHMARK(AFirmsInbox)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(AFirmsInbox)->ArgsProduct({{0, 1, 2}, {0, 1}})->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(AssignedTasksIntoInbox)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(1);
 BENCHMARK(FillQTreeWidget)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(1);
 BENCHMARK(AssignedTasksReplacingTheInbox)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(1);
@@ -536,7 +545,7 @@ int main(int argc, char** argv)
   // The first page of the process pays once what any first window does (its fonts, icons and
   // styles loaded): one page filled before, not counted.
   measureFirmInbox(kFirmSizes[0], Filling::Whole);
-  for (Filling const filling : {Filling::Whole, Filling::TaskByTask}) {
+  for (Filling const filling : kFillings) {
     FirmInbox(&sizes)[std::size(kFirmSizes)] = gFirm[int(filling)];
     for (size_t size = 0; size < std::size(kFirmSizes); ++size) {
       sizes[size] = measureFirmInbox(kFirmSizes[size], filling);

@@ -904,6 +904,16 @@ bool LegacyListView::isSelected(LegacyListViewItem const* item) const
   return item && item->isSelected();
 }
 
+QList<LegacyListViewItem*> LegacyListView::selectedRows() const
+{
+  joinHeld();
+  QList<LegacyListViewItem*> items;
+  for (QModelIndex const& index : selectionModel()->selectedRows())
+    if (LegacyListViewItem* const item = itemOf(index))
+      items.append(item);
+  return items;
+}
+
 LegacyListViewItem* LegacyListView::selectedItem() const
 {
   if (m_selectionMode != Single)

@@ -162,6 +162,9 @@ public:
   void selectItemsSilently(QList<LegacyListViewItem*> const& items);
   // The selected item in Single mode, else null.
   LegacyListViewItem* selectedItem() const;
+  // Every selected item, held ones joined first, in no set order: read from the selection, not
+  // by a walk of the rows.
+  QList<LegacyListViewItem*> selectedRows() const;
   virtual void clearSelection();
   virtual void selectAll(bool select);
   LegacyListViewItem* currentItem() const;

@@ -25,18 +25,39 @@ unsigned long ListViewRows::Count(LegacyListView const& view)
   return count;
 }
 
+namespace
+{
+// Whether a walk of the view's rows meets the row: it and its branches shown, the branches open.
+bool Walked(LegacyListViewItem const* row)
+{
+  if (!row->isVisible())
+    return false;
+  for (LegacyListViewItem const* up = row->parent(); up; up = up->parent())
+    if (!up->isVisible() || !up->isOpen())
+      return false;
+  return true;
+}
+} // namespace
+
 unsigned long ListViewRows::SelectedCount(LegacyListView const& view)
 {
-  unsigned long count = 0;
-  ForEach(view, [&](LegacyListViewItem* row, int) {
-    count += row->isSelected() ? 1 : 0;
-    return true;
-  });
-  return count;
+  return unsigned(Selected(view).size());
+}
+
+QList<LegacyListViewItem*> ListViewRows::Selected(LegacyListView const& view)
+{
+  QList<LegacyListViewItem*> selected = view.selectedRows();
+  selected.removeIf([](LegacyListViewItem const* row) { return !Walked(row); });
+  return selected;
 }
 
 LegacyListViewItem* ListViewRows::FirstSelected(LegacyListView const& view)
 {
+  // A single selected row is the first without a walk that would sort the list and pass every row
+  // above it.
+  QList<LegacyListViewItem*> const selected = Selected(view);
+  if (selected.size() <= 1)
+    return selected.isEmpty() ? nullptr : selected.first();
   LegacyListViewItem* found = nullptr;
   ForEach(view, [&](LegacyListViewItem* row, int) {
     found = row->isSelected() ? row : nullptr;

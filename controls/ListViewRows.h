@@ -27,6 +27,9 @@ public:
   static LegacyListViewItem* LastTopLevel(LegacyListView const& view);
   static unsigned long Count(LegacyListView const& view);
   static unsigned long SelectedCount(LegacyListView const& view);
+  // The selected rows that a walk meets (shown, in open branches), in no set order, found without
+  // a walk of every row.
+  static QList<LegacyListViewItem*> Selected(LegacyListView const& view);
   static LegacyListViewItem* FirstSelected(LegacyListView const& view);
   // The position of the first selected row, or -1.
   static int FirstSelectedPosition(LegacyListView const& view);

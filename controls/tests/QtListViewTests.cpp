@@ -70,6 +70,34 @@ TEST_F(QtListViewTest, PositionsCountOnlyRowsOfOpenBranches)
   EXPECT_EQ(view.getNumItemsWithText("C", 0), 2u);
 }
 
+// The first selected row is the first of the rows shown, in the order the list sorts them to; a
+// hidden row or one of a closed branch is not a selected row.
+TEST_F(QtListViewTest, TheFirstSelectedRowIsTheFirstShownInTheSortedOrder)
+{
+  view.setSelectionMode(LegacyListView::Extended);
+  view.setSorting(0, true);
+  c->setSelected(true);
+  EXPECT_EQ(view.getFirstSelectedItem(), c);
+  EXPECT_EQ(view.getSelectedCount(), 1u);
+  b->setSelected(true);
+  EXPECT_EQ(view.getFirstSelectedItem(), b);
+  // B sorts after C once renamed: C is first.
+  b->setText(0, "D");
+  EXPECT_EQ(view.getFirstSelectedItem(), c);
+  EXPECT_EQ(view.getSelectedCount(), 2u);
+  c->setVisible(false);
+  EXPECT_EQ(view.getFirstSelectedItem(), b) << "a hidden row is no row";
+  EXPECT_EQ(view.getSelectedCount(), 1u);
+  b->setVisible(false);
+  a1->setSelected(true);
+  EXPECT_EQ(view.getFirstSelectedItem(), nullptr) << "under a closed item: no row";
+  EXPECT_EQ(view.getSelectedCount(), 0u);
+  a->setOpen(true);
+  EXPECT_EQ(view.getFirstSelectedItem(), a1);
+  a->setVisible(false);
+  EXPECT_EQ(view.getFirstSelectedItem(), nullptr) << "under a hidden item: no row";
+}
+
 TEST_F(QtListViewTest, PositionEdges)
 {
   EXPECT_EQ(view.getCurrentItemIndex(), 3) << "no current item: the number of rows";

@@ -63,6 +63,15 @@ XString member()
   return inbox().getMemberName();
 }
 
+// Takes the inbox's updates since the last event into names, after those the event named: false
+// when every task is to be listed, after a whole transfer or for an event that names none with
+// nothing pending.
+bool takeChanges(PendingTaskChanges& changes, bool eventNamed, XStringList& names)
+{
+  PendingTaskChanges::Taken const taken = changes.take(names);
+  return taken == PendingTaskChanges::Taken::Names || (eventNamed && taken == PendingTaskChanges::Taken::Nothing);
+}
+
 bool isSyncingRow(LegacyListViewItem const* row)
 {
   return row && row->text(0) == QString::fromUtf8(ServerComm::kSyncingWithServer);
@@ -92,9 +101,12 @@ VedureraZeraruvDlg::VedureraZeraruvDlg(VedureraZeraruvSkill& skill, QWidget* par
   : VedureraZeraruvDlgBase(parent), mSkill(skill)
 {
   mListBackground = AvailableTasksListView->palette().color(QPalette::Base);
-  mSeenInboxStore.setSingleShot(true);
-  mSeenInboxStore.setInterval(1000);
+  for (QTimer* const store : {&mSeenInboxStore, &mSeenGroupInboxStore}) {
+    store->setSingleShot(true);
+    store->setInterval(1000);
+  }
   connect(&mSeenInboxStore, &QTimer::timeout, this, &VedureraZeraruvDlg::storeSeenInbox);
+  connect(&mSeenGroupInboxStore, &QTimer::timeout, this, &VedureraZeraruvDlg::storeSeenGroupInbox);
 
   mClaimTaskAction = makeAction("Claim Task", "&Claim Task", QKeySequence(Qt::Key_Space), "claimTask.png",
                                 "claim task", &VedureraZeraruvDlg::ClaimTaskClicked);
@@ -243,30 +255,18 @@ void VedureraZeraruvDlg::updateStartProjectButtons()
 void VedureraZeraruvDlg::tabShown()
 {
   int const current = mVedureraZeraruvTabs->currentIndex();
-  SmartManager& db = inbox().getDB();
-  XString const name = member();
-  // What the Inbox showed before the member left it was seen.
-  if (mSeenInboxStore.isActive()) {
-    mSeenInboxStore.stop();
-    storeSeenInbox();
-  }
-  if (current == kInboxTab && mTaskInboxPanel->isVisible()) {
+  // What the Inbox and the Group Inbox showed before the member left them was seen.
+  if (mSeenInboxStore.isActive())
+    storeSeen(mSeenInboxStore, &VedureraZeraruvDlg::storeSeenInbox, true);
+  if (mSeenGroupInboxStore.isActive())
+    storeSeen(mSeenGroupInboxStore, &VedureraZeraruvDlg::storeSeenGroupInbox, true);
+  if (current == kInboxTab && mTaskInboxPanel->isVisible())
     noteInboxSeen(true);
-  } else if (current == kGroupInboxTab && AvailableTasksListView->isVisible()) {
-    mAvailableSeen = mSkill.availableUpdates();
-    xcptref<SmartObject> const summaries = inbox().getAvailableTaskSummaries();
-    if (!summaries.isNull()) {
-      xcptref<SmartObject> copy;
-      {
-        SmartTransaction copying(db);
-        copy = summaries->deepClone(true);
-      }
-      mSkill.setAvailableBaseline(copy);
-      VedureraZeraruv::SetOption(db, name.getConst(), VedureraZeraruv::kAvailableTasksNew, copy, nullptr);
-    }
-  }
+  else if (current == kGroupInboxTab && AvailableTasksListView->isVisible())
+    noteGroupInboxSeen(true);
   if (current >= 0)
-    VedureraZeraruv::SetOption(db, name.getConst(), VedureraZeraruv::kLastTab, uint32_t(current), nullptr);
+    VedureraZeraruv::SetOption(inbox().getDB(), member().getConst(), VedureraZeraruv::kLastTab, uint32_t(current),
+                               nullptr);
   mTaskInboxPanel->enableActions();
   updateGroupInboxButtons();
   updateStartProjectButtons();
@@ -278,11 +278,22 @@ void VedureraZeraruvDlg::noteInboxSeen(bool storeNow)
 {
   mAssignedSeen = mSkill.assignedUpdates();
   mTaskInboxPanel->getTaskList()->clearUnviewedIDs();
-  if (storeNow) {
-    mSeenInboxStore.stop();
-    storeSeenInbox();
-  } else if (!mSeenInboxStore.isActive()) {
-    mSeenInboxStore.start();
+  storeSeen(mSeenInboxStore, &VedureraZeraruvDlg::storeSeenInbox, storeNow);
+}
+
+void VedureraZeraruvDlg::noteGroupInboxSeen(bool storeNow)
+{
+  mAvailableSeen = mSkill.availableUpdates();
+  storeSeen(mSeenGroupInboxStore, &VedureraZeraruvDlg::storeSeenGroupInbox, storeNow);
+}
+
+void VedureraZeraruvDlg::storeSeen(QTimer& store, void (VedureraZeraruvDlg::*storing)(), bool now)
+{
+  if (now) {
+    store.stop();
+    (this->*storing)();
+  } else if (!store.isActive()) {
+    store.start();
   }
 }
 
@@ -291,9 +302,20 @@ void VedureraZeraruvDlg::storeSeenInbox()
   xcptref<SmartObject> const revisions = inbox().getAssignedTaskLastRevisions();
   if (revisions.isNull())
     return;
-  mSkill.setAssignedBaseline(revisions);
-  VedureraZeraruv::SetOption(inbox().getDB(), member().getConst(), VedureraZeraruv::kAssignedTasksNew, revisions,
-                             nullptr);
+  mSkill.storeAssignedBaseline(revisions);
+}
+
+void VedureraZeraruvDlg::storeSeenGroupInbox()
+{
+  xcptref<SmartObject> const summaries = inbox().getAvailableTaskSummaries();
+  if (summaries.isNull())
+    return;
+  xcptref<SmartObject> copy;
+  {
+    SmartTransaction copying(inbox().getDB());
+    copy = summaries->deepClone(true);
+  }
+  mSkill.storeAvailableBaseline(copy);
 }
 
 void VedureraZeraruvDlg::updateTabActions()
@@ -630,15 +652,11 @@ bool VedureraZeraruvDlg::event(QEvent* e)
   case WorkflowPageEvent::AssignedTasksChanged: {
     if (mVedureraZeraruvTabs->currentIndex() == kInboxTab && mTaskInboxPanel->isVisible())
       noteInboxSeen(false);
-    // The names the event carries and those of the inbox's updates since the last event; an
-    // event that names none, with nothing pending, asks for every task.
     XStringList items;
-    bool const named = itemsOf(items);
-    PendingTaskChanges::Taken const taken = mSkill.assignedChanges().take(items);
-    if (taken == PendingTaskChanges::Taken::Every || (!named && taken == PendingTaskChanges::Taken::Nothing))
-      mTaskInboxPanel->updateList();
-    else
+    if (takeChanges(mSkill.assignedChanges(), itemsOf(items), items))
       mTaskInboxPanel->updateListItems(items);
+    else
+      mTaskInboxPanel->updateList();
     updateGroupInboxButtons();
     updateStartProjectButtons();
     updateTabActions();
@@ -646,10 +664,14 @@ bool VedureraZeraruvDlg::event(QEvent* e)
     return true;
   }
   case WorkflowPageEvent::AvailableTasksChanged: {
-    tabShown();
-    mSkill.refreshTrayIcon();
+    if (mVedureraZeraruvTabs->currentIndex() == kGroupInboxTab && AvailableTasksListView->isVisible())
+      noteGroupInboxSeen(false);
     XStringList items;
-    updateGroupInbox(itemsOf(items) ? &items : nullptr);
+    updateGroupInbox(takeChanges(mSkill.availableChanges(), itemsOf(items), items) ? &items : nullptr);
+    mTaskInboxPanel->enableActions();
+    updateStartProjectButtons();
+    updateTabActions();
+    mSkill.refreshTrayIcon();
     return true;
   }
   case WorkflowPageEvent::ProjectsStarted: {

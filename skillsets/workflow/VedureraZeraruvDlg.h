@@ -101,6 +101,11 @@ protected:
   // so that a burst of updates costs the window's thread one commit, not one per update.
   void noteInboxSeen(bool storeNow);
   void storeSeenInbox();
+  // The same for the Group Inbox: its summaries become the baseline of new available tasks.
+  void noteGroupInboxSeen(bool storeNow);
+  void storeSeenGroupInbox();
+  // Stores what was seen through storing now, or within a second when not now.
+  void storeSeen(QTimer& store, void (VedureraZeraruvDlg::*storing)(), bool now);
   void updateTabActions();
   void updateGroupInboxButtons();
   void updateStartProjectButtons();
@@ -120,6 +125,7 @@ private:
 
   std::atomic<uint32_t> mAssignedSeen{0};
   QTimer mSeenInboxStore;
+  QTimer mSeenGroupInboxStore;
   std::atomic<uint32_t> mAvailableSeen{0};
   QMenu* mAvailableTasksPopup = nullptr;
   QMenu* mDeptListPopup = nullptr;

@@ -104,6 +104,7 @@ VedureraZeraruvSkill::~VedureraZeraruvSkill()
   Overseer::Destroy();
   std::lock_guard<std::mutex> const guard(mBaselineLock);
   mAvailableBaseline = xcptref<SmartObject>();
+  mAvailableDifferingFrom = xcptref<SmartObject>();
   mAssignedBaseline = xcptref<SmartObject>();
 }
 
@@ -142,7 +143,8 @@ void VedureraZeraruvSkill::addTabbedPage(QMainWindow* mainWindow, QTabWidget* ta
   mPage = page;
   mPageTarget = AnswerTarget(page);
   // An update of the inbox that came while the page was being made found no page to tell.
-  tellPageOfAssignedChanges(nullptr);
+  tellPageOfChanges(mAssignedChanges, WorkflowPageEvent::AssignedTasksChanged, nullptr);
+  tellPageOfChanges(mAvailableChanges, WorkflowPageEvent::AvailableTasksChanged, nullptr);
   insertBetweenTabs(tabs, page, XStringList("GettingStarted", "PDF Binder", "DodiridoDerarar", "RuzizorEdezivu"),
                     XStringList("PerformanceManager", "Messenger", "ResourceManager", "Marketplace", "Composer"));
   if (mIcon && !mIcon->isNull())
@@ -337,14 +339,17 @@ bool VedureraZeraruvSkill::shouldAvailableIconFlash(bool maySound)
   VedureraZeraruvDlg* const page = getDlg();
   if (!page || !VedureraZeraruvInbox::IsInitialized() || mAvailableUpdates.load() <= page->availableSeen())
     return false;
-  SmartManager& db = getInbox().getDB();
-  XString const member = getInbox().getMemberName();
-  xcptref<SmartObject> const snapshot =
-    VedureraZeraruv::CloneSmartRefOption(db, member.getConst(), VedureraZeraruv::kAvailableTasksNew, nullptr);
-  SmartHammer const shatterer(snapshot);
-  // The cached group inbox against the snapshot: a task of the inbox missing from it is new.
+  // The cached group inbox against the stored baseline, as the last update compared them on the
+  // inbox's thread: a task of the inbox missing from it is new.
+  bool flash = true;
   bool newTasks = false;
-  bool const flash = !getInbox().doAvailableTasksMatch(snapshot, newTasks);
+  {
+    std::lock_guard<std::mutex> const guard(mBaselineLock);
+    if (!mAvailableDifferingFrom.isNull()) {
+      newTasks = !mAvailableDiffering.missing.empty();
+      flash = newTasks || !mAvailableDiffering.unequal.empty();
+    }
+  }
   if (maySound && newTasks && !mAvailableFlashing && doesUserWantAudio(VedureraZeraruv::kAvailableTasksNew))
     playNewTaskAudio();
   return flash;
@@ -411,20 +416,28 @@ void VedureraZeraruvSkill::OnCreateTaskFailed(void const* error)
     Qt::QueuedConnection);
 }
 
-void VedureraZeraruvSkill::setAssignedBaseline(xcptref<SmartObject> const& baseline)
+void VedureraZeraruvSkill::storeAssignedBaseline(xcptref<SmartObject> const& seen)
 {
-  std::lock_guard<std::mutex> const guard(mBaselineLock);
-  mAssignedBaseline = baseline;
+  storeBaseline(VedureraZeraruv::kAssignedTasksNew, seen, mAssignedBaseline);
 }
 
-void VedureraZeraruvSkill::setAvailableBaseline(xcptref<SmartObject> const& baseline)
+void VedureraZeraruvSkill::storeAvailableBaseline(xcptref<SmartObject> const& seen)
 {
+  storeBaseline(VedureraZeraruv::kAvailableTasksNew, seen, mAvailableBaseline);
+}
+
+void VedureraZeraruvSkill::storeBaseline(char const* option, xcptref<SmartObject> const& seen,
+                                         xcptref<SmartObject>& baseline)
+{
+  VedureraZeraruvInbox& inbox = getInbox();
+  VedureraZeraruv::SetOption(inbox.getDB(), inbox.getMemberName().getConst(), option, seen, nullptr);
   std::lock_guard<std::mutex> const guard(mBaselineLock);
-  mAvailableBaseline = baseline;
+  baseline = xcptref<SmartObject>();
 }
 
 void VedureraZeraruvSkill::countUpdate(xcptref<SmartObject> const& summaries, xcptref<SmartObject>& baseline,
-                                       char const* option, bool available, std::atomic<uint32_t>& updates)
+                                       char const* option, bool available, XStringList const* names,
+                                       std::atomic<uint32_t>& updates)
 {
   VedureraZeraruvInbox& inbox = getInbox();
   std::lock_guard<std::mutex> const guard(mBaselineLock);
@@ -434,8 +447,22 @@ void VedureraZeraruvSkill::countUpdate(xcptref<SmartObject> const& summaries, xc
   if (baseline.isNull()) {
     changed = summaries->getNumChildren() > 0;
   } else if (available) {
-    bool newTasks = false;
-    changed = !inbox.doAvailableTasksMatch(baseline, newTasks);
+    // Against the first baseline every task is compared, else the tasks the update names. A
+    // baseline renewed is what the member saw of the cached tasks: those that differed from the
+    // one before are compared again too, as only they and the named ones may differ from it.
+    bool const first = mAvailableDifferingFrom.isNull();
+    bool const renewed = baseline != mAvailableDifferingFrom;
+    mAvailableDifferingFrom = baseline;
+    XStringList compared;
+    if (renewed && names) {
+      for (auto const* noted : {&mAvailableDiffering.missing, &mAvailableDiffering.unequal})
+        for (std::string const& name : *noted)
+          compared.addLast(name.c_str());
+      compared.addLast(*names);
+    }
+    inbox.noteDifferingAvailableTasks(baseline, first || !names ? nullptr : renewed ? &compared : names,
+                                      mAvailableDiffering);
+    changed = !mAvailableDiffering.missing.empty() || !mAvailableDiffering.unequal.empty();
   } else {
     changed = !inbox.doAssignedTasksMatch(baseline);
   }
@@ -450,19 +477,19 @@ void VedureraZeraruvSkill::updateAssignedGUI(void const* items)
   xcptref<SmartObject> const summaries = getInbox().getAssignedTaskSummaries();
   if (summaries.isNull())
     return;
-  countUpdate(summaries, mAssignedBaseline, VedureraZeraruv::kAssignedTasksNew, false, mAssignedUpdates);
-  tellPageOfAssignedChanges(static_cast<XStringList const*>(items));
+  countUpdate(summaries, mAssignedBaseline, VedureraZeraruv::kAssignedTasksNew, false, nullptr, mAssignedUpdates);
+  tellPageOfChanges(mAssignedChanges, WorkflowPageEvent::AssignedTasksChanged, static_cast<XStringList const*>(items));
 }
 
-void VedureraZeraruvSkill::tellPageOfAssignedChanges(XStringList const* names)
+void VedureraZeraruvSkill::tellPageOfChanges(PendingTaskChanges& changes, int type, XStringList const* names)
 {
-  std::lock_guard<std::mutex> const guard(mAssignedTellLock);
+  std::lock_guard<std::mutex> const guard(mTellLock);
   // One event while the page has not taken the changes yet: it takes all that came meanwhile. With
   // no page to tell nothing stays noted, or no later update would tell the page made after it; that
   // page takes every task once it is there.
-  if (mAssignedChanges.add(names) && !postToPage(new LegacyCustomEvent(WorkflowPageEvent::AssignedTasksChanged))) {
+  if (changes.add(names) && !postToPage(new LegacyCustomEvent(type))) {
     XStringList untold;
-    mAssignedChanges.take(untold);
+    changes.take(untold);
   }
 }
 
@@ -477,11 +504,12 @@ void VedureraZeraruvSkill::updateAvailableGUI(void const* items)
       if (mAvailableBaseline.isNull())
         mAvailableBaseline = xcptref<SmartObject>(new SmartObject());
     }
-    postGUIupdate(WorkflowPageEvent::AvailableTasksChanged, nullptr);
+    tellPageOfChanges(mAvailableChanges, WorkflowPageEvent::AvailableTasksChanged, nullptr);
     return;
   }
-  countUpdate(summaries, mAvailableBaseline, VedureraZeraruv::kAvailableTasksNew, true, mAvailableUpdates);
-  postGUIupdate(WorkflowPageEvent::AvailableTasksChanged, items);
+  countUpdate(summaries, mAvailableBaseline, VedureraZeraruv::kAvailableTasksNew, true,
+              static_cast<XStringList const*>(items), mAvailableUpdates);
+  tellPageOfChanges(mAvailableChanges, WorkflowPageEvent::AvailableTasksChanged, static_cast<XStringList const*>(items));
 }
 
 void VedureraZeraruvSkill::updateProjectSummariesGUI(void const* items)

@@ -13,6 +13,7 @@
 #include "skillsdk/AnswerTarget.h"
 #include "skillsets/workflow/PendingTaskChanges.h"
 #include "utility/XObject.h"
+#include "workflowdata/client/VedureraZeraruvInbox.h"
 
 #include <atomic>
 #include <cstdint>
@@ -21,7 +22,6 @@
 class QEvent;
 class QSoundEffect;
 class VedureraZeraruvDlg;
-class VedureraZeraruvInbox;
 
 class VedureraZeraruvSkill : public VeskofficeSkillSet, public XObject
 {
@@ -80,12 +80,16 @@ public:
   // What the page reads and renews when the member looks at a tab.
   uint32_t assignedUpdates() const { return mAssignedUpdates.load(); }
   uint32_t availableUpdates() const { return mAvailableUpdates.load(); }
-  void setAssignedBaseline(xcptref<SmartObject> const& baseline);
-  void setAvailableBaseline(xcptref<SmartObject> const& baseline);
+  // Stores what the member saw as the baseline of new tasks (the window's thread). The next update
+  // reads a copy of it back on the inbox's thread: an object kept here and stored as well would be
+  // deleted under the inbox's thread by the next store.
+  void storeAssignedBaseline(xcptref<SmartObject> const& seen);
+  void storeAvailableBaseline(xcptref<SmartObject> const& seen);
   // The page's destructor closes the road to it before anything else.
   void closePage() { mPageTarget.forget(); }
-  // What the inbox changed in the assigned tasks since the page last took it.
+  // What the inbox changed in the assigned and in the available tasks since the page last took it.
   PendingTaskChanges& assignedChanges() { return mAssignedChanges; }
+  PendingTaskChanges& availableChanges() { return mAvailableChanges; }
 
 protected:
   ~VedureraZeraruvSkill() override;
@@ -94,11 +98,14 @@ protected:
   // Posts to the page while it lives; deletes the event otherwise.
   // Whether the event was posted: false once the page has gone, or before it is made.
   bool postToPage(QEvent* event);
-  // Tells the page of the inbox's updates once for all that come until it takes them (any thread).
-  void tellPageOfAssignedChanges(XStringList const* names);
-  // Changes of the summaries against the baseline (made from option when still null).
+  // Tells the page, by an event of type, of the inbox's updates of a task list once for all that
+  // come until it takes them from changes (any thread).
+  void tellPageOfChanges(PendingTaskChanges& changes, int type, XStringList const* names);
+  void storeBaseline(char const* option, xcptref<SmartObject> const& seen, xcptref<SmartObject>& baseline);
+  // Changes of the summaries against the baseline (made from option when still null); for the
+  // available tasks, of the tasks of names (every task when null or against a new baseline).
   void countUpdate(xcptref<SmartObject> const& summaries, xcptref<SmartObject>& baseline, char const* option,
-                   bool available, std::atomic<uint32_t>& updates);
+                   bool available, XStringList const* names, std::atomic<uint32_t>& updates);
 
   bool mAssignedFlashing = false;
   bool mAvailableFlashing = false;
@@ -108,10 +115,14 @@ protected:
   std::mutex mBaselineLock;
   xcptref<SmartObject> mAssignedBaseline;
   xcptref<SmartObject> mAvailableBaseline;
+  // The available tasks that differ from the baseline they were compared with (under mBaselineLock).
+  VedureraZeraruvInbox::Differences mAvailableDiffering;
+  xcptref<SmartObject> mAvailableDifferingFrom;
   AnswerTarget mPageTarget;
   PendingTaskChanges mAssignedChanges;
+  PendingTaskChanges mAvailableChanges;
   // Held while a change is noted and the page told, so that the making of the page and an update
   // on the inbox's thread cannot leave a change noted that no page was told of.
-  std::mutex mAssignedTellLock;
+  std::mutex mTellLock;
   QSoundEffect* mSound = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "workflow/requests/TaskMessages.h"
 
 #include "controls/LegacyHeader.h"
+#include "controls/ListViewRows.h"
 #include "messengerdata/Outbox.h"
 #include "network/ServerComm.h"
 #include "objects/model/SmartIterator.h"
@@ -367,9 +368,7 @@ XString TaskListView::getStatusMessage()
     return XString();
   unsigned long count = 0;
   double hours = 0.0;
-  for (LegacyListViewItem* row = first; row; row = row->itemBelow()) {
-    if (!row->isSelected())
-      continue;
+  for (LegacyListViewItem* const row : ListViewRows::Selected(*this)) {
     xcptref<SmartObject> const task = ObjectOf(row);
     if (!task)
       return XString();

@@ -255,6 +255,18 @@ bool VedureraZeraruvInbox::doAssignedTasksMatch(xcptref<SmartObject> revisions)
   return match;
 }
 
+namespace
+{
+// Whether summaries lacks the cached summary of name (missing then set) or holds it unequal.
+bool differs(xcptref<SmartObject> const& cached, xcptref<SmartObject> const& summaries, char const* name,
+             bool& missing)
+{
+  xcptref<SmartObject> const other = summaries->getChildWithName(name);
+  missing = !other;
+  return missing || !cached->isDeepClone(other);
+}
+} // namespace
+
 bool VedureraZeraruvInbox::doAvailableTasksMatch(xcptref<SmartObject> summaries, bool& removed)
 {
   removed = false;
@@ -267,15 +279,37 @@ bool VedureraZeraruvInbox::doAvailableTasksMatch(xcptref<SmartObject> summaries,
   for (SmartIterator it = cached->getIterToFirstAbstractChild(); !it.isNull();) {
     XString name;
     xcptref<SmartObject> const child = it.next(&name);
-    xcptref<SmartObject> const other = summaries->getChildWithName(name.getConst());
-    if (!other) {
-      removed = true;
-      return false;
-    }
-    if (!child->isDeepClone(other))
+    if (differs(child, summaries, name.getConst(), removed))
       return false;
   }
   return true;
+}
+
+void VedureraZeraruvInbox::noteDifferingAvailableTasks(xcptref<SmartObject> summaries, XStringList const* names,
+                                                       Differences& differences)
+{
+  critical_section const held(lock);
+  xcptref<SmartObject> const cached = getAvailableTaskSummaries();
+  auto note = [&](xcptref<SmartObject> const& child, std::string const& name) {
+    differences.missing.erase(name);
+    differences.unequal.erase(name);
+    bool missing = true;
+    if (child && (!summaries || differs(child, summaries, name.c_str(), missing)))
+      (missing ? differences.missing : differences.unequal).insert(name);
+  };
+  if (!names) {
+    differences = Differences();
+    for (SmartIterator it = cached ? cached->getIterToFirstAbstractChild() : SmartIterator(); !it.isNull();) {
+      XString name;
+      xcptref<SmartObject> const child = it.next(&name);
+      note(child, name.getConst());
+    }
+    return;
+  }
+  for (MeatIter it = names->getFirstHook(); !it.isNull();) {
+    char const* const name = names->getNext(it);
+    note(cached ? cached->getChildWithName(name) : xcptref<SmartObject>(), name);
+  }
 }
 
 bool VedureraZeraruvInbox::isShowingProjectBundle(XString const& department, XString const& status)

@@ -20,6 +20,9 @@
 #include "utility/XObject.h"
 #include "utility/XString.h"
 
+#include <string>
+#include <unordered_set>
+
 class AccountInfo;
 class Dispatch;
 class ProjectList;
@@ -71,6 +74,17 @@ public:
   // Every cached summary is found equal among summaries (extra ones there do not matter);
   // removed is set when one is missing.
   bool doAvailableTasksMatch(xcptref<SmartObject> summaries, bool& removed);
+  // The names of the cached available summaries that a baseline lacks, and of those it holds unequal.
+  struct Differences
+  {
+    std::unordered_set<std::string> missing;
+    std::unordered_set<std::string> unequal;
+  };
+  // Brings differences against summaries up to date for the cached summaries of names, or makes
+  // them anew from every one when names is null: an update that names its tasks compares those,
+  // not every task.
+  void noteDifferingAvailableTasks(xcptref<SmartObject> summaries, XStringList const* names,
+                                   Differences& differences);
   bool isShowingProjectBundle(XString const& department, XString const& status);
 
   // Refresh requests (GUI thread).

@@ -159,18 +159,22 @@ TEST_F(WorkflowSkillTest, UnseenTasksFlashTheTrayUntilTheMemberViewsTheInbox)
   EXPECT_TRUE(skill->shouldAssignedIconFlash(false));
 }
 
-// The page's events of the Inbox, counted.
-class AssignedEventCounter : public QObject
+// The page's events of one type, counted.
+class PageEventCounter : public QObject
 {
 public:
+  explicit PageEventCounter(int counted) : type(counted) {}
   int count = 0;
 
 protected:
   bool eventFilter(QObject*, QEvent* e) override
   {
-    count += int(e->type()) == WorkflowPageEvent::AssignedTasksChanged ? 1 : 0;
+    count += int(e->type()) == type ? 1 : 0;
     return false;
   }
+
+private:
+  int type;
 };
 
 // Updates of the inbox that come while the page is busy reach it as one event, and the Inbox shows
@@ -185,7 +189,7 @@ TEST_F(WorkflowSkillTest, UpdatesThatComeWhileThePageIsBusyAreShownInOneRefresh)
   TaskListView* const list = page->getTaskInboxPanel()->getTaskList();
   LegacyItemRef const untouched(list->getItemWithID(WorkflowTask::GetTaskID(501).getConst()));
   ASSERT_TRUE(untouched);
-  AssignedEventCounter counter;
+  PageEventCounter counter(WorkflowPageEvent::AssignedTasksChanged);
   page->installEventFilter(&counter);
   putTask(kAssignedKey, 502, "Read the new will");
   VedureraZeraruvInbox::Get().updateAssignedTaskBundle(nullptr);
@@ -201,6 +205,65 @@ TEST_F(WorkflowSkillTest, UpdatesThatComeWhileThePageIsBusyAreShownInOneRefresh)
   page->removeEventFilter(&counter);
 }
 
+// Updates of a group's tasks that come while the page is busy reach it as one event: the Group
+// Inbox then lists each task once, the changed one as changed, and the selected row stays the
+// same row, selected.
+TEST_F(WorkflowSkillTest, GroupUpdatesThatComeWhileThePageIsBusyAreShownInOneRefreshKeepingTheSelection)
+{
+  putTask(kAssignedKey, 501, "Draft the will");
+  putTask(kGroupKey, 601, "Value the house");
+  putTask(kGroupKey, 602, "Read the will");
+  start();
+  ASSERT_TRUE(runEventsUntil([&] { return groupRows().size() == 2; }));
+  TaskListView* const list = page->AvailableTasksListView;
+  LegacyItemRef const selected(list->getItemWithID(WorkflowTask::GetTaskID(601).getConst()));
+  ASSERT_TRUE(selected);
+  list->setSelected(selected.get(), true);
+  PageEventCounter counter(WorkflowPageEvent::AvailableTasksChanged);
+  page->installEventFilter(&counter);
+  VedureraZeraruvInbox& inbox = VedureraZeraruvInbox::Get();
+  putTask(kGroupKey, 602, "Read the new will");
+  inbox.updateAvailableBundle("Estates", "Probate");
+  putTask(kGroupKey, 603, "Sign the will");
+  inbox.updateAvailableBundle("Estates", "Probate");
+  // A task changed twice in the burst is still one row.
+  putTask(kGroupKey, 603, "Sign the new will");
+  inbox.updateAvailableBundle("Estates", "Probate");
+  putTask(kGroupKey, 604, "File the will");
+  inbox.updateAvailableBundle("Estates", "Probate");
+  QCoreApplication::sendPostedEvents(page);
+  EXPECT_EQ(counter.count, 1);
+  EXPECT_THAT(groupRows(), ::testing::UnorderedElementsAre("Value the house", "Read the new will", "Sign the new will",
+                                                           "File the will"));
+  ASSERT_TRUE(selected);
+  EXPECT_TRUE(selected->isSelected());
+  EXPECT_EQ(list->getFirstSelectedItem(), selected.get());
+  page->removeEventFilter(&counter);
+}
+
+// An update shown in the Group Inbox counts as seen at once, and the summaries the member saw are
+// stored soon after, as the baseline a later start takes new group tasks against.
+TEST_F(WorkflowSkillTest, AGroupUpdateShownInTheGroupInboxIsSeenAtOnceAndStoredSoonAfter)
+{
+  putTask(kAssignedKey, 501, "Draft the will");
+  putTask(kGroupKey, 601, "Value the house");
+  start();
+  page->mVedureraZeraruvTabs->setCurrentIndex(VedureraZeraruvDlg::kGroupInboxTab);
+  VedureraZeraruvInbox& inbox = VedureraZeraruvInbox::Get();
+  putTask(kGroupKey, 602, "Read the will");
+  inbox.updateAvailableBundle("Estates", "Probate");
+  ASSERT_TRUE(runEventsUntil([&] { return groupRows().size() == 2; }));
+  EXPECT_EQ(page->availableSeen(), skill->availableUpdates());
+  EXPECT_FALSE(skill->shouldAvailableIconFlash(false));
+  EXPECT_TRUE(runEventsUntil([&] {
+    xcptref<SmartObject> const stored =
+      VedureraZeraruv::CloneSmartRefOption(session, "jo", VedureraZeraruv::kAvailableTasksNew, nullptr);
+    SmartHammer const shatterer(stored);
+    bool removed = false;
+    return !stored.isNull() && stored->getNumChildren() > 0 && inbox.doAvailableTasksMatch(stored, removed);
+  }));
+}
+
 // An update that finds no page to tell (one that came while the page was being made, or after it
 // went) leaves nothing noted: the next update tells the page again.
 TEST_F(WorkflowSkillTest, AnUpdateWithNoPageToTellLeavesNothingThatKeepsTheNextFromTellingIt)
@@ -211,8 +274,11 @@ TEST_F(WorkflowSkillTest, AnUpdateWithNoPageToTellLeavesNothingThatKeepsTheNextF
   skill->closePage();
   putTask(kAssignedKey, 502, "Read the will");
   VedureraZeraruvInbox::Get().updateAssignedTaskBundle(nullptr);
+  putTask(kGroupKey, 602, "Read the will");
+  VedureraZeraruvInbox::Get().updateAvailableBundle("Estates", "Probate");
   XStringList untold;
   EXPECT_EQ(skill->assignedChanges().take(untold), PendingTaskChanges::Taken::Nothing);
+  EXPECT_EQ(skill->availableChanges().take(untold), PendingTaskChanges::Taken::Nothing);
 }
 
 // An update the member sees in the Inbox counts as seen at once, and the revisions he saw are

@@ -193,6 +193,34 @@ TEST_F(VedureraZeraruvInboxTest, TheAvailableBundleRequestFillsTheAvailableTasks
   EXPECT_FALSE(inbox().doAvailableTasksMatch(copy, removed));
   EXPECT_TRUE(removed);
 
+  // The differences noted from every task, then kept up to date by the names of an update: a task
+  // not named keeps what was noted of it.
+  std::string const missing = WorkflowTask::GetTaskID(3).getConst();
+  VedureraZeraruvInbox::Differences differences;
+  differences.unequal.insert("Gone");
+  inbox().noteDifferingAvailableTasks(copy, nullptr, differences);
+  EXPECT_EQ(differences.missing, std::unordered_set<std::string>{missing});
+  EXPECT_TRUE(differences.unequal.empty());
+  XString kept;
+  {
+    SmartTransaction changing(session);
+    SmartIterator const first = copy->getIterToFirstAbstractChild();
+    first.get(&kept);
+    modify(copy)->setValue((std::string(kept.getConst()) + "~Changed").c_str(), "1");
+  }
+  XStringList const named(kept.getConst());
+  inbox().noteDifferingAvailableTasks(copy, &named, differences);
+  EXPECT_EQ(differences.missing, std::unordered_set<std::string>{missing});
+  EXPECT_EQ(differences.unequal, std::unordered_set<std::string>{kept.getConst()});
+  {
+    SmartTransaction restoring(session);
+    modify(copy)->setNode(missing.c_str(), cached->getChildWithName(missing.c_str())->deepClone(true));
+  }
+  XStringList const restored(missing.c_str());
+  inbox().noteDifferingAvailableTasks(copy, &restored, differences);
+  EXPECT_TRUE(differences.missing.empty());
+  EXPECT_EQ(differences.unequal, std::unordered_set<std::string>{kept.getConst()});
+
   // Without an inbox the request does nothing.
   VedureraZeraruvInbox::Destroy();
   modify(request)->performRequest();
