@@ -662,8 +662,13 @@ TEST_F(DemoRequestsService, AnExportedTemplateHoldsTheTemplateTheDialogReads)
   xcptref<SmartObject> const held = tree->getChildWithName(WorkflowProject::kTemplate);
   xcptref<SmartObject> const project = held ? held->getChildWithName(name.c_str()) : xcptref<SmartObject>();
   ASSERT_TRUE(project && project->isDerivedFrom(WorkflowProject::GetType())) << exported;
-  // The same project, held under its name (the export's first lines name it).
-  auto const body = [](std::string const& text) { return text.substr(text.find("\n Contacts")); };
+  // The same project, held under its name (the export's first lines name it). Its due date is
+  // reckoned from the moment of each answer, which may fall in the next second.
+  auto const body = [](std::string const& text) {
+    return QString::fromStdString(text.substr(text.find("\n Contacts")))
+      .replace(QRegularExpression(QStringLiteral("\n DueDate \\d+")), QStringLiteral("\n DueDate"))
+      .toStdString();
+  };
   EXPECT_EQ(body(services::exportText(project)), body(ask("DadavediVurara", "&function=getProjectTemplate" + location)));
   modify(tree)->shatter();
   EXPECT_EQ(ask("DadavediVurara", "&function=exportProjectTemplate&location=" + plainconnection::urlSafe("Estates\nNone"))
