@@ -287,6 +287,9 @@ void Dispatcher::getResponse(XString& answer)
   std::lock_guard<std::recursive_mutex> guard(socketLock);
   if (!isSocketOpen())
     throw XException(kNoResponse);
+  // An end that abandons the exchanges cuts this one too: the work that waits on it (a skill set's
+  // update in a dispatched message) may hold a lock that the end's last events wait for.
+  ExchangeUnderWay const exchanging(socket.get());
   socket->setProgressFn(&VeskserverCommThread::ConnectionProgress);
   socket->setProgressInterval(1);
   std::unique_ptr<char[]> const working(new char[kResponseBufferSize]);

@@ -10,6 +10,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -169,6 +173,46 @@ TEST_F(DispatcherStepsTest, AnAnswerThatBreaksOffFailsAndIsNeverTakenForAnEmptyO
   XString content("left from before");
   dispatcher.getContentFromServer("Tormix", "PostOffice", "&function=checkRequests", content);
   EXPECT_EQ(content, "");
+}
+
+// The program ends while the service holds a request of the session (it took it and answers
+// nothing): the end's abandonment of the exchanges cuts it as it cuts every other, so that the
+// work that waits on it, and whatever lock that work holds, lets the end go on.
+TEST_F(DispatcherStepsTest, TheEndsAbandonmentCutsASessionRequestTheServiceHolds)
+{
+  // The service's threads may still answer after the test: what they wait on outlives it.
+  struct Hold
+  {
+    std::mutex lock;
+    std::condition_variable released;
+    bool holding = true;
+  };
+  auto const hold = std::make_shared<Hold>();
+  postOffice.on("checkRequests", [hold](Request const&) {
+    std::unique_lock<std::mutex> guard(hold->lock);
+    hold->released.wait(guard, [&] { return !hold->holding; });
+    return Answer::text("200 OK");
+  });
+  dispatcher.begin();
+  std::atomic<bool> ended{false};
+  std::string failure;
+  std::thread asking([&] {
+    XString content;
+    failure = failureOf([&] { dispatcher.getContentFromServer("Tormix", "PostOffice", "&function=checkRequests", content); });
+    ended = true;
+  });
+  EXPECT_TRUE(eventually([&] { return requestCount("checkRequests") == 1; }));
+  ServerComm::AbandonExchanges(std::chrono::milliseconds(0));
+  bool const cut = eventually([&] { return ended.load(); });
+  {
+    std::lock_guard<std::mutex> guard(hold->lock);
+    hold->holding = false;
+  }
+  hold->released.notify_all();
+  asking.join();
+  ServerComm::ResumeExchanges();
+  EXPECT_TRUE(cut) << "the held request was not cut";
+  EXPECT_EQ(failure, "Broken pipe prevented server response retrieval.");
 }
 
 TEST_F(DispatcherStepsTest, AFetchThatIsNoExportOfMessagesMergesNothing)

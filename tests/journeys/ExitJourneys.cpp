@@ -115,13 +115,15 @@ protected:
                                                    std::chrono::milliseconds limit = kWaitLimit)
   {
     auto const began = std::chrono::steady_clock::now();
-    int const status = program.waitForExit(limit);
+    bool const ended = program.endsWithin(limit);
     std::chrono::duration<double> const took = std::chrono::steady_clock::now() - began;
-    EXPECT_EQ(status, 0) << "the program, " << asked << ", did not end cleanly (a signal, a report or a hang)";
-    if (status != 0) {
+    // Looked into while it still runs: waitForExit kills a program that does not end.
+    if (!ended) {
       ProgramWindows::screenshot("not-ended");
       saveStacksOf(program);
     }
+    int const status = program.waitForExit(ended ? kWaitLimit : std::chrono::milliseconds(0));
+    EXPECT_EQ(status, 0) << "the program, " << asked << ", did not end cleanly (a signal, a report or a hang)";
     EXPECT_TRUE(waitUntil([&] { return processesOfThisTest("Marlobase2").empty(); }))
       << "the storage server runs on after the program";
     return took;

@@ -101,34 +101,39 @@ std::string ChildProcess::firstLine(std::chrono::milliseconds limit)
   return line;
 }
 
-int ChildProcess::waitForExit(std::chrono::milliseconds limit)
+bool ChildProcess::endsWithin(std::chrono::milliseconds limit)
 {
-  if (!running())
-    return -1;
   auto const deadline = std::chrono::steady_clock::now() + limit;
-  for (;;) {
-    int status = 0;
-    pid_t const result = ::waitpid(pid, &status, WNOHANG);
-    if (result == pid) {
-      pid = -1;
-      return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    if (result < 0 && errno != EINTR) {
-      pid = -1;
-      return -1;
-    }
-    if (std::chrono::steady_clock::now() > deadline) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &status, 0);
-      pid = -1;
-      return -1;
-    }
+  while (running()) {
+    // Looked at without collecting it: it stays there to be looked into until waited for.
+    siginfo_t ended{};
+    int const looked = ::waitid(P_PID, id_t(pid), &ended, WEXITED | WNOHANG | WNOWAIT);
+    if ((looked == 0 && ended.si_pid == pid) || (looked < 0 && errno != EINTR))
+      return true;
+    if (std::chrono::steady_clock::now() > deadline)
+      return false;
     // The program in this process goes on meanwhile: a second copy hands its line to it.
     if (QCoreApplication::instance())
       QTest::qWait(20);
     else
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+  return true;
+}
+
+int ChildProcess::waitForExit(std::chrono::milliseconds limit)
+{
+  if (!running())
+    return -1;
+  bool const ended = endsWithin(limit);
+  if (!ended)
+    ::kill(pid, SIGKILL);
+  int status = 0;
+  pid_t result;
+  while ((result = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
+  }
+  pid = -1;
+  return ended && result >= 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 int ChildProcess::stop(std::chrono::milliseconds limit)

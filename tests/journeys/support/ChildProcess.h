@@ -28,6 +28,9 @@ public:
   // Waits at most limit for it to end; its exit status, -1 when it ended by a signal or did not end
   // in time (it is then killed).
   int waitForExit(std::chrono::milliseconds limit);
+  // Waits at most limit for it to end, and leaves it as it is: true once it has ended (waitForExit
+  // then gives its status), false while it still runs, to be looked into before it is killed.
+  bool endsWithin(std::chrono::milliseconds limit);
   // Sends SIGTERM (and SIGCONT, so that a suspended one ends too) and waits at most limit; its
   // exit status as waitForExit gives it.
   int stop(std::chrono::milliseconds limit);
