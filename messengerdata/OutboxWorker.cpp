@@ -523,36 +523,41 @@ XString Outbox::lastQueuedName()
 
 unsigned long Outbox::removeStaleRefreshMessages(char const* lastOfEarlierRun)
 {
-  XStringList names;
-  {
-    SmartTransaction reading(getDB());
-    xcptref<SmartObject> const outbox = getOutboxRef();
-    if (!outbox)
-      return 0;
-    outbox->getChildNames(names);
-  }
   unsigned long removed = 0;
   bool waiting = false;
-  MeatIter it = names.getFirstHook();
+  // The last name looked at: the next slice begins after it.
+  XString looked;
+  bool more = true;
   // A slice of messages per commit: the images of what was looked at are let go at each one.
-  while (!it.isNull() && !isTerminating()) {
+  while (more && !isTerminating()) {
     SmartTransaction cleaning(getDB());
+    if (!getOutboxRef())
+      return removed;
     xcptref<SmartObject> const outbox = lockItemsOf(kOutbox);
+    SmartIterator it = looked.isEmpty() ? outbox->getIterToFirstAbstractChild() : outbox->getIterToOrAfter(looked.getConst());
     XStringList stale;
-    for (uint32_t looked = 0; looked < kCleaningSlice && !it.isNull(); ++looked) {
-      char const* name = names.getNext(it);
-      // Queued in this run, while the earlier run's messages are looked at.
-      if (strcmp(name, lastOfEarlierRun) > 0)
+    more = false;
+    for (uint32_t count = 0; !it.isNull(); ++count) {
+      if (count == kCleaningSlice) {
+        more = true;
+        break;
+      }
+      XString name;
+      xcptref<SmartObject> const child = it.next(&name);
+      if (strcmp(name.getConst(), looked.getConst()) == 0)
         continue;
-      xcptref<SmartObject> const child = outbox->getChildWithName(name);
+      // The messages queued in this run sort after the earlier run's.
+      if (strcmp(name.getConst(), lastOfEarlierRun) > 0)
+        break;
+      looked = name;
       if (!child)
         continue;
       if (child->isDerivedFrom(RefreshMessage::GetType()) || isRemovedAtStart(child)) {
-        stale.addLast(name);
+        stale.addLast(name.getConst());
         continue;
       }
       // A request of an earlier run is still carried out, but its windows are gone; one whose
-      // target was cleared by an earlier start is not written again.
+      // target was cleared before is not written again.
       if (child->isDerivedFrom(RequestMessage::GetType()) && xcptref<RequestMessage>(child)->isNotifyingTarget())
         modify(xcptref<RequestMessage>(child))->clearNotifyTarget();
       waiting = true;
