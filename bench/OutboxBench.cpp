@@ -50,8 +50,10 @@ namespace
 // The waiting requests of the two starts.
 constexpr int kSmallStart = 10000;
 constexpr int kLargeStart = 100000;
-// The larger start against the smaller one, in time and in peak memory.
+// The larger start against the smaller one: in time, and in peak memory (bounded: a pass holds
+// a slice of the outbox at a time, however many wait; below a megabyte counts as one).
 constexpr double kMostGrowth = 12;
+constexpr double kMostMemoryGrowth = 2;
 // The longest the starting thread may be held, in seconds.
 constexpr double kLongestStartPause = 0.1;
 // The requests linked into an outbox per commit when one is filled.
@@ -457,14 +459,14 @@ bool startsMeetTheirGoals()
   StartFigures const& small = starts[kSmallStart];
   StartFigures const& large = starts[kLargeStart];
   double const timeGrowth = large.passSeconds / small.passSeconds;
-  double const memoryGrowth = large.peakBytes / std::max(small.peakBytes, 1e6);
+  double const memoryGrowth = std::max(large.peakBytes, 1e6) / std::max(small.peakBytes, 1e6);
   std::printf("start of %d against %d waiting requests: pass %.3g s / %.3g s (%.1fx, goal at most %.0fx), "
               "peak memory %.1f MB / %.1f MB (%.1fx, goal at most %.0fx), starting thread held %.0f ms / %.0f ms "
               "(goal at most %.0f ms)\n",
               kLargeStart, kSmallStart, large.passSeconds, small.passSeconds, timeGrowth, kMostGrowth,
-              large.peakBytes / 1e6, small.peakBytes / 1e6, memoryGrowth, kMostGrowth, large.pauseSeconds * 1000,
+              large.peakBytes / 1e6, small.peakBytes / 1e6, memoryGrowth, kMostMemoryGrowth, large.pauseSeconds * 1000,
               small.pauseSeconds * 1000, kLongestStartPause * 1000);
-  bool met = timeGrowth <= kMostGrowth && memoryGrowth <= kMostGrowth;
+  bool met = timeGrowth <= kMostGrowth && memoryGrowth <= kMostMemoryGrowth;
   for (StartFigures const* figures : {&small, &large})
     met = met && figures->pauseSeconds <= kLongestStartPause;
   if (!met)
