@@ -192,7 +192,10 @@ XString Outbox::saveMessageToOutbox(xcptref<Message> message)
     {
       SmartIterator it = outbox->getIterToFirstAbstractChild();
       // A request under way can no longer carry a refresh, and its lock is not waited for.
-      if (Messages::HasDuplicateOf(it, message, [this](char const* queued) { return isUnderWay(queued); }))
+      // Nor can one of an earlier run that the start is about to drop.
+      if (Messages::HasDuplicateOf(it, message, [this](char const* queued) {
+            return isUnderWay(queued) || isDroppedAtStart(queued);
+          }))
         return XString();
     }
     // A name stays taken once its message has left the outbox: a window that cancels the message

@@ -158,9 +158,18 @@ protected:
 
   static void Initiate(void* outbox);
   bool isThereSomethingToDo();
-  // Drops the refresh messages of an earlier run and those a start step names; waiting requests
-  // stay, their "NotifyTarget" cleared. The number dropped.
-  unsigned long removeStaleRefreshMessages();
+  // Drops the refresh messages of an earlier run, those queued up to the name given, and those a
+  // start step names; waiting requests stay, their "NotifyTarget" cleared. A slice of messages
+  // per commit; the number dropped.
+  unsigned long removeStaleRefreshMessages(char const* lastOfEarlierRun);
+  // The worker's first step, before any pass: removeStaleRefreshMessages up to earlierRunsLast,
+  // tried again after the retry wait until it has gone through or the worker ends.
+  void cleanUpEarlierRun();
+  // The name of the last message in the outbox, empty when there is none.
+  XString lastQueuedName();
+  // Whether the message of that name is of an earlier run that the start's clean-up has yet to
+  // look at: a refresh queued now is no duplicate of it.
+  bool isDroppedAtStart(char const* name) const;
 
 private:
   // Sends the pending statuses one by one.
@@ -237,6 +246,10 @@ private:
   std::recursive_mutex vfsLock;
   xcptref<SmartObject> watcherMessages;
   std::recursive_mutex watcherLock;
+  // The last message queued before this run, read as the outbox starts: the messages queued
+  // later are this run's, whatever the start's clean-up meets.
+  XString earlierRunsLast;
+  std::atomic<bool> earlierRunCleaned{false};
   // The member's name and password with which a mail was last refused as invalid login.
   XString refusedIdentity;
 

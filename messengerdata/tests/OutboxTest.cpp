@@ -482,8 +482,8 @@ TEST_F(OutboxTest, WorkQueuedBeforeARestartIsSentAndRefreshMessagesAreDropped)
   ServerComm::MproxyChangedCBs.execute();
 
   Outbox& again = start(false);
-  std::vector<std::string> const names = outboxNames();
-  ASSERT_EQ(names.size(), 2u);
+  // The worker drops the refresh message before its first pass.
+  ASSERT_TRUE(waitFor([this] { return outboxNames().size() == 2; }));
   xcptref<SmartObject> const kept = again.getOutboxRef()->getChildWithName(pending);
   ASSERT_TRUE(kept);
   EXPECT_FALSE(xcptref<RequestMessage>(kept)->isNotifyingTarget());
@@ -491,6 +491,50 @@ TEST_F(OutboxTest, WorkQueuedBeforeARestartIsSentAndRefreshMessagesAreDropped)
   ASSERT_TRUE(waitForEmptyOutbox());
   EXPECT_THAT(putsTo("bob"), ElementsAre("kept"));
   EXPECT_EQ(OutboxTestRequest::Mperformed.load(), 1);
+}
+
+TEST_F(OutboxTest, TheStartLooksAtTheEarlierRunsMessagesOverManyCommitsAndLeavesThisRunsAlone)
+{
+  // More requests than two of the start's commits look at, a refresh message among them.
+  constexpr int kEarlier = 600;
+  Outbox* outbox = &start(false);
+  {
+    SmartTransaction queueing(session);
+    for (int i = 0; i < kEarlier; ++i) {
+      outbox->saveMessageToOutbox(request(("call " + std::to_string(i)).c_str()));
+      if (i == kEarlier / 2)
+        ASSERT_FALSE(outbox->saveMessageToOutbox(refreshMessage()).isEmpty());
+    }
+    outbox->saveMessageToOutbox(mail("kept", "bob", Message::kStandardMessage, "&ref=kept"));
+  }
+  Outbox::Destroy();
+
+  outbox = &start(false);
+  // Queued while the start may still be looking: neither is taken for the earlier run's.
+  XString const refresh = outbox->saveMessageToOutbox(refreshMessage());
+  ASSERT_FALSE(refresh.isEmpty()) << "no duplicate of a refresh message that the start drops";
+  XString const current = outbox->saveMessageToOutbox(request("current"));
+  ASSERT_TRUE(waitFor([&] {
+    std::vector<std::string> const names = outboxNames();
+    return names.size() == size_t(kEarlier) + 3;
+  }));
+  int notifying = 0;
+  for (std::string const& name : outboxNames()) {
+    xcptref<SmartObject> const child = queued(name);
+    if (child->isDerivedFrom(RefreshMessage::GetType()))
+      EXPECT_EQ(name, refresh.getConst()) << "the earlier run's refresh message is dropped";
+    else if (child->isDerivedFrom(RequestMessage::GetType()) && xcptref<RequestMessage>(child)->isNotifyingTarget())
+      ++notifying;
+  }
+  EXPECT_TRUE(xcptref<RequestMessage>(queued(current.getConst()))->isNotifyingTarget());
+  EXPECT_EQ(notifying, 1) << "the earlier run's requests have nobody to tell";
+
+  OutboxTestRequest::Mperformed = 0;
+  outbox->setInternetConnection(true);
+  outbox->queueMessages();
+  ASSERT_TRUE(waitForEmptyOutbox());
+  EXPECT_EQ(OutboxTestRequest::Mperformed.load(), kEarlier + 1);
+  EXPECT_THAT(putsTo("bob"), ElementsAre("kept"));
 }
 
 TEST_F(OutboxTest, ThousandMailsAndRequestsThroughFaultsAndARestartArriveExactlyOnce)
