@@ -79,7 +79,8 @@ public:
   xcptref<SmartObject> getItemsOf(char const* folder);
   // The same, write-locked for the calling transaction before anything in it is read: every
   // transaction that changes a folder takes it first, so a task queueing and the worker filing
-  // never wait for each other. Throws when the folder is missing.
+  // never wait for each other; the worker's transactions lock nothing outside the folders after
+  // it, since a task queueing may hold anything of its own. Throws when the folder is missing.
   xcptref<SmartObject> lockItemsOf(char const* folder);
   // Makes the six standard folders; existing ones stay as they are.
   void validateVFS();
@@ -151,7 +152,8 @@ public:
   void listen();
   void sendQueuedMail();
   bool responseFromServer(XString& answer, xcptref<Message> message);
-  void handleSentMessages(XStringList& names);
+  // Files or deletes the handled messages of those names as option says.
+  void handleSentMessages(XStringList& names, SaveSent option);
 
 protected:
   Outbox(SmartManager& db, char const* member, char const* password);

@@ -474,12 +474,11 @@ void Outbox::fileHandled(xcptref<SmartObject> const& outbox, char const* name,
   cancelledNames.erase(name);
 }
 
-void Outbox::handleSentMessages(XStringList& names)
+void Outbox::handleSentMessages(XStringList& names, SaveSent option)
 {
   xcptref<SmartObject> const outbox = getOutboxRef();
   if (!outbox)
     return;
-  SaveSent const option = getSaveSentMsgOption();
   for (MeatIter it = names.getFirstHook(); !it.isNull();) {
     char const* name = names.getNext(it);
     xcptref<SmartObject> const child = outbox->getChildWithName(name);
@@ -523,6 +522,10 @@ XString Outbox::lastQueuedName()
 
 unsigned long Outbox::removeStaleRefreshMessages(char const* lastOfEarlierRun)
 {
+  // Read before, and apart from, the slices: a slice locks nothing but the outbox's items and
+  // messages after the items. A task that has written the member's options before it queues
+  // would otherwise hold what the slice waits for while it waits for the items.
+  SaveSent const option = getSaveSentMsgOption();
   unsigned long removed = 0;
   bool waiting = false;
   // The last name looked at: the next slice begins after it.
@@ -562,7 +565,7 @@ unsigned long Outbox::removeStaleRefreshMessages(char const* lastOfEarlierRun)
         modify(xcptref<RequestMessage>(child))->clearNotifyTarget();
       waiting = true;
     }
-    handleSentMessages(stale);
+    handleSentMessages(stale, option);
     removed += stale.getLength();
   }
   // What waits is sent as soon as the connection allows, without a new message.

@@ -71,6 +71,55 @@ void setSaveSent(SmartManager& db, uint8_t value)
   db.set(path, value);
 }
 
+// A start step that holds the start's clean-up inside its commit, the outbox's items locked,
+// until it is let go; it counts the messages it is asked about and removes none.
+struct HeldCleanUp
+{
+  std::mutex lock;
+  std::condition_variable changed;
+  bool armed = false;
+  bool entered = false;
+  bool released = false;
+  int asked = 0;
+
+  void arm()
+  {
+    std::lock_guard<std::mutex> const guard(lock);
+    armed = true;
+    entered = released = false;
+    asked = 0;
+  }
+
+  // The number of messages asked about.
+  int disarm()
+  {
+    std::lock_guard<std::mutex> const guard(lock);
+    armed = false;
+    return asked;
+  }
+
+  void release()
+  {
+    std::lock_guard<std::mutex> const guard(lock);
+    released = true;
+    changed.notify_all();
+  }
+};
+HeldCleanUp heldCleanUp;
+
+bool holdTheCleanUp(xcptref<SmartObject> const&)
+{
+  std::unique_lock<std::mutex> guard(heldCleanUp.lock);
+  if (!heldCleanUp.armed)
+    return false;
+  ++heldCleanUp.asked;
+  heldCleanUp.entered = true;
+  heldCleanUp.changed.notify_all();
+  // Bounded only so that a fault cannot hang the run.
+  heldCleanUp.changed.wait_for(guard, std::chrono::minutes(1), [] { return heldCleanUp.released; });
+  return false;
+}
+
 } // namespace
 
 TEST_F(OutboxTest, TheStandardFoldersAreMadeOnceWithTheirIconsAndTypes)
@@ -535,6 +584,52 @@ TEST_F(OutboxTest, TheStartLooksAtTheEarlierRunsMessagesOverManyCommitsAndLeaves
   ASSERT_TRUE(waitForEmptyOutbox());
   EXPECT_EQ(OutboxTestRequest::Mperformed.load(), kEarlier + 1);
   EXPECT_THAT(putsTo("bob"), ElementsAre("kept"));
+}
+
+TEST_F(OutboxTest, TheStartsCleanUpAndATaskThatWroteTheOptionsBeforeQueueingNeverWaitForEachOther)
+{
+  Outbox* outbox = &start(false);
+  outbox->saveMessageToOutbox(request("earlier"));
+  ASSERT_FALSE(outbox->saveMessageToOutbox(refreshMessage()).isEmpty());
+  Outbox::Destroy();
+
+  Outbox::AddStartRemoval(&holdTheCleanUp);
+  heldCleanUp.arm();
+  struct Disarming
+  {
+    ~Disarming()
+    {
+      heldCleanUp.release();
+      heldCleanUp.disarm();
+    }
+  } const disarming;
+  outbox = &start(false);
+  {
+    std::unique_lock<std::mutex> guard(heldCleanUp.lock);
+    ASSERT_TRUE(heldCleanUp.changed.wait_for(guard, std::chrono::minutes(1), [] { return heldCleanUp.entered; }));
+  }
+  // As an upload does: it writes its record into the member's options, then queues, in one
+  // commit, while the clean-up holds the outbox's items.
+  std::string failure;
+  XString current;
+  try {
+    SmartTransaction queueing(session);
+    setSaveSent(session, Outbox::kDontSave);
+    heldCleanUp.release();
+    current = outbox->saveMessageToOutbox(request("current"));
+  } catch (std::exception const& error) {
+    failure = error.what();
+  }
+  heldCleanUp.release();
+  EXPECT_EQ(failure, "") << "the task's commit goes through";
+  EXPECT_FALSE(current.isEmpty());
+  ASSERT_TRUE(waitFor([this] { return outboxNames().size() == 2; })) << "the refresh message is dropped";
+  EXPECT_EQ(heldCleanUp.disarm(), 1) << "the clean-up went through at its first try";
+  OutboxTestRequest::Mperformed = 0;
+  outbox->setInternetConnection(true);
+  outbox->queueMessages();
+  ASSERT_TRUE(waitForEmptyOutbox());
+  EXPECT_EQ(OutboxTestRequest::Mperformed.load(), 2);
 }
 
 TEST_F(OutboxTest, ThousandMailsAndRequestsThroughFaultsAndARestartArriveExactlyOnce)
