@@ -7,7 +7,10 @@
 //   the start of an outbox that holds 10,000 and 100,000 waiting requests of an earlier run, as
 //   the practice-database synchronisation queues them: how long the starting thread is held, the
 //   time and the peak memory of the start's pass over them, the larger against the smaller
-//   ("--benchmark_filter=OutboxStart" runs these alone).
+//   ("--benchmark_filter=OutboxStart" runs these alone);
+//   refresh messages queued, each but the first the duplicate of the one waiting, into an
+//   outbox that holds 10,000 and 100,000 waiting requests, the larger against the smaller
+//   ("--benchmark_filter=OutboxRefresh").
 // Every mail costs several synced commits: a burst of 10,000 ("--mails=10000") takes about eight
 // minutes where a sync takes a few milliseconds, so a run sends 2,000 unless told otherwise.
 #include "bench/BenchMember.h"
@@ -26,6 +29,7 @@
 #include "objects/model/SmartTransaction.h"
 #include "platform/odb/socket.h"
 #include "session/Message.h"
+#include "session/RefreshMessage.h"
 #include "session/RequestMessage.h"
 #include "skillsdk/OperationRequestMessage.h"
 #include "tests/support/PostOfficeStandIn.h"
@@ -56,6 +60,10 @@ constexpr double kMostGrowth = 12;
 constexpr double kMostMemoryGrowth = 2;
 // The longest the starting thread may be held, in seconds.
 constexpr double kLongestStartPause = 0.1;
+// The refresh messages queued into each outbox, and how much longer they may take where ten
+// times as many requests wait (a look-up for a duplicate, not a walk over the outbox).
+constexpr int kRefreshes = 50;
+constexpr double kMostRefreshGrowth = 3;
 // The requests linked into an outbox per commit when one is filled.
 constexpr int kFillPerCommit = 1000;
 
@@ -474,6 +482,55 @@ bool startsMeetTheirGoals()
   return met;
 }
 
+// The time of kRefreshes refresh messages queued, by waiting requests.
+std::map<int, double> refreshSeconds;
+
+void OutboxRefresh(benchmark::State& state)
+{
+  Setup& setup = *shared;
+  int const count = int(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string const member = "refresh" + std::to_string(count);
+    fillOutbox(setup.session, member.c_str(), count);
+    UnstartedOutbox outbox(setup.session, member.c_str());
+    std::vector<xcptref<Message>> refreshes;
+    {
+      SmartTransaction making(setup.session);
+      for (int i = 0; i < kRefreshes; ++i)
+        refreshes.emplace_back(new RefreshMessage());
+    }
+    state.ResumeTiming();
+    auto const began = std::chrono::steady_clock::now();
+    int queued = 0;
+    for (xcptref<Message> const& refresh : refreshes)
+      queued += outbox.saveMessageToOutbox(refresh).isEmpty() ? 0 : 1;
+    refreshSeconds[count] = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    state.PauseTiming();
+    if (queued != 1)
+      state.SkipWithError("a refresh message was not taken for the duplicate of the one waiting");
+    state.counters["per_refresh_ms"] = refreshSeconds[count] * 1000 / kRefreshes;
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * kRefreshes);
+}
+
+// Whether the refreshes queued into the larger outbox met their goal against the smaller.
+bool refreshesMeetTheirGoal()
+{
+  if (refreshSeconds.count(kSmallStart) == 0 || refreshSeconds.count(kLargeStart) == 0)
+    return true;
+  double const small = refreshSeconds[kSmallStart];
+  double const large = refreshSeconds[kLargeStart];
+  std::printf("%d refresh messages queued behind %d against %d waiting requests: %.3g s / %.3g s (%.1fx, goal at "
+              "most %.0fx)\n",
+              kRefreshes, kLargeStart, kSmallStart, large, small, large / small, kMostRefreshGrowth);
+  bool const met = large / small <= kMostRefreshGrowth;
+  if (!met)
+    std::fprintf(stderr, "error: a refresh queued into a long outbox missed its goal\n");
+  return met;
+}
+
 #define OUTBOX_BENCHMARK(name)                                                                   \
   BENCHMARK(name)->Iterations(1)->Repetitions(kRepetitions)->UseRealTime()->Unit(                \
       benchmark::kMillisecond)
@@ -482,6 +539,7 @@ OUTBOX_BENCHMARK(SQLiteSyncedTransactions);
 OUTBOX_BENCHMARK(OutboxDrain);
 OUTBOX_BENCHMARK(VeskmailSendLoop);
 OUTBOX_BENCHMARK(OutboxStart)->Arg(kSmallStart)->Arg(kLargeStart);
+OUTBOX_BENCHMARK(OutboxRefresh)->Arg(kSmallStart)->Arg(kLargeStart);
 
 // Takes "--mails=N" out of the command line.
 void takeMailCount(int& argc, char** argv)
@@ -510,6 +568,7 @@ int main(int argc, char** argv)
       {{queueing.c_str(), "OutboxQueue", "SQLiteSyncedTransactions"},
        {draining.c_str(), "OutboxDrain", "VeskmailSendLoop"}});
   bool const startsMet = startsMeetTheirGoals();
+  bool const refreshesMet = refreshesMeetTheirGoal();
   shared.reset();
-  return startsMet ? result : 1;
+  return startsMet && refreshesMet ? result : 1;
 }

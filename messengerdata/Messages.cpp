@@ -136,11 +136,16 @@ bool Messages::HasDuplicateOf(SmartIterator& it, xcptref<Message> message,
     xcptref<SmartObject> const queued = it.next(&name);
     if (passOver && passOver(name.getConst()))
       continue;
-    // A refresh already sent, still in the folder until it is filed, can no longer carry this one:
-    // its answer may have been taken before this was asked for.
-    if (queued->getXString(Message::kSendStatus, Message::kWaitingToBeSent) == Message::kWaitingToBeSent &&
-        refresh->isDuplicate(queued))
+    if (IsWaitingDuplicateOf(queued, refresh))
       return true;
   }
   return false;
+}
+
+bool Messages::IsWaitingDuplicateOf(xcptref<SmartObject> const& queued, xcptref<RefreshMessage> const& refresh)
+{
+  // A refresh already sent, still in the folder until it is filed, can no longer carry this one:
+  // its answer may have been taken before this was asked for.
+  return queued->getXString(Message::kSendStatus, Message::kWaitingToBeSent) == Message::kWaitingToBeSent &&
+         refresh->isDuplicate(queued);
 }

@@ -16,6 +16,7 @@
 #include <functional>
 
 class Message;
+class RefreshMessage;
 class SmartIterator;
 class SmartManager;
 class SmartPath;
@@ -52,6 +53,8 @@ public:
   bool hasDuplicateOf(xcptref<Message> message) const;
   static bool HasDuplicateOf(SmartIterator& it, xcptref<Message> message,
                              std::function<bool(char const* name)> const& passOver = {});
+  // Whether the queued message is a duplicate of that refresh request and still waits to be sent.
+  static bool IsWaitingDuplicateOf(xcptref<SmartObject> const& queued, xcptref<RefreshMessage> const& refresh);
 
   uint64_t getLastAdditionID() const { return lastAdditionID; }
 

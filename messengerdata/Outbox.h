@@ -41,6 +41,7 @@
 
 class Message;
 class PTime;
+class RefreshMessage;
 class SmartManager;
 class SmartObject;
 class SmartVFS;
@@ -169,9 +170,6 @@ protected:
   void cleanUpEarlierRun();
   // The name of the last message in the outbox, empty when there is none.
   XString lastQueuedName();
-  // Whether the message of that name is of an earlier run that the start's clean-up has yet to
-  // look at: a refresh queued now is no duplicate of it.
-  bool isDroppedAtStart(char const* name) const;
 
 private:
   // Sends the pending statuses one by one.
@@ -230,6 +228,13 @@ private:
   // The last name saveMessageToOutbox gave; the next one sorts after it.
   XString lastGivenName;
   std::mutex namingLock;
+  // The names of the refresh messages this run queued, those filed since among them until a
+  // refresh is queued again: the duplicate of a refresh is looked for among them alone, not
+  // over a long outbox of requests. The start drops the earlier run's.
+  std::set<std::string> queuedRefreshes;
+  std::mutex refreshesLock;
+  // Whether a refresh message this run queued, not under way, is a duplicate of that one.
+  bool hasWaitingDuplicateOf(xcptref<SmartObject> const& outbox, xcptref<RefreshMessage> const& refresh);
   xcptref<SmartObject> underWayMessage;
   std::string underWayName;
   std::mutex underWayLock;
@@ -251,7 +256,6 @@ private:
   // The last message queued before this run, read as the outbox starts: the messages queued
   // later are this run's, whatever the start's clean-up meets.
   XString earlierRunsLast;
-  std::atomic<bool> earlierRunCleaned{false};
   // The member's name and password with which a mail was last refused as invalid login.
   XString refusedIdentity;
 

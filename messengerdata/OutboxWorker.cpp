@@ -509,11 +509,6 @@ void Outbox::AddStartRemoval(StartRemoval removal)
     startRemovals.push_back(removal);
 }
 
-bool Outbox::isDroppedAtStart(char const* name) const
-{
-  return !earlierRunCleaned && strcmp(name, earlierRunsLast.getConst()) <= 0;
-}
-
 XString Outbox::lastQueuedName()
 {
   SmartTransaction reading(getDB());
@@ -580,7 +575,6 @@ void Outbox::cleanUpEarlierRun()
     try {
       getDB().attach();
       removeStaleRefreshMessages(earlierRunsLast.getConst());
-      earlierRunCleaned = true;
       return;
     } catch (XException const& error) {
       Log() << "Outbox: the messages of the last run could not be looked at: " << error.what();

@@ -178,6 +178,32 @@ TEST_F(OutboxTest, MessagesAreStampedAndNamedApartAndARefreshDuplicateIsDroppedB
   EXPECT_EQ(postOffice.actedOn().size(), 0u);
 }
 
+TEST_F(OutboxTest, ARefreshIsTheDuplicateOfTheOneWaitingBehindRequestsUntilItIsSentOrFiled)
+{
+  Outbox& outbox = start(false);
+  for (int i = 0; i < 3; ++i)
+    outbox.saveMessageToOutbox(request(("before " + std::to_string(i)).c_str()));
+  XString const first = outbox.saveMessageToOutbox(refreshMessage());
+  ASSERT_FALSE(first.isEmpty());
+  outbox.saveMessageToOutbox(request("after"));
+  EXPECT_TRUE(outbox.saveMessageToOutbox(refreshMessage()).isEmpty()) << "the first one waits";
+
+  {
+    SmartTransaction filing(session);
+    modify(outbox.getOutboxRef())->deleteChild(first.getConst());
+  }
+  XString const second = outbox.saveMessageToOutbox(refreshMessage());
+  EXPECT_FALSE(second.isEmpty()) << "the first one was filed";
+  EXPECT_TRUE(outbox.saveMessageToOutbox(refreshMessage()).isEmpty());
+
+  {
+    SmartTransaction sending(session);
+    modify(xcptref<Message>(queued(second.getConst())))->setSendStatus(ServerComm::kServerOK);
+  }
+  EXPECT_FALSE(outbox.saveMessageToOutbox(refreshMessage()).isEmpty()) << "the second one was sent";
+  EXPECT_EQ(outboxNames().size(), 6u);
+}
+
 TEST_F(OutboxTest, NameOrderStaysTheOrderOfQueueingWithinASecondAndWhenTheClockGoesBack)
 {
   FixedClock clock("UTC");
