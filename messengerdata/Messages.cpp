@@ -125,17 +125,13 @@ bool Messages::hasDuplicateOf(xcptref<Message> message) const
   return HasDuplicateOf(it, message);
 }
 
-bool Messages::HasDuplicateOf(SmartIterator& it, xcptref<Message> message,
-                              std::function<bool(char const* name)> const& passOver)
+bool Messages::HasDuplicateOf(SmartIterator& it, xcptref<Message> message)
 {
   if (!message->isDerivedFrom(RefreshMessage::GetType()))
     return false;
   xcptref<RefreshMessage> const refresh(message);
-  XString name;
   while (!it.isNull()) {
-    xcptref<SmartObject> const queued = it.next(&name);
-    if (passOver && passOver(name.getConst()))
-      continue;
+    xcptref<SmartObject> const queued = it.next(nullptr);
     if (IsWaitingDuplicateOf(queued, refresh))
       return true;
   }
