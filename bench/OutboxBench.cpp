@@ -3,7 +3,14 @@
 //   a burst of mails queued, each in a commit of its own, beside raw SQLite doing as many synced
 //   transactions of ten small rows;
 //   the same mails drained by the outbox's worker to the post office and filed in the sent folder
-//   ("SaveSent" 0), beside a plain loop of Veskmail::send of the same mails.
+//   ("SaveSent" 0), beside a plain loop of Veskmail::send of the same mails;
+//   the start of an outbox that holds 10,000 and 100,000 waiting requests of an earlier run, as
+//   the practice-database synchronisation queues them: how long the starting thread is held, the
+//   time and the peak memory of the start's pass over them, the larger against the smaller
+//   ("--benchmark_filter=OutboxStart" runs these alone);
+//   refresh messages queued, each but the first the duplicate of the one waiting, into an
+//   outbox that holds 10,000 and 100,000 waiting requests, the larger against the smaller
+//   ("--benchmark_filter=OutboxRefresh").
 // Every mail costs several synced commits: a burst of 10,000 ("--mails=10000") takes about eight
 // minutes where a sync takes a few milliseconds, so a run sends 2,000 unless told otherwise.
 #include "bench/BenchMember.h"
@@ -15,27 +22,51 @@
 #include "messengerdata/Veskmail.h"
 #include "network/SSLswitch.h"
 #include "network/ServerComm.h"
+#include "objects/model/SmartIterator.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartObject.h"
 #include "objects/model/SmartPath.h"
 #include "objects/model/SmartTransaction.h"
 #include "platform/odb/socket.h"
 #include "session/Message.h"
+#include "session/RefreshMessage.h"
+#include "session/RequestMessage.h"
+#include "skillsdk/OperationRequestMessage.h"
 #include "tests/support/PostOfficeStandIn.h"
 #include "utility/XObject.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
 {
+// The waiting requests of the two starts.
+constexpr int kSmallStart = 10000;
+constexpr int kLargeStart = 100000;
+// The larger start against the smaller one: in time, and in peak memory (bounded: a pass holds
+// a slice of the outbox at a time, however many wait; below a megabyte counts as one).
+constexpr double kMostGrowth = 12;
+constexpr double kMostMemoryGrowth = 2;
+// The longest the starting thread may be held, in seconds.
+constexpr double kLongestStartPause = 0.1;
+// The refresh messages queued into each outbox, and how much longer they may take where ten
+// times as many requests wait (a look-up for a duplicate, not a walk over the outbox).
+constexpr int kRefreshes = 50;
+constexpr double kMostRefreshGrowth = 3;
+// The requests linked into an outbox per commit when one is filled.
+constexpr int kFillPerCommit = 1000;
+
 // The mails of a burst.
 int mailCount = 2000;
 constexpr int kRowsPerTransaction = 10;
@@ -131,6 +162,12 @@ public:
     option.addBranch(Outbox::kSaveSent);
     session.set(option, uint8_t(Outbox::kSaveInSentMessages));
 
+    startOutbox();
+  }
+
+  // The outbox of jo, its passes counted.
+  void startOutbox()
+  {
     Outbox::InitializePrimary(session, kMember, kPassword);
     outbox().addMessageSentCB(&passes, static_cast<CallBack::Method>(&PassCounter::passEnded), nullptr);
   }
@@ -297,6 +334,203 @@ void VeskmailSendLoop(benchmark::State& state)
   countMails(state);
 }
 
+// An outbox without its worker, whose start's pass is run by hand.
+class UnstartedOutbox : public Outbox
+{
+public:
+  UnstartedOutbox(SmartManager& db, char const* member) : Outbox(db, member, kPassword) {}
+  using Outbox::lastQueuedName;
+  using Outbox::removeStaleRefreshMessages;
+};
+
+// The largest heap in use while it lives, looked at every millisecond by a thread of its own.
+class PeakHeap
+{
+public:
+  PeakHeap() : start(inUse()), sampler([this] { sample(); }) {}
+  ~PeakHeap() { stop(); }
+  PeakHeap(PeakHeap const&) = delete;
+  PeakHeap& operator=(PeakHeap const&) = delete;
+
+  // The peak above the heap in use at the start, in bytes.
+  double stop()
+  {
+    if (sampler.joinable()) {
+      stopping = true;
+      sampler.join();
+    }
+    return double(peak) - double(start);
+  }
+
+private:
+  static size_t inUse()
+  {
+    struct mallinfo2 const heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+  }
+
+  void sample()
+  {
+    while (!stopping) {
+      peak = std::max(peak.load(), inUse());
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  size_t const start;
+  std::atomic<size_t> peak{0};
+  std::atomic<bool> stopping{false};
+  std::thread sampler;
+};
+
+// Queues count requests in the outbox of a new member as the synchronisation queues them while
+// the service delivers them slowly: each answers nobody and carries one operation. A thousand
+// are queued per commit: what is measured is the start.
+void fillOutbox(SmartManager& session, char const* member, int count)
+{
+  CreateBenchMember(session, member);
+  UnstartedOutbox filler(session, member);
+  for (int done = 0; done < count;) {
+    SmartTransaction queueing(session);
+    for (int i = 0; i < kFillPerCommit && done < count; ++i, ++done) {
+      xcptref<SmartObject> const operation(new SmartObject());
+      modify(operation)->setValue("Argument", ("Archer, Ann, 12 Elm Row, client " + std::to_string(done)).c_str());
+      xcptref<OperationRequestMessage> const request(
+        new OperationRequestMessage(nullptr, 0, operation, "practice", "vesk"));
+      if (filler.saveMessageToOutbox(xcptref<Message>(request)).isEmpty())
+        throw std::runtime_error("a request was not queued");
+    }
+  }
+}
+
+// What one start measured.
+struct StartFigures
+{
+  double pauseSeconds = 0;
+  double passSeconds = 0;
+  double peakBytes = 0;
+};
+std::map<int, StartFigures> starts;
+
+void OutboxStart(benchmark::State& state)
+{
+  Setup& setup = *shared;
+  int const count = int(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    // Two outboxes alike: the first pass over an outbox changes every request in it.
+    std::string const started = "start" + std::to_string(count) + "a";
+    std::string const member = "start" + std::to_string(count) + "b";
+    fillOutbox(setup.session, started.c_str(), count);
+    fillOutbox(setup.session, member.c_str(), count);
+    StartFigures figures;
+    // The starting thread: the outbox made and its worker started.
+    Outbox::Destroy();
+    auto const began = std::chrono::steady_clock::now();
+    Outbox::InitializePrimary(setup.session, started.c_str(), kPassword);
+    figures.pauseSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    Outbox::Destroy();
+    setup.startOutbox();
+    // The start's pass over the whole outbox.
+    UnstartedOutbox outbox(setup.session, member.c_str());
+    XString const last = outbox.lastQueuedName();
+    PeakHeap heap;
+    state.ResumeTiming();
+    auto const passBegan = std::chrono::steady_clock::now();
+    unsigned long const removed = outbox.removeStaleRefreshMessages(last.getConst());
+    figures.passSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - passBegan).count();
+    state.PauseTiming();
+    figures.peakBytes = heap.stop();
+    {
+      SmartTransaction reading(setup.session);
+      xcptref<SmartObject> const items = outbox.getOutboxRef();
+      bool kept = removed == 0 && items && items->getNumChildren() == uint32_t(count);
+      SmartIterator it = kept ? items->getIterToFirstAbstractChild() : SmartIterator();
+      for (xcptref<SmartObject> child = it.get(nullptr); kept && child; child = it.next(nullptr))
+        kept = !xcptref<RequestMessage>(child)->isNotifyingTarget();
+      if (!kept)
+        state.SkipWithError("the start's pass did not keep every waiting request, its target cleared");
+    }
+    starts[count] = figures;
+    state.counters["pause_ms"] = figures.pauseSeconds * 1000;
+    state.counters["peak_MB"] = figures.peakBytes / 1e6;
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * count);
+}
+
+// The goals of the two starts; whether they were met.
+bool startsMeetTheirGoals()
+{
+  if (starts.count(kSmallStart) == 0 || starts.count(kLargeStart) == 0)
+    return true;
+  StartFigures const& small = starts[kSmallStart];
+  StartFigures const& large = starts[kLargeStart];
+  double const timeGrowth = large.passSeconds / small.passSeconds;
+  double const memoryGrowth = std::max(large.peakBytes, 1e6) / std::max(small.peakBytes, 1e6);
+  std::printf("start of %d against %d waiting requests: pass %.3g s / %.3g s (%.1fx, goal at most %.0fx), "
+              "peak memory %.1f MB / %.1f MB (%.1fx, goal at most %.0fx), starting thread held %.0f ms / %.0f ms "
+              "(goal at most %.0f ms)\n",
+              kLargeStart, kSmallStart, large.passSeconds, small.passSeconds, timeGrowth, kMostGrowth,
+              large.peakBytes / 1e6, small.peakBytes / 1e6, memoryGrowth, kMostMemoryGrowth, large.pauseSeconds * 1000,
+              small.pauseSeconds * 1000, kLongestStartPause * 1000);
+  bool met = timeGrowth <= kMostGrowth && memoryGrowth <= kMostMemoryGrowth;
+  for (StartFigures const* figures : {&small, &large})
+    met = met && figures->pauseSeconds <= kLongestStartPause;
+  if (!met)
+    std::fprintf(stderr, "error: the start of a long outbox missed its goals\n");
+  return met;
+}
+
+// The time of kRefreshes refresh messages queued, by waiting requests.
+std::map<int, double> refreshSeconds;
+
+void OutboxRefresh(benchmark::State& state)
+{
+  Setup& setup = *shared;
+  int const count = int(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string const member = "refresh" + std::to_string(count);
+    fillOutbox(setup.session, member.c_str(), count);
+    UnstartedOutbox outbox(setup.session, member.c_str());
+    std::vector<xcptref<Message>> refreshes;
+    {
+      SmartTransaction making(setup.session);
+      for (int i = 0; i < kRefreshes; ++i)
+        refreshes.emplace_back(new RefreshMessage());
+    }
+    state.ResumeTiming();
+    auto const began = std::chrono::steady_clock::now();
+    int queued = 0;
+    for (xcptref<Message> const& refresh : refreshes)
+      queued += outbox.saveMessageToOutbox(refresh).isEmpty() ? 0 : 1;
+    refreshSeconds[count] = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    state.PauseTiming();
+    if (queued != 1)
+      state.SkipWithError("a refresh message was not taken for the duplicate of the one waiting");
+    state.counters["per_refresh_ms"] = refreshSeconds[count] * 1000 / kRefreshes;
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * kRefreshes);
+}
+
+// Whether the refreshes queued into the larger outbox met their goal against the smaller.
+bool refreshesMeetTheirGoal()
+{
+  if (refreshSeconds.count(kSmallStart) == 0 || refreshSeconds.count(kLargeStart) == 0)
+    return true;
+  double const small = refreshSeconds[kSmallStart];
+  double const large = refreshSeconds[kLargeStart];
+  std::printf("%d refresh messages queued behind %d against %d waiting requests: %.3g s / %.3g s (%.1fx, goal at "
+              "most %.0fx)\n",
+              kRefreshes, kLargeStart, kSmallStart, large, small, large / small, kMostRefreshGrowth);
+  bool const met = large / small <= kMostRefreshGrowth;
+  if (!met)
+    std::fprintf(stderr, "error: a refresh queued into a long outbox missed its goal\n");
+  return met;
+}
+
 #define OUTBOX_BENCHMARK(name)                                                                   \
   BENCHMARK(name)->Iterations(1)->Repetitions(kRepetitions)->UseRealTime()->Unit(                \
       benchmark::kMillisecond)
@@ -304,6 +538,8 @@ OUTBOX_BENCHMARK(OutboxQueue);
 OUTBOX_BENCHMARK(SQLiteSyncedTransactions);
 OUTBOX_BENCHMARK(OutboxDrain);
 OUTBOX_BENCHMARK(VeskmailSendLoop);
+OUTBOX_BENCHMARK(OutboxStart)->Arg(kSmallStart)->Arg(kLargeStart);
+OUTBOX_BENCHMARK(OutboxRefresh)->Arg(kSmallStart)->Arg(kLargeStart);
 
 // Takes "--mails=N" out of the command line.
 void takeMailCount(int& argc, char** argv)
@@ -331,6 +567,8 @@ int main(int argc, char** argv)
       argc, argv,
       {{queueing.c_str(), "OutboxQueue", "SQLiteSyncedTransactions"},
        {draining.c_str(), "OutboxDrain", "VeskmailSendLoop"}});
+  bool const startsMet = startsMeetTheirGoals();
+  bool const refreshesMet = refreshesMeetTheirGoal();
   shared.reset();
-  return result;
+  return startsMet && refreshesMet ? result : 1;
 }

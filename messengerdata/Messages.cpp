@@ -125,22 +125,23 @@ bool Messages::hasDuplicateOf(xcptref<Message> message) const
   return HasDuplicateOf(it, message);
 }
 
-bool Messages::HasDuplicateOf(SmartIterator& it, xcptref<Message> message,
-                              std::function<bool(char const* name)> const& passOver)
+bool Messages::HasDuplicateOf(SmartIterator& it, xcptref<Message> message)
 {
   if (!message->isDerivedFrom(RefreshMessage::GetType()))
     return false;
   xcptref<RefreshMessage> const refresh(message);
-  XString name;
   while (!it.isNull()) {
-    xcptref<SmartObject> const queued = it.next(&name);
-    if (passOver && passOver(name.getConst()))
-      continue;
-    // A refresh already sent, still in the folder until it is filed, can no longer carry this one:
-    // its answer may have been taken before this was asked for.
-    if (queued->getXString(Message::kSendStatus, Message::kWaitingToBeSent) == Message::kWaitingToBeSent &&
-        refresh->isDuplicate(queued))
+    xcptref<SmartObject> const queued = it.next(nullptr);
+    if (IsWaitingDuplicateOf(queued, refresh))
       return true;
   }
   return false;
+}
+
+bool Messages::IsWaitingDuplicateOf(xcptref<SmartObject> const& queued, xcptref<RefreshMessage> const& refresh)
+{
+  // A refresh already sent, still in the folder until it is filed, can no longer carry this one:
+  // its answer may have been taken before this was asked for.
+  return queued->getXString(Message::kSendStatus, Message::kWaitingToBeSent) == Message::kWaitingToBeSent &&
+         refresh->isDuplicate(queued);
 }

@@ -13,9 +13,9 @@
 #include "utility/XString.h"
 
 #include <cstdint>
-#include <functional>
 
 class Message;
+class RefreshMessage;
 class SmartIterator;
 class SmartManager;
 class SmartPath;
@@ -47,11 +47,11 @@ public:
   // left on it.
   static bool HasMessageOfType(SmartIterator& it, char const* type);
   // Only a refresh request can have a duplicate: true when the message's isDuplicate accepts
-  // one of the children from the iterator's position on, except those whose names passOver
-  // holds for (unread).
+  // one of the children from the iterator's position on.
   bool hasDuplicateOf(xcptref<Message> message) const;
-  static bool HasDuplicateOf(SmartIterator& it, xcptref<Message> message,
-                             std::function<bool(char const* name)> const& passOver = {});
+  static bool HasDuplicateOf(SmartIterator& it, xcptref<Message> message);
+  // Whether the queued message is a duplicate of that refresh request and still waits to be sent.
+  static bool IsWaitingDuplicateOf(xcptref<SmartObject> const& queued, xcptref<RefreshMessage> const& refresh);
 
   uint64_t getLastAdditionID() const { return lastAdditionID; }
 

@@ -11,12 +11,14 @@
 #include "session/Dispatcher.h"
 #include "session/MemberProfile.h"
 #include "session/Message.h"
+#include "session/RefreshMessage.h"
 #include "utility/PTime.h"
 #include "utility/XException.h"
 
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 char const* const Outbox::kOutbox = "Outbox";
 char const* const Outbox::kSaveSent = "SaveSent";
@@ -189,12 +191,9 @@ XString Outbox::saveMessageToOutbox(xcptref<Message> message)
     SmartTransaction queueing(getDB());
     xcptref<SmartObject> const outbox = lockItemsOf(kOutbox);
     modify(message)->setValue(Message::kDateTimeSent, static_cast<uint32_t>(now.getUTC()));
-    {
-      SmartIterator it = outbox->getIterToFirstAbstractChild();
-      // A request under way can no longer carry a refresh, and its lock is not waited for.
-      if (Messages::HasDuplicateOf(it, message, [this](char const* queued) { return isUnderWay(queued); }))
-        return XString();
-    }
+    bool const refresh = message->isDerivedFrom(RefreshMessage::GetType());
+    if (refresh && hasWaitingDuplicateOf(outbox, xcptref<RefreshMessage>(message)))
+      return XString();
     // A name stays taken once its message has left the outbox: a window that cancels the message
     // it queued by name would otherwise cancel a later one given the same name in the same second.
     std::lock_guard<std::mutex> const naming(namingLock);
@@ -204,11 +203,38 @@ XString Outbox::saveMessageToOutbox(xcptref<Message> message)
     XString const after = !last.isEmpty() && strcmp(last.getConst(), proposed) >= 0 ? NameAfter(last) : XString(proposed);
     name = modify(outbox)->addUniqueChild(after, message);
     lastGivenName = name;
+    if (refresh) {
+      std::lock_guard<std::mutex> const noting(refreshesLock);
+      queuedRefreshes.insert(name.getConst());
+    }
     renewIdempotencyKey(message, name);
   }
   queueMessages();
   messageAddedCBs.execute(&name);
   return name;
+}
+
+bool Outbox::hasWaitingDuplicateOf(xcptref<SmartObject> const& outbox, xcptref<RefreshMessage> const& refresh)
+{
+  std::vector<std::string> names;
+  {
+    std::lock_guard<std::mutex> const guard(refreshesLock);
+    names.assign(queuedRefreshes.begin(), queuedRefreshes.end());
+  }
+  for (std::string const& name : names) {
+    // A request under way can no longer carry a refresh, and its lock is not waited for.
+    if (isUnderWay(name.c_str()))
+      continue;
+    xcptref<SmartObject> const queued = outbox->getChildWithName(name.c_str());
+    if (queued && Messages::IsWaitingDuplicateOf(queued, refresh))
+      return true;
+    if (!queued) {
+      // Filed or dropped since: a name is never given again in the process.
+      std::lock_guard<std::mutex> const guard(refreshesLock);
+      queuedRefreshes.erase(name);
+    }
+  }
+  return false;
 }
 
 void Outbox::renewIdempotencyKey(xcptref<Message> const& message, char const* name)

@@ -41,6 +41,7 @@
 
 class Message;
 class PTime;
+class RefreshMessage;
 class SmartManager;
 class SmartObject;
 class SmartVFS;
@@ -79,7 +80,8 @@ public:
   xcptref<SmartObject> getItemsOf(char const* folder);
   // The same, write-locked for the calling transaction before anything in it is read: every
   // transaction that changes a folder takes it first, so a task queueing and the worker filing
-  // never wait for each other. Throws when the folder is missing.
+  // never wait for each other; the worker's transactions lock nothing outside the folders after
+  // it, since a task queueing may hold anything of its own. Throws when the folder is missing.
   xcptref<SmartObject> lockItemsOf(char const* folder);
   // Makes the six standard folders; existing ones stay as they are.
   void validateVFS();
@@ -151,16 +153,23 @@ public:
   void listen();
   void sendQueuedMail();
   bool responseFromServer(XString& answer, xcptref<Message> message);
-  void handleSentMessages(XStringList& names);
+  // Files or deletes the handled messages of those names as option says.
+  void handleSentMessages(XStringList& names, SaveSent option);
 
 protected:
   Outbox(SmartManager& db, char const* member, char const* password);
 
   static void Initiate(void* outbox);
   bool isThereSomethingToDo();
-  // Drops the refresh messages of an earlier run and those a start step names; waiting requests
-  // stay, their "NotifyTarget" cleared. The number dropped.
-  unsigned long removeStaleRefreshMessages();
+  // Drops the refresh messages of an earlier run, those queued up to the name given, and those a
+  // start step names; waiting requests stay, their "NotifyTarget" cleared. A slice of messages
+  // per commit; the number dropped.
+  unsigned long removeStaleRefreshMessages(char const* lastOfEarlierRun);
+  // The worker's first step, before any pass: removeStaleRefreshMessages up to earlierRunsLast,
+  // tried again after the retry wait until it has gone through or the worker ends.
+  void cleanUpEarlierRun();
+  // The name of the last message in the outbox, empty when there is none.
+  XString lastQueuedName();
 
 private:
   // Sends the pending statuses one by one.
@@ -219,6 +228,13 @@ private:
   // The last name saveMessageToOutbox gave; the next one sorts after it.
   XString lastGivenName;
   std::mutex namingLock;
+  // The names of the refresh messages this run queued, those filed since among them until a
+  // refresh is queued again: the duplicate of a refresh is looked for among them alone, not
+  // over a long outbox of requests. The start drops the earlier run's.
+  std::set<std::string> queuedRefreshes;
+  std::mutex refreshesLock;
+  // Whether a refresh message this run queued, not under way, is a duplicate of that one.
+  bool hasWaitingDuplicateOf(xcptref<SmartObject> const& outbox, xcptref<RefreshMessage> const& refresh);
   xcptref<SmartObject> underWayMessage;
   std::string underWayName;
   std::mutex underWayLock;
@@ -237,6 +253,9 @@ private:
   std::recursive_mutex vfsLock;
   xcptref<SmartObject> watcherMessages;
   std::recursive_mutex watcherLock;
+  // The last message queued before this run, read as the outbox starts: the messages queued
+  // later are this run's, whatever the start's clean-up meets.
+  XString earlierRunsLast;
   // The member's name and password with which a mail was last refused as invalid login.
   XString refusedIdentity;
 

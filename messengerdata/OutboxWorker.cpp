@@ -32,6 +32,8 @@ char const kNoAnswerToMail[] = "Failed to send message while talking to server."
 char const kLostConnection[] = "lost the connection with ";
 // Recorded on a handled message that could not be filed; it is tried again at the next pass.
 char const kFilingError[] = "FilingError";
+// The messages one commit of the start's clean-up looks at.
+constexpr uint32_t kCleaningSlice = 256;
 
 // Whether a failure says nothing about the message itself: the service was not reached, the
 // connection dropped or timed out, or the service was too busy to look at it.
@@ -62,7 +64,7 @@ void Outbox::InitializePrimary(SmartManager& db, char const* member, char const*
     return;
   Outbox* const made = new Outbox(db, member, password);
   try {
-    made->removeStaleRefreshMessages();
+    made->earlierRunsLast = made->lastQueuedName();
     if (!made->startTask(&Outbox::Initiate))
       throw XException("Could not start the outbox's task.");
   } catch (...) {
@@ -132,6 +134,8 @@ void Outbox::forgetHandledCancellations()
 void Outbox::listen()
 {
   RunningLoop running(*this);
+  // On the worker, not on the starting thread: a long outbox would hold up the start.
+  cleanUpEarlierRun();
   while (!isTerminating()) {
     try {
       getDB().attach();
@@ -470,12 +474,11 @@ void Outbox::fileHandled(xcptref<SmartObject> const& outbox, char const* name,
   cancelledNames.erase(name);
 }
 
-void Outbox::handleSentMessages(XStringList& names)
+void Outbox::handleSentMessages(XStringList& names, SaveSent option)
 {
   xcptref<SmartObject> const outbox = getOutboxRef();
   if (!outbox)
     return;
-  SaveSent const option = getSaveSentMsgOption();
   for (MeatIter it = names.getFirstHook(); !it.isNull();) {
     char const* name = names.getNext(it);
     xcptref<SmartObject> const child = outbox->getChildWithName(name);
@@ -506,33 +509,79 @@ void Outbox::AddStartRemoval(StartRemoval removal)
     startRemovals.push_back(removal);
 }
 
-unsigned long Outbox::removeStaleRefreshMessages()
+XString Outbox::lastQueuedName()
 {
-  if (!getOutboxRef())
-    return 0;
-  SmartTransaction cleaning(getDB());
-  xcptref<SmartObject> const outbox = lockItemsOf(kOutbox);
-  XStringList names;
-  outbox->getChildNames(names);
-  XStringList stale;
+  SmartTransaction reading(getDB());
+  return Message::GetLastMessage(getOutboxRef());
+}
+
+unsigned long Outbox::removeStaleRefreshMessages(char const* lastOfEarlierRun)
+{
+  // Read before, and apart from, the slices: a slice locks nothing but the outbox's items and
+  // messages after the items. A task that has written the member's options before it queues
+  // would otherwise hold what the slice waits for while it waits for the items.
+  SaveSent const option = getSaveSentMsgOption();
+  unsigned long removed = 0;
   bool waiting = false;
-  for (MeatIter it = names.getFirstHook(); !it.isNull();) {
-    char const* name = names.getNext(it);
-    xcptref<SmartObject> const child = outbox->getChildWithName(name);
-    if (!child)
-      continue;
-    if (child->isDerivedFrom(RefreshMessage::GetType()) || isRemovedAtStart(child)) {
-      stale.addLast(name);
-      continue;
+  // The last name looked at: the next slice begins after it.
+  XString looked;
+  bool more = true;
+  // A slice of messages per commit: the images of what was looked at are let go at each one.
+  while (more && !isTerminating()) {
+    SmartTransaction cleaning(getDB());
+    if (!getOutboxRef())
+      return removed;
+    xcptref<SmartObject> const outbox = lockItemsOf(kOutbox);
+    SmartIterator it = looked.isEmpty() ? outbox->getIterToFirstAbstractChild() : outbox->getIterToOrAfter(looked.getConst());
+    XStringList stale;
+    more = false;
+    for (uint32_t count = 0; !it.isNull(); ++count) {
+      if (count == kCleaningSlice) {
+        more = true;
+        break;
+      }
+      XString name;
+      xcptref<SmartObject> const child = it.next(&name);
+      if (strcmp(name.getConst(), looked.getConst()) == 0)
+        continue;
+      // The messages queued in this run sort after the earlier run's.
+      if (strcmp(name.getConst(), lastOfEarlierRun) > 0)
+        break;
+      looked = name;
+      if (!child)
+        continue;
+      if (child->isDerivedFrom(RefreshMessage::GetType()) || isRemovedAtStart(child)) {
+        stale.addLast(name.getConst());
+        continue;
+      }
+      // A request of an earlier run is still carried out, but its windows are gone; one whose
+      // target was cleared before is not written again.
+      if (child->isDerivedFrom(RequestMessage::GetType()) && xcptref<RequestMessage>(child)->isNotifyingTarget())
+        modify(xcptref<RequestMessage>(child))->clearNotifyTarget();
+      waiting = true;
     }
-    // A request of an earlier run is still carried out, but its windows are gone.
-    if (child->isDerivedFrom(RequestMessage::GetType()))
-      modify(xcptref<RequestMessage>(child))->clearNotifyTarget();
-    waiting = true;
+    handleSentMessages(stale, option);
+    removed += stale.getLength();
   }
-  handleSentMessages(stale);
   // What waits is sent as soon as the connection allows, without a new message.
   if (waiting)
     mailQueued = true;
-  return stale.getLength();
+  return removed;
+}
+
+void Outbox::cleanUpEarlierRun()
+{
+  while (!isTerminating()) {
+    try {
+      getDB().attach();
+      removeStaleRefreshMessages(earlierRunsLast.getConst());
+      return;
+    } catch (XException const& error) {
+      Log() << "Outbox: the messages of the last run could not be looked at: " << error.what();
+    } catch (std::exception const& error) {
+      Log() << "Outbox: the messages of the last run could not be looked at: " << error.what();
+    }
+    // Nothing is carried out before they have been looked at.
+    sleep(kRetryInterval);
+  }
 }

@@ -54,6 +54,9 @@ QtRequestMessage::QtRequestMessage(class_descriptor& descriptor)
 QtRequestMessage::QtRequestMessage(class_descriptor& descriptor, QObject* window, int number)
     : RequestMessage(descriptor), eventNumber(number), madeForWindow(window ? 1 : 0), target(window)
 {
+  // Stored so from the start: the outbox's start leaves a request that answers nobody as it is.
+  if (!window)
+    clearNotifyTarget();
 }
 
 QtRequestMessage::QtRequestMessage(object_handle* handle, class_descriptor& descriptor, size_t n)
@@ -89,6 +92,7 @@ void QtRequestMessage::handTargetTo(QtRequestMessage& copy) const
   // The copy shares the window's slot: a cancel for the window silences both.
   copy.target = target;
   copy.madeForWindow = madeForWindow;
+  copy.RequestMessage::notifyTarget = true;
 }
 
 bool QtRequestMessage::testTarget(bool (*test)(QObject const* target)) const

@@ -71,6 +71,55 @@ void setSaveSent(SmartManager& db, uint8_t value)
   db.set(path, value);
 }
 
+// A start step that holds the start's clean-up inside its commit, the outbox's items locked,
+// until it is let go; it counts the messages it is asked about and removes none.
+struct HeldCleanUp
+{
+  std::mutex lock;
+  std::condition_variable changed;
+  bool armed = false;
+  bool entered = false;
+  bool released = false;
+  int asked = 0;
+
+  void arm()
+  {
+    std::lock_guard<std::mutex> const guard(lock);
+    armed = true;
+    entered = released = false;
+    asked = 0;
+  }
+
+  // The number of messages asked about.
+  int disarm()
+  {
+    std::lock_guard<std::mutex> const guard(lock);
+    armed = false;
+    return asked;
+  }
+
+  void release()
+  {
+    std::lock_guard<std::mutex> const guard(lock);
+    released = true;
+    changed.notify_all();
+  }
+};
+HeldCleanUp heldCleanUp;
+
+bool holdTheCleanUp(xcptref<SmartObject> const&)
+{
+  std::unique_lock<std::mutex> guard(heldCleanUp.lock);
+  if (!heldCleanUp.armed)
+    return false;
+  ++heldCleanUp.asked;
+  heldCleanUp.entered = true;
+  heldCleanUp.changed.notify_all();
+  // Bounded only so that a fault cannot hang the run.
+  heldCleanUp.changed.wait_for(guard, std::chrono::minutes(1), [] { return heldCleanUp.released; });
+  return false;
+}
+
 } // namespace
 
 TEST_F(OutboxTest, TheStandardFoldersAreMadeOnceWithTheirIconsAndTypes)
@@ -127,6 +176,32 @@ TEST_F(OutboxTest, MessagesAreStampedAndNamedApartAndARefreshDuplicateIsDroppedB
   EXPECT_EQ(outboxNames().size(), 3u);
   // Offline: nothing was sent.
   EXPECT_EQ(postOffice.actedOn().size(), 0u);
+}
+
+TEST_F(OutboxTest, ARefreshIsTheDuplicateOfTheOneWaitingBehindRequestsUntilItIsSentOrFiled)
+{
+  Outbox& outbox = start(false);
+  for (int i = 0; i < 3; ++i)
+    outbox.saveMessageToOutbox(request(("before " + std::to_string(i)).c_str()));
+  XString const first = outbox.saveMessageToOutbox(refreshMessage());
+  ASSERT_FALSE(first.isEmpty());
+  outbox.saveMessageToOutbox(request("after"));
+  EXPECT_TRUE(outbox.saveMessageToOutbox(refreshMessage()).isEmpty()) << "the first one waits";
+
+  {
+    SmartTransaction filing(session);
+    modify(outbox.getOutboxRef())->deleteChild(first.getConst());
+  }
+  XString const second = outbox.saveMessageToOutbox(refreshMessage());
+  EXPECT_FALSE(second.isEmpty()) << "the first one was filed";
+  EXPECT_TRUE(outbox.saveMessageToOutbox(refreshMessage()).isEmpty());
+
+  {
+    SmartTransaction sending(session);
+    modify(xcptref<Message>(queued(second.getConst())))->setSendStatus(ServerComm::kServerOK);
+  }
+  EXPECT_FALSE(outbox.saveMessageToOutbox(refreshMessage()).isEmpty()) << "the second one was sent";
+  EXPECT_EQ(outboxNames().size(), 6u);
 }
 
 TEST_F(OutboxTest, NameOrderStaysTheOrderOfQueueingWithinASecondAndWhenTheClockGoesBack)
@@ -482,8 +557,8 @@ TEST_F(OutboxTest, WorkQueuedBeforeARestartIsSentAndRefreshMessagesAreDropped)
   ServerComm::MproxyChangedCBs.execute();
 
   Outbox& again = start(false);
-  std::vector<std::string> const names = outboxNames();
-  ASSERT_EQ(names.size(), 2u);
+  // The worker drops the refresh message before its first pass.
+  ASSERT_TRUE(waitFor([this] { return outboxNames().size() == 2; }));
   xcptref<SmartObject> const kept = again.getOutboxRef()->getChildWithName(pending);
   ASSERT_TRUE(kept);
   EXPECT_FALSE(xcptref<RequestMessage>(kept)->isNotifyingTarget());
@@ -491,6 +566,96 @@ TEST_F(OutboxTest, WorkQueuedBeforeARestartIsSentAndRefreshMessagesAreDropped)
   ASSERT_TRUE(waitForEmptyOutbox());
   EXPECT_THAT(putsTo("bob"), ElementsAre("kept"));
   EXPECT_EQ(OutboxTestRequest::Mperformed.load(), 1);
+}
+
+TEST_F(OutboxTest, TheStartLooksAtTheEarlierRunsMessagesOverManyCommitsAndLeavesThisRunsAlone)
+{
+  // More requests than two of the start's commits look at, a refresh message among them.
+  constexpr int kEarlier = 600;
+  Outbox* outbox = &start(false);
+  {
+    SmartTransaction queueing(session);
+    for (int i = 0; i < kEarlier; ++i) {
+      outbox->saveMessageToOutbox(request(("call " + std::to_string(i)).c_str()));
+      if (i == kEarlier / 2)
+        ASSERT_FALSE(outbox->saveMessageToOutbox(refreshMessage()).isEmpty());
+    }
+    outbox->saveMessageToOutbox(mail("kept", "bob", Message::kStandardMessage, "&ref=kept"));
+  }
+  Outbox::Destroy();
+
+  outbox = &start(false);
+  // Queued while the start may still be looking: neither is taken for the earlier run's.
+  XString const refresh = outbox->saveMessageToOutbox(refreshMessage());
+  ASSERT_FALSE(refresh.isEmpty()) << "no duplicate of a refresh message that the start drops";
+  XString const current = outbox->saveMessageToOutbox(request("current"));
+  ASSERT_TRUE(waitFor([&] {
+    std::vector<std::string> const names = outboxNames();
+    return names.size() == size_t(kEarlier) + 3;
+  }));
+  int notifying = 0;
+  for (std::string const& name : outboxNames()) {
+    xcptref<SmartObject> const child = queued(name);
+    if (child->isDerivedFrom(RefreshMessage::GetType()))
+      EXPECT_EQ(name, refresh.getConst()) << "the earlier run's refresh message is dropped";
+    else if (child->isDerivedFrom(RequestMessage::GetType()) && xcptref<RequestMessage>(child)->isNotifyingTarget())
+      ++notifying;
+  }
+  EXPECT_TRUE(xcptref<RequestMessage>(queued(current.getConst()))->isNotifyingTarget());
+  EXPECT_EQ(notifying, 1) << "the earlier run's requests have nobody to tell";
+
+  OutboxTestRequest::Mperformed = 0;
+  outbox->setInternetConnection(true);
+  outbox->queueMessages();
+  ASSERT_TRUE(waitForEmptyOutbox());
+  EXPECT_EQ(OutboxTestRequest::Mperformed.load(), kEarlier + 1);
+  EXPECT_THAT(putsTo("bob"), ElementsAre("kept"));
+}
+
+TEST_F(OutboxTest, TheStartsCleanUpAndATaskThatWroteTheOptionsBeforeQueueingNeverWaitForEachOther)
+{
+  Outbox* outbox = &start(false);
+  outbox->saveMessageToOutbox(request("earlier"));
+  ASSERT_FALSE(outbox->saveMessageToOutbox(refreshMessage()).isEmpty());
+  Outbox::Destroy();
+
+  Outbox::AddStartRemoval(&holdTheCleanUp);
+  heldCleanUp.arm();
+  struct Disarming
+  {
+    ~Disarming()
+    {
+      heldCleanUp.release();
+      heldCleanUp.disarm();
+    }
+  } const disarming;
+  outbox = &start(false);
+  {
+    std::unique_lock<std::mutex> guard(heldCleanUp.lock);
+    ASSERT_TRUE(heldCleanUp.changed.wait_for(guard, std::chrono::minutes(1), [] { return heldCleanUp.entered; }));
+  }
+  // As an upload does: it writes its record into the member's options, then queues, in one
+  // commit, while the clean-up holds the outbox's items.
+  std::string failure;
+  XString current;
+  try {
+    SmartTransaction queueing(session);
+    setSaveSent(session, Outbox::kDontSave);
+    heldCleanUp.release();
+    current = outbox->saveMessageToOutbox(request("current"));
+  } catch (std::exception const& error) {
+    failure = error.what();
+  }
+  heldCleanUp.release();
+  EXPECT_EQ(failure, "") << "the task's commit goes through";
+  EXPECT_FALSE(current.isEmpty());
+  ASSERT_TRUE(waitFor([this] { return outboxNames().size() == 2; })) << "the refresh message is dropped";
+  EXPECT_EQ(heldCleanUp.disarm(), 1) << "the clean-up went through at its first try";
+  OutboxTestRequest::Mperformed = 0;
+  outbox->setInternetConnection(true);
+  outbox->queueMessages();
+  ASSERT_TRUE(waitForEmptyOutbox());
+  EXPECT_EQ(OutboxTestRequest::Mperformed.load(), 2);
 }
 
 TEST_F(OutboxTest, ThousandMailsAndRequestsThroughFaultsAndARestartArriveExactlyOnce)

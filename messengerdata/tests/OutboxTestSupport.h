@@ -121,6 +121,12 @@ protected:
     return message;
   }
 
+  xcptref<Message> refreshMessage()
+  {
+    SmartTransaction making(session);
+    return xcptref<Message>(new RefreshMessage());
+  }
+
   std::vector<std::string> outboxNames()
   {
     XStringList names;

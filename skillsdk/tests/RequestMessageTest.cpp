@@ -25,6 +25,8 @@ public:
   {
   }
 
+  using QtRequestMessage::handTargetTo;
+
   void performRequest() override
   {
     ++Mperformed;
@@ -274,4 +276,24 @@ TEST_F(QtRequestMessageTest, AnOperationGoesToItsExpertAndTheObjectItBringsBackT
   modify(numbers)->setErrorEvent(1005);
   modify(numbers)->setErrorEvent(-1);
   EXPECT_EQ(numbers->getErrorEvent(), -1);
+}
+
+TEST_F(QtRequestMessageTest, ARequestForNoWindowIsStoredAnsweringNobodyUntilItIsHandedAWindowsTarget)
+{
+  RecordingWindow window;
+  start(false);
+  xcptref<Message> const forWindow = echo(&window, 1101, "for the window");
+  xcptref<Message> const forNobody = echo(nullptr, 1102, "handed on");
+  EXPECT_TRUE(xcptref<QtRequestMessage>(forWindow)->isNotifyingTarget());
+  EXPECT_FALSE(xcptref<QtRequestMessage>(forNobody)->isNotifyingTarget());
+  EXPECT_FALSE(forNobody->getBoolean(RequestMessage::kNotifyTarget)) << "the outbox's start has nothing to clear";
+  {
+    SmartTransaction handing(session);
+    xcptref<EchoRequest>(forWindow)->handTargetTo(*modify(xcptref<QtRequestMessage>(forNobody)));
+  }
+  EXPECT_TRUE(xcptref<QtRequestMessage>(forNobody)->hasTarget());
+  queue(forNobody);
+  goOnline();
+  ASSERT_TRUE(runEventsUntil([&] { return window.received.size() == 1; }));
+  EXPECT_EQ(window.received.front().type, 1102);
 }
