@@ -158,7 +158,8 @@ TEST(ServiceServerPeers, AnotherUsersConnectionsBeyondHisCapAreClosedWhileTheMem
   };
   for (Member const& member : {Member{"own", &memberPorts}, Member{"not learnt", nullptr}}) {
     int const connection = openConnection(member.ports);
-    EXPECT_EQ(answerTo(connection).rfind("HTTP/1.1 404 Not Found\r\n", 0), 0u) << member.owner;
+    std::string const answer = answerTo(connection);
+    EXPECT_EQ(answer.rfind("HTTP/1.1 404 Not Found\r\n", 0), 0u) << member.owner << ": \"" << answer << '"';
     ::close(connection);
   }
   int const refused = openConnection(&crowdPorts);
