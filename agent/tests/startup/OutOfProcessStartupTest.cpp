@@ -5,6 +5,7 @@
 #include "utility/XCommandLineInfo.h"
 #include "windows/DesktopFolders.h"
 #include "windows/FileVersion.h"
+#include "windows/Zerored.h"
 
 #include <gmock/gmock.h>
 
@@ -359,17 +360,18 @@ STARTUP_CASE(VeskofficeProgramTest, ARestartRunsTheSuccessorWithoutTheLoginInThe
   for (char const* kept : {"|--nossl|", "|journal:restart|", "|keep this|", "|--newPrimary|"})
     EXPECT_NE(successor.find(kept), std::string::npos) << kept << " not in " << successor;
 
-  // The successor holds the single-instance guard once its first tick has come: until then a copy
-  // with "--shutdown" runs on its own and ends at once.
+  // The successor holds the single-instance guard once its first tick has come. A copy started
+  // before that would take the guard itself, run on its own and keep the successor's ticks out
+  // for as long as it runs: the "--shutdown" waits until the guard is the successor's.
   size_t const before = startup::linesOf(folder.journal()).size();
-  bool handedOver = false;
-  for (int attempt = 0; attempt < 60 && !handedOver; ++attempt) {
-    EXPECT_EQ(folder.run({"--shutdown"}), 0);
+  ASSERT_TRUE(startup::waitUntil([] { return !ZeroredW32::WaitForDemiseOf("Vesk", 0); }))
+    << "the successor did not take the single-instance guard";
+  EXPECT_EQ(folder.run({"--shutdown"}), 0);
+  EXPECT_TRUE(startup::waitUntil([&] {
     std::vector<std::string> const lines = startup::linesOf(folder.journal());
-    for (size_t i = before; i < lines.size() && !handedOver; ++i)
-      handedOver = lines[i] == "event 7";
-  }
-  EXPECT_TRUE(handedOver);
+    return std::find(lines.begin() + std::ptrdiff_t(std::min(before, lines.size())), lines.end(), "event 7") !=
+           lines.end();
+  })) << "the successor did not take the handed-over --shutdown";
   // The process the program was started as ran both, and ends cleanly.
   EXPECT_EQ(startup::waitForExit(first), 0);
   EXPECT_TRUE(startup::waitUntil([&] { return folder.leftOver().empty(); })) << "a process of the program is left";
