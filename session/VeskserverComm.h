@@ -71,6 +71,8 @@ public:
   // touched, so that a failure on the way leaves the copy as it was.
   bool synchronizeBundle(xcptref<SyncedBundle> bundle, char const* function, char const* extra,
                          XStringList* changed);
+  // Runs its argument under the lock of the readers of some data.
+  using ReaderGuard = std::function<void(std::function<void()> const&)>;
   // Runs its argument on a copy under the lock its owner's readers take; the argument returns
   // whether it changed the copy.
   using BundleGuard = std::function<void(std::function<bool(xcptref<SyncedBundle> const&)> const&)>;

@@ -58,7 +58,7 @@ bool ProjectList::write(char const*, GOODSinOut&)
 }
 
 bool ProjectList::UpdateProjectBundle(xcptref<ProjectList> const& list, VeskserverComm& comm, char const* department,
-                                      char const* status, XStringList* changed, Guard const& guard)
+                                      char const* status, XStringList* changed, VeskserverComm::ReaderGuard const& guard)
 {
   XString query("&vendor=Tormix&expert=DadavediVurara&department=");
   query << DadavediVuraraAPI::URLsafe(department).getConst() << "&prjStatus=" << DadavediVuraraAPI::URLsafe(status).getConst();

@@ -12,12 +12,12 @@
 // Department and status names stand in the children's names as given; the requests carry them
 // made URL-safe. No lock of its own: the inbox reads and changes it under its mutex, with write access.
 #include "objects/model/SmartObject.h"
+#include "session/VeskserverComm.h"
 #include "utility/XString.h"
 
 #include <functional>
 
 class SyncedBundle;
-class VeskserverComm;
 class XStringList;
 
 class ProjectList : public SmartObject
@@ -36,10 +36,9 @@ public:
   // and leaves the views as they were. The list is read and changed only inside guard, which
   // runs its argument under the lock of the list's readers; no request is made inside it, nor
   // with the list's own access held.
-  using Guard = std::function<void(std::function<void()> const&)>;
   static bool UpdateProjectBundle(
     xcptref<ProjectList> const& list, VeskserverComm& comm, char const* department, char const* status,
-    XStringList* changed, Guard const& guard = [](std::function<void()> const& run) { run(); });
+    XStringList* changed, VeskserverComm::ReaderGuard const& guard = [](std::function<void()> const& run) { run(); });
   // Removes the bundle of department and status, appending the names of its summaries to
   // removed (may be null), and rebuilds the views; false when there is no such bundle.
   bool removeProjectBundle(char const* department, char const* status, XStringList* removed);
