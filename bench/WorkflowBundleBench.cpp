@@ -197,8 +197,7 @@ public:
     takeTasks(rebuiltTasks);
     takeTasks(emptiedTasks);
     takeTasks(revisedTasks);
-    SmartTransaction taking(session);
-    modify(rebuiltProjects)->updateProjectBundle(api, "Tax", "Active", nullptr);
+    ProjectList::UpdateProjectBundle(xcptref<ProjectList>(rebuiltProjects), api, "Tax", "Active", nullptr);
   }
 
   // The assigned bundle taken into list; the number of summaries listed.

@@ -2,6 +2,7 @@
 
 #include "calendardata/CalendarUpdateMessages.h"
 #include "objects/model/SmartPath.h"
+#include "objects/model/SmartTransaction.h"
 #include "objects/services/SmartBundle.h"
 #include "objects/services/SyncedBundle.h"
 #include "session/Dispatch.h"
@@ -59,16 +60,23 @@ bool CalendarEvents::hasEventsOf(char const* calendar, char const* owner) const
   return ownerEvents && ownerEvents->getChildWithName(calendar);
 }
 
-bool CalendarEvents::updateBundle(Dispatch* dispatch, XString& calendar, XString& owner, XStringList& changes)
+bool CalendarEvents::UpdateBundle(xcptref<CalendarEvents> const& events, Dispatch* dispatch, XString& calendar,
+                                  XString& owner, XStringList& changes, VeskserverComm::ReaderGuard const& guard)
 {
   xcptref<Message> const message = dispatch->getMessage();
   calendar = message->getXString(UpdateEventsMessage::kCalendar, "");
   owner = message->getXString(UpdateEventsMessage::kOwner, "");
-  xcptref<SmartObject> const ownerEvents = getChildWithNameNoFail(owner.getConst(), nullptr);
-  xcptref<SmartObject> const bundle =
-    modify(ownerEvents)->getChildWithNameNoFail(calendar.getConst(), TaskBundle::GetType());
   XString arguments("&calendar=");
   arguments << DadavediVuraraAPI::URLsafe(calendar.getConst()).getConst() << "&owner=" << DadavediVuraraAPI::URLsafe(owner.getConst()).getConst();
-  return dispatch->getDispatcher().synchronizeBundle(SyncedBundle::From(bundle), "getEvents", arguments.getConst(),
-                                                     &changes);
+  Dispatcher& comm = dispatch->getDispatcher();
+  VeskserverComm::BundleGuard const bundleGuard = [&](auto const& run) {
+    guard([&] {
+      SmartTransaction merging(comm.getDB());
+      xcptref<SmartObject> const ownerEvents = modify(events)->getChildWithNameNoFail(owner.getConst(), nullptr);
+      xcptref<SmartObject> const bundle =
+        modify(ownerEvents)->getChildWithNameNoFail(calendar.getConst(), TaskBundle::GetType());
+      run(SyncedBundle::From(bundle));
+    });
+  };
+  return comm.synchronizeBundle(bundleGuard, "getEvents", arguments.getConst(), &changes);
 }

@@ -2,6 +2,7 @@
 // CalendarEvents: the events of every calendar the member sees. Its children are named by owner;
 // each holds one TaskBundle per calendar, named by the calendar, whose bundled task summaries are
 // that calendar's events. The bundles are synchronised with the calendar centre's "getEvents".
+#include "session/VeskserverComm.h"
 #include "workflowdata/client/TaskList.h"
 
 class Dispatch;
@@ -29,5 +30,8 @@ public:
   // owner child and the bundle first when missing. The result is the synchronisation's: true
   // when revisions came (their names appended to changes), false for a whole bundle. A failed
   // fetch throws and leaves the bundle as it was.
-  bool updateBundle(Dispatch* dispatch, XString& calendar, XString& owner, XStringList& changes);
+  // The events are read and changed only inside guard, which runs its argument under the lock of
+  // their readers; no request is made inside it, nor with the events' own access held.
+  static bool UpdateBundle(xcptref<CalendarEvents> const& events, Dispatch* dispatch, XString& calendar,
+                           XString& owner, XStringList& changes, VeskserverComm::ReaderGuard const& guard);
 };

@@ -390,12 +390,17 @@ void QuenbyDazizuzo::invalidateEvents(void const* argument)
   try {
     XString calendar;
     XString owner;
+    // The centre is asked with the cache free: the window takes its lock to read the events.
+    xcptref<CalendarEvents> cached;
     {
-      std::lock_guard<std::recursive_mutex> const section(cacheSection);
-      SmartTransaction updating(db);
-      XStringList changes;
-      modify(getEventsNoFail())->updateBundle(dispatch, calendar, owner, changes);
+      SmartTransaction making(db);
+      cached = getEventsNoFail();
     }
+    XStringList changes;
+    CalendarEvents::UpdateBundle(cached, dispatch, calendar, owner, changes, [this](auto const& run) {
+      std::lock_guard<std::recursive_mutex> const section(cacheSection);
+      run();
+    });
     XString which(calendar);
     which << "\n" << owner.getConst();
     McalendarsEventsInvalidatedCBs.execute(&which);

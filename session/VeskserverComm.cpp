@@ -159,10 +159,9 @@ xcptref<SmartObject> VeskserverComm::sendOperationRequest(xcptref<SmartObject> o
   return imported;
 }
 
-xcptref<SmartObject> VeskserverComm::retrieveSyncBlock(xcptref<SyncedBundle> bundle, char const* function,
-                                                       char const* extra, XString& name, unsigned long step)
+xcptref<SmartObject> VeskserverComm::retrieveSyncBlock(XString revision, char const* function, char const* extra,
+                                                       XString& name, unsigned long step)
 {
-  XString revision = bundle->getLastRevision();
   Stringer::MakeURLsafe(revision);
   XString query("&function=");
   query << (function ? function : "") << "&lastRevision=" << revision.getConst() << "&step="
@@ -173,38 +172,67 @@ xcptref<SmartObject> VeskserverComm::retrieveSyncBlock(xcptref<SyncedBundle> bun
 bool VeskserverComm::synchronizeBundle(xcptref<SyncedBundle> bundle, char const* function, char const* extra,
                                        XStringList* changed)
 {
-  return synchronize(bundle, function, extra, changed, false);
+  return synchronizeBundle([&bundle](auto const& run) { run(bundle); }, function, extra, changed);
 }
 
-bool VeskserverComm::synchronize(xcptref<SyncedBundle> const& bundle, char const* function, char const* extra,
-                                 XStringList* changed, bool followUp)
+bool VeskserverComm::synchronizeBundle(BundleGuard const& guard, char const* function, char const* extra,
+                                       XStringList* changed)
 {
-  XString name;
-  xcptref<SmartObject> received = retrieveSyncBlock(bundle, function, extra, name, 0);
-  if (!received->isOfType(SmartBundleBlock::GetType())) {
-    SmartTransaction importing(db);
-    modify(bundle)->importRevisions(db, received, changed);
-    return true;
-  }
+  return synchronize(guard, function, extra, changed, false);
+}
 
-  // The whole bundle, block by block until the service sends its last revision. The steps are
-  // counted here: the number of blocks the copy holds says nothing about the service's steps.
+std::vector<std::pair<XString, xcptref<SmartObject>>> VeskserverComm::fetchBundle(XString const& revision,
+                                                                                   char const* function,
+                                                                                   char const* extra)
+{
+  // The whole bundle comes block by block until the service sends its last revision. The steps
+  // are counted here: the number of blocks the copy holds says nothing about the service's steps.
   std::vector<std::pair<XString, xcptref<SmartObject>>> steps;
-  steps.emplace_back(name, received);
-  for (unsigned long step = 1; received->isOfType(SmartBundleBlock::GetType()); ++step) {
-    received = retrieveSyncBlock(bundle, function, extra, name, step);
+  SmartTransaction receiving(db);
+  for (unsigned long step = 0; steps.empty() || steps.back().second->isOfType(SmartBundleBlock::GetType()); ++step) {
+    XString name;
+    xcptref<SmartObject> const received = retrieveSyncBlock(revision, function, extra, name, step);
     steps.emplace_back(name, received);
   }
-  {
-    SmartTransaction importing(db);
-    modify(bundle)->clearForFullTransfer();
-    for (auto const& [stepName, stepObject] : steps)
-      modify(bundle)->importNextStep(db, stepObject, stepName);
+  return steps;
+}
+
+bool VeskserverComm::synchronize(BundleGuard const& guard, char const* function, char const* extra,
+                                 XStringList* changed, bool followUp)
+{
+  for (;;) {
+    XString revision;
+    guard([&revision](xcptref<SyncedBundle> const& bundle) {
+      revision = bundle->getLastRevision();
+      return false;
+    });
+    std::vector<std::pair<XString, xcptref<SmartObject>>> const steps = fetchBundle(revision, function, extra);
+    bool const full = steps.size() > 1;
+    bool merged = false;
+    guard([&](xcptref<SyncedBundle> const& bundle) {
+      if (bundle->getLastRevision() != revision.getConst())
+        return false;
+      merged = true;
+      SmartTransaction importing(db);
+      if (!full) {
+        uint32_t const known = changed ? changed->getLength() : 0;
+        modify(bundle)->importRevisions(db, steps.front().second, changed);
+        return !changed || changed->getLength() > known;
+      }
+      modify(bundle)->clearForFullTransfer();
+      for (auto const& [stepName, stepObject] : steps)
+        modify(bundle)->importNextStep(db, stepObject, stepName);
+      return true;
+    });
+    if (!merged)
+      continue;
+    if (!full)
+      return true;
+    // What changed while the transfer ran.
+    if (!followUp)
+      synchronize(guard, function, extra, nullptr, true);
+    return false;
   }
-  // What changed while the transfer ran.
-  if (!followUp)
-    synchronize(bundle, function, extra, nullptr, true);
-  return false;
 }
 
 XString VeskserverComm::getPreferredNameFormat()

@@ -14,6 +14,8 @@
 
 #include <functional>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 class SmartManager;
 class SmartObject;
@@ -69,6 +71,16 @@ public:
   // touched, so that a failure on the way leaves the copy as it was.
   bool synchronizeBundle(xcptref<SyncedBundle> bundle, char const* function, char const* extra,
                          XStringList* changed);
+  // Runs its argument under the lock of the readers of some data.
+  using ReaderGuard = std::function<void(std::function<void()> const&)>;
+  // Runs its argument on a copy under the lock its owner's readers take; the argument returns
+  // whether it changed the copy.
+  using BundleGuard = std::function<void(std::function<bool(xcptref<SyncedBundle> const&)> const&)>;
+  // The same for a copy reached only through guard: the lock is held to read the copy's last
+  // revision and to merge what came, never over a request, so that a service that does not
+  // answer keeps no reader waiting. What came is merged only into a copy still at the revision
+  // it was asked from; a copy changed meanwhile is asked for again.
+  bool synchronizeBundle(BundleGuard const& guard, char const* function, char const* extra, XStringList* changed);
 
   // The member's contact-name format ("NameFormat"), and "&nameFormat=" with it made URL-safe
   // (empty for an empty format).
@@ -77,9 +89,9 @@ public:
 
 protected:
   // One step of a bundle's transfer: "&function=" function, "&lastRevision=" the copy's last
-  // revision (URL-safe), "&step=" step, then extra; name receives the answer's root name.
-  xcptref<SmartObject> retrieveSyncBlock(xcptref<SyncedBundle> bundle, char const* function,
-                                         char const* extra, XString& name, unsigned long step);
+  // revision (made URL-safe), "&step=" step, then extra; name receives the answer's root name.
+  xcptref<SmartObject> retrieveSyncBlock(XString revision, char const* function, char const* extra, XString& name,
+                                         unsigned long step);
 
 protected:
   // The exchange of request (an address without the identity) on the identity read under the lock,
@@ -94,8 +106,11 @@ protected:
 private:
   // The revisions or the whole bundle, as synchronizeBundle; a follow-up for the revisions made
   // while a full transfer ran starts no further follow-up.
-  bool synchronize(xcptref<SyncedBundle> const& bundle, char const* function, char const* extra,
-                   XStringList* changed, bool followUp);
+  bool synchronize(BundleGuard const& guard, char const* function, char const* extra, XStringList* changed,
+                   bool followUp);
+  // The answers to a copy at revision: its revisions, or every step of a full transfer.
+  std::vector<std::pair<XString, xcptref<SmartObject>>> fetchBundle(XString const& revision, char const* function,
+                                                                   char const* extra);
   // Imports an answer: an empty one or one that imports to nothing throws as retrieveSmartObjects
   // says.
   xcptref<SmartObject> importAnswer(XString const& answer, XString* name);

@@ -425,4 +425,34 @@ TEST_F(QuenbyDazizuzoTest, ReadersOnAnotherThreadMeetRefreshesOnTheDispatcher)
   EXPECT_EQ(eventsOf("Team", "ann").size(), 5u);
 }
 
+TEST_F(QuenbyDazizuzoTest, TheCacheIsFreeWhileTheCentreHoldsTheEvents)
+{
+  centre.putCalendar("ann", "Team");
+  putEvent("ann", "Team", 504, "Audit");
+  std::atomic<bool> held{false};
+  std::atomic<bool> release{false};
+  centre.onEvents([&](ServiceStandIn::Request const& request) {
+    held = true;
+    eventually([&] { return release.load(); });
+    return answerFor(eventsKey(request.param("owner"), request.param("calendar")), request);
+  });
+  startDispatcher();
+  std::thread delivering([&] {
+    session.attach();
+    deliver(messageOf<UpdateEventsMessage>({{"Calendar", "Team"}, {"Owner", "ann"}}));
+  });
+  ASSERT_TRUE(eventually([&] { return held.load(); }));
+  // A reader takes the cache's lock while the request waits.
+  std::atomic<bool> read{false};
+  std::thread reader([&] {
+    QuenbyDazizuzo::Get().hasEventsCached();
+    read = true;
+  });
+  EXPECT_TRUE(eventually([&] { return read.load(); }));
+  release = true;
+  reader.join();
+  delivering.join();
+  EXPECT_THAT(eventsOf("Team", "ann"), ElementsAre("000000504"));
+}
+
 } // namespace

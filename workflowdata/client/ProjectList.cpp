@@ -4,6 +4,7 @@
 #include "objects/model/SmartHammer.h"
 #include "objects/model/SmartIterator.h"
 #include "objects/model/SmartPath.h"
+#include "objects/model/SmartTransaction.h"
 #include "objects/services/SmartBundle.h"
 #include "objects/services/SyncedBundle.h"
 #include "session/VeskserverComm.h"
@@ -56,20 +57,30 @@ bool ProjectList::write(char const*, GOODSinOut&)
   return true;
 }
 
-bool ProjectList::updateProjectBundle(VeskserverComm& comm, char const* department, char const* status,
-                                      XStringList* changed)
+bool ProjectList::UpdateProjectBundle(xcptref<ProjectList> const& list, VeskserverComm& comm, char const* department,
+                                      char const* status, XStringList* changed, VeskserverComm::ReaderGuard const& guard)
+{
+  XString query("&vendor=Tormix&expert=DadavediVurara&department=");
+  query << DadavediVuraraAPI::URLsafe(department).getConst() << "&prjStatus=" << DadavediVuraraAPI::URLsafe(status).getConst();
+  VeskserverComm::BundleGuard const bundleGuard = [&](auto const& run) {
+    guard([&] {
+      SmartTransaction merging(comm.getDB());
+      modify(list)->runOnProjectBundle(department, status, run);
+    });
+  };
+  return comm.synchronizeBundle(bundleGuard, "getProjectSummaries", query.getConst(), changed);
+}
+
+void ProjectList::runOnProjectBundle(char const* department, char const* status,
+                                     std::function<bool(xcptref<SyncedBundle> const&)> const& run)
 {
   xcptref<SmartObject> const departments = getChildWithNameNoFail(kDepartmentBundles, nullptr);
   xcptref<SmartObject> const node = modify(departments)->getChildWithNameNoFail(department ? department : "", nullptr);
   xcptref<SmartObject> const bundle =
     modify(node)->getChildWithNameNoFail(status ? status : "", ProjectBundle::GetType());
-
-  XString query("&vendor=Tormix&expert=DadavediVurara&department=");
-  query << DadavediVuraraAPI::URLsafe(department).getConst() << "&prjStatus=" << DadavediVuraraAPI::URLsafe(status).getConst();
-  bool const result = comm.synchronizeBundle(SyncedBundle::From(bundle), "getProjectSummaries", query.getConst(), changed);
-  if (!result || !changed || changed->getLength() > 0)
+  // The views follow every merge in the same hold, so that no reader sees them behind the bundles.
+  if (run(SyncedBundle::From(bundle)))
     rebuildTree();
-  return result;
 }
 
 bool ProjectList::removeProjectBundle(char const* department, char const* status, XStringList* removed)

@@ -10,11 +10,14 @@
 //                      parent project's summary
 //
 // Department and status names stand in the children's names as given; the requests carry them
-// made URL-safe. No lock of its own: the inbox calls it under its mutex, with write access.
+// made URL-safe. No lock of its own: the inbox reads and changes it under its mutex, with write access.
 #include "objects/model/SmartObject.h"
+#include "session/VeskserverComm.h"
 #include "utility/XString.h"
 
-class VeskserverComm;
+#include <functional>
+
+class SyncedBundle;
 class XStringList;
 
 class ProjectList : public SmartObject
@@ -30,9 +33,12 @@ public:
   // "getProjectSummaries" (comm is any session of the member; the query names the centre). The
   // result is synchronizeBundle's: true when the centre sent revisions (their names appended to
   // changed, which may be null), false when it sent the whole bundle. A failed request throws
-  // and leaves the views as they were.
-  bool updateProjectBundle(VeskserverComm& comm, char const* department, char const* status,
-                           XStringList* changed);
+  // and leaves the views as they were. The list is read and changed only inside guard, which
+  // runs its argument under the lock of the list's readers; no request is made inside it, nor
+  // with the list's own access held.
+  static bool UpdateProjectBundle(
+    xcptref<ProjectList> const& list, VeskserverComm& comm, char const* department, char const* status,
+    XStringList* changed, VeskserverComm::ReaderGuard const& guard = [](std::function<void()> const& run) { run(); });
   // Removes the bundle of department and status, appending the names of its summaries to
   // removed (may be null), and rebuilds the views; false when there is no such bundle.
   bool removeProjectBundle(char const* department, char const* status, XStringList* removed);
@@ -44,6 +50,10 @@ public:
   XString getProjectsParentID(char const* projectID) const;
 
 protected:
+  // Runs run on the bundle of department and status (made when missing), then rebuilds the
+  // views when run says it changed the bundle.
+  void runOnProjectBundle(char const* department, char const* status,
+                          std::function<bool(xcptref<SyncedBundle> const&)> const& run);
   // Rebuilds "ProjectsByID" and "Tree" from the bundles.
   void rebuildTree();
 };

@@ -541,16 +541,23 @@ void VedureraZeraruvInbox::updateProjectBundle(void const* arg)
   XString const status = message->getXString(UpdateProjectBundleMessage::kPrjStatus);
   if (!isShowingProjectBundle(department, status))
     return;
-  critical_section const held(lock);
-  XStringList names;
-  bool changed = false;
+  xcptref<ProjectList> list;
   {
-    SmartTransaction updating(db);
-    if (!projectList)
+    critical_section const held(lock);
+    if (!projectList) {
+      SmartTransaction making(db);
       projectList = xcptref<ProjectList>(new ProjectList());
-    changed = modify(projectList)->updateProjectBundle(dispatch->getDispatcher(), department.getConst(),
-                                                       status.getConst(), &names);
+    }
+    list = projectList;
   }
+  // The service is asked with the lock free: the window takes it to walk the summaries.
+  XStringList names;
+  bool const changed = ProjectList::UpdateProjectBundle(
+    list, dispatch->getDispatcher(), department.getConst(), status.getConst(), &names, [this](auto const& run) {
+      critical_section const held(lock);
+      run();
+    });
+  critical_section const held(lock);
   RunWithNames(projectSummariesUpdateCBs, changed, names);
 }
 

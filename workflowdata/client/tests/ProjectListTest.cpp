@@ -31,8 +31,7 @@ protected:
 
   bool update(char const* department, char const* status, XStringList* changed = nullptr)
   {
-    SmartTransaction updating(session);
-    return modify(list)->updateProjectBundle(api, department, status, changed);
+    return ProjectList::UpdateProjectBundle(list, api, department, status, changed);
   }
 
   bool remove(char const* department, char const* status, XStringList* removed)

@@ -1,5 +1,7 @@
 // The workflow inbox: its bindings and their release, the project-bundle requests, the task lists
 // filled from the stand-in workflow centre, and the available-bundle request of the outbox worker.
+#include "session/Dispatch.h"
+#include "session/Dispatcher.h"
 #include "utility/XStringList.h"
 #include "workflowdata/client/InboxUpdateMessages.h"
 #include "workflowdata/client/LaunchActionMessage.h"
@@ -9,6 +11,9 @@
 #include "workflowdata/client/tests/BundleCentreTestSupport.h"
 
 #include <gmock/gmock.h>
+
+#include <atomic>
+#include <thread>
 
 using ::testing::ElementsAre;
 
@@ -36,6 +41,17 @@ public:
 
 CallBack::Method const kInboxChanged = static_cast<CallBack::Method>(&InboxListener::changed);
 
+// A dispatcher whose requests reach the stand-in centre through the member's workflow session.
+class CentreDispatcher : public Dispatcher
+{
+public:
+  CentreDispatcher(SmartManager& db, VeskserverComm& centre) : Dispatcher(db, "jo", "s3cret"), centre(centre) {}
+  void callServerFunction(char const* query, XString& answer) override { centre.callServerFunction(query, answer); }
+
+private:
+  VeskserverComm& centre;
+};
+
 class VedureraZeraruvInboxTest : public BundleCentreTest
 {
 protected:
@@ -50,6 +66,53 @@ protected:
     BundleCentreTest::TearDown();
   }
   VedureraZeraruvInbox& inbox() { return VedureraZeraruvInbox::Get(); }
+
+  static constexpr char const* kSalesActive = "getProjectSummaries|Sales||Active";
+
+  // Delivers the request for the bundle "Sales"/"Active" as the dispatcher's thread does.
+  void deliverSalesActive()
+  {
+    session.attach();
+    xcptref<Message> message;
+    {
+      SmartTransaction making(session);
+      xcptref<UpdateProjectBundleMessage> const update(new UpdateProjectBundleMessage());
+      modify(update)->setValue(UpdateProjectBundleMessage::kDepartment, "Sales");
+      modify(update)->setValue(UpdateProjectBundleMessage::kPrjStatus, ProjectBundle::kActive);
+      message = xcptref<Message>(update);
+    }
+    CentreDispatcher dispatcher(session, api);
+    Dispatch const dispatch("UpdateProjectBundleMessage", message, dispatcher, session);
+    inbox().updateProjectBundle(&dispatch);
+  }
+
+  // The centre holds the next "getProjectSummaries" until release is set; held says it came.
+  void holdProjectSummaries()
+  {
+    centre.service().on(WorkflowCentreStandIn::kExpert, "getProjectSummaries", [this](Request const& request) {
+      if (!held.exchange(true))
+        waitFor([this] { return release.load(); });
+      return answer(request);
+    });
+  }
+
+  // The identifiers in the inbox's project tree, depth first, a child in brackets after its parent.
+  std::string projectTree()
+  {
+    std::function<std::string(xcptref<SmartObject> const&)> const shape = [&](xcptref<SmartObject> const& node) {
+      std::string text;
+      for (std::string const& name : childNames(node, nullptr)) {
+        std::string const below = shape(node->getChildWithName(name.c_str()));
+        text += (text.empty() ? "" : " ") + name + (below.empty() ? "" : "[" + below + "]");
+      }
+      return text;
+    };
+    xcptref<SmartObject> const tree = inbox().getProjectTreeSummaries();
+    return tree.isNull() ? std::string() : shape(tree);
+  }
+
+  std::atomic<bool> held{false};
+  std::atomic<bool> release{false};
 
   // "PrjStatus" of the project-bundle requests waiting in the outbox, with their "Department".
   std::vector<std::string> queuedBundles()
@@ -225,6 +288,54 @@ TEST_F(VedureraZeraruvInboxTest, TheAvailableBundleRequestFillsTheAvailableTasks
   VedureraZeraruvInbox::Destroy();
   modify(request)->performRequest();
   EXPECT_EQ(listener.runs, 1);
+}
+
+TEST_F(VedureraZeraruvInboxTest, TheInboxIsFreeWhileTheCentreHoldsAProjectBundle)
+{
+  VedureraZeraruv::SaveDepartment(session, "jo", "Sales", true);
+  putProject(kSalesActive, 1, 0);
+  putProject(kSalesActive, 2, 1);
+  InboxListener listener;
+  inbox().addProjectSummariesUpdateCB(&listener, kInboxChanged, nullptr);
+  holdProjectSummaries();
+
+  std::thread dispatcher([this] { deliverSalesActive(); });
+  ASSERT_TRUE(waitFor([this] { return held.load(); }));
+  // The window's side takes the inbox's lock while the request waits.
+  std::atomic<bool> taken{false};
+  std::thread window([&] {
+    inbox().iterateProjectTemplates(nullptr, nullptr, nullptr);
+    taken = true;
+  });
+  EXPECT_TRUE(waitFor([&] { return taken.load(); }));
+  EXPECT_EQ(listener.runs, 0);
+  release = true;
+  window.join();
+  dispatcher.join();
+
+  EXPECT_EQ(projectTree(), "1[2]");
+  EXPECT_EQ(listener.runs, 1);
+  inbox().removeProjectSummariesUpdateCB(&listener, kInboxChanged);
+}
+
+TEST_F(VedureraZeraruvInboxTest, ABundleEmptiedWhileTheCentreAnsweredIsAskedForAgain)
+{
+  VedureraZeraruv::SaveDepartment(session, "jo", "Sales", true);
+  startOutbox(false);
+  putProject(kSalesActive, 1, 0);
+  deliverSalesActive();
+  ASSERT_EQ(projectTree(), "1");
+
+  // The revisions since the copy's arrive after the copy was emptied: they alone would leave
+  // project 1 out.
+  putProject(kSalesActive, 2, 1);
+  holdProjectSummaries();
+  std::thread dispatcher([this] { deliverSalesActive(); });
+  ASSERT_TRUE(waitFor([this] { return held.load(); }));
+  inbox().invalidateProjectSummaries(nullptr);
+  release = true;
+  dispatcher.join();
+  EXPECT_EQ(projectTree(), "1[2]");
 }
 
 } // namespace
