@@ -54,7 +54,7 @@ std::set<QString> const kSendingHelpers = {
   "sendRequest",      "GetPostOfficeFunctionURL", "CallPostOfficeFunction", "openPostOfficePage",
   "OpenPostOfficePage", "vevoruvNamedQuery",    "groupToOfficeWide", "changePadlocksOnProjects",
   "queueOperation",   "queueEntriesOnly",       "queueTaskOperation", "setFunctionName",   "createFunctionURL",
-  "CreateFunctionURL", "callServerFunction"};
+  "CreateFunctionURL", "callServerFunction", "fetchBundle"};
 
 // The files that put a function's name given them after "function=" in an address; the constants
 // they put there are read too.

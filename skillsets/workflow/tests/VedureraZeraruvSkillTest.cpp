@@ -88,11 +88,7 @@ TEST_F(WorkflowSkillTest, TheTabComesAfterTheContactsWithTheMembersTasksTheGroup
 
 TEST_F(WorkflowSkillTest, ClaimingSendsEachSelectedTaskAndTheFirstRefusalEndsItWithABox)
 {
-  putTask(kAssignedKey, 501, "Draft the will");
-  putTask(kGroupKey, 601, "Value the house");
-  putTask(kGroupKey, 602, "Read the will");
-  start();
-  ASSERT_TRUE(runEventsUntil([&] { return groupRows().size() == 2; }));
+  ASSERT_NO_FATAL_FAILURE(startWithTwoGroupTasks());
   TaskListView* const list = page->AvailableTasksListView;
   page->mVedureraZeraruvTabs->setCurrentIndex(VedureraZeraruvDlg::kGroupInboxTab);
   EXPECT_FALSE(page->AvailableTasksClaim->isEnabled());
@@ -210,11 +206,7 @@ TEST_F(WorkflowSkillTest, UpdatesThatComeWhileThePageIsBusyAreShownInOneRefresh)
 // same row, selected.
 TEST_F(WorkflowSkillTest, GroupUpdatesThatComeWhileThePageIsBusyAreShownInOneRefreshKeepingTheSelection)
 {
-  putTask(kAssignedKey, 501, "Draft the will");
-  putTask(kGroupKey, 601, "Value the house");
-  putTask(kGroupKey, 602, "Read the will");
-  start();
-  ASSERT_TRUE(runEventsUntil([&] { return groupRows().size() == 2; }));
+  ASSERT_NO_FATAL_FAILURE(startWithTwoGroupTasks());
   TaskListView* const list = page->AvailableTasksListView;
   LegacyItemRef const selected(list->getItemWithID(WorkflowTask::GetTaskID(601).getConst()));
   ASSERT_TRUE(selected);

@@ -191,6 +191,16 @@ protected:
 
   void putTask(char const* key, uint32_t id, char const* name) { masters->putTask(key, id, name); }
 
+  // The member's own task and two of his group's, listed.
+  void startWithTwoGroupTasks()
+  {
+    putTask(kAssignedKey, 501, "Draft the will");
+    putTask(kGroupKey, 601, "Value the house");
+    putTask(kGroupKey, 602, "Read the will");
+    start();
+    ASSERT_TRUE(runEventsUntil([&] { return groupRows().size() == 2; }));
+  }
+
   QTemporaryDir program;
   ResourceCentreStandIn resources{postOffice};
   std::unique_ptr<BundleMasters> masters;
