@@ -385,6 +385,9 @@ constexpr int kFirmSizes[] = {200, 2000};
 constexpr double kMostGrowth = 12.0;
 constexpr double kMostPauseSeconds = 0.1;
 constexpr double kMostBytesPerRow = 2048.0;
+// Each size is measured this many times: a run of 200 tasks takes a quarter of a second, which the
+// rest of the machine can stretch by a good part.
+constexpr int kFirmRuns = 5;
 
 enum class Filling
 {
@@ -401,6 +404,14 @@ struct FirmInbox
   double longestPause = 0;
   double heapGrowth = 0;
   bool listed = false;
+  // Of several runs: the best time (the least disturbed by the rest of the machine), the longest
+  // pause, and the first run's heap (later runs find memory the earlier ones gave back).
+  void keepBestOf(FirmInbox const& other)
+  {
+    seconds = std::min(seconds, other.seconds);
+    longestPause = std::max(longestPause, other.longestPause);
+    listed = listed && other.listed;
+  }
 };
 // By filling, then size.
 FirmInbox gFirm[std::size(kFillings)][std::size(kFirmSizes)];
@@ -549,6 +560,8 @@ int main(int argc, char** argv)
     FirmInbox(&sizes)[std::size(kFirmSizes)] = gFirm[int(filling)];
     for (size_t size = 0; size < std::size(kFirmSizes); ++size) {
       sizes[size] = measureFirmInbox(kFirmSizes[size], filling);
+      for (int run = 1; run < kFirmRuns; ++run)
+        sizes[size].keepBestOf(measureFirmInbox(kFirmSizes[size], filling));
       std::printf("a firm's Inbox of %d tasks, %s: rows shown in %.3f s, longest pause %.1f ms\n", kFirmSizes[size],
                   kFillingNames[int(filling)], sizes[size].seconds, sizes[size].longestPause * 1000);
     }

@@ -27,6 +27,9 @@ LegacyListView::LegacyListView(QWidget* parent, char const* name)
   if (name)
     setObjectName(QString::fromUtf8(name));
   setHeader(m_header);
+  // The header shows no selection, yet Qt's header asks whether the selection covers each column it
+  // paints, a pass over every row: it is given a selection of its own, always empty.
+  m_header->setSelectionModel(new QItemSelectionModel(model(), m_header));
   m_header->setStretchLastSection(false);
   m_header->setSectionsClickable(true);
   m_header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -46,6 +49,11 @@ LegacyListView::LegacyListView(QWidget* parent, char const* name)
   m_updateTimer->setSingleShot(true);
   m_updateTimer->setInterval(0);
   connect(m_updateTimer, &QTimer::timeout, this, &LegacyListView::flushPending);
+  // QTreeWidget copies the selection into each item by walking every selected cell, so a select-all of
+  // a long list would hold the window; the items keep their own flag (onSelectionChanged) instead.
+  if (QTreeWidget::staticMetaObject.indexOfSlot("_q_selectionChanged(QItemSelection,QItemSelection)") >= 0)
+    disconnect(selectionModel(), SIGNAL(selectionChanged(QItemSelection, QItemSelection)), this,
+               SLOT(_q_selectionChanged(QItemSelection, QItemSelection)));
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &LegacyListView::onSelectionChanged);
   connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](QModelIndex const& current) { onCurrentChanged(current); });
@@ -935,12 +943,26 @@ void LegacyListView::clearSelection()
 void LegacyListView::selectAll(bool select)
 {
   joinHeld();
-  if (m_selectionMode == Multi || m_selectionMode == Extended) {
-    if (select)
-      QTreeWidget::selectAll();
-    else
-      selectionModel()->clearSelection();
+  if (m_selectionMode != Multi && m_selectionMode != Extended)
+    return;
+  if (!select) {
+    selectionModel()->clearSelection();
+    return;
   }
+  // A list of rows without branches or hidden rows is one range: Qt's select-all walks every row
+  // shown to find its ranges.
+  int const rows = topLevelItemCount();
+  bool flat = rows > 0;
+  for (int row = 0; flat && row < rows; ++row) {
+    LegacyListViewItem* const item = LegacyListViewItem::childAt(invisibleRootItem(), row);
+    flat = item && item->m_visible && item->childCount() == 0;
+  }
+  if (!flat) {
+    QTreeWidget::selectAll();
+    return;
+  }
+  QItemSelection const all(model()->index(0, 0), model()->index(rows - 1, std::max(0, columnCount() - 1)));
+  selectionModel()->select(all, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 LegacyListViewItem* LegacyListView::currentItem() const
@@ -1008,8 +1030,9 @@ void LegacyListView::onSelectionChanged(QItemSelection const& selected, QItemSel
       if (range.left() > 0)
         continue; // only the rows' first cells stand for their items
       QTreeWidgetItem* node = range.parent().isValid() ? itemFromIndex(range.parent()) : invisibleRootItem();
+      // A range (a select-all's) spans rows that cannot be selected: the selection leaves them out.
       for (int row = range.top(); row <= range.bottom(); ++row)
-        if (LegacyListViewItem* item = LegacyListViewItem::childAt(node, row)) {
+        if (LegacyListViewItem* item = LegacyListViewItem::childAt(node, row); item && (!on || item->m_selectable)) {
           item->m_selected = on;
           if (on && !newlySelected)
             newlySelected = item;

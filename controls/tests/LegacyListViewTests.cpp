@@ -344,6 +344,55 @@ TEST_F(LegacyLayer, ItemsSortByTheirOwnComparison)
   EXPECT_EQ(view.sortColumn(), -1);
 }
 
+// A select-all selects the rows shown: every row of a flat list, open branches' children, no hidden
+// row and no row that cannot be selected; the view's own record of each row agrees with the
+// selection's.
+TEST_F(LegacyLayer, SelectAllSelectsTheRowsShownThatCanBeSelected)
+{
+  struct Case
+  {
+    char const* list;
+    std::function<void(QList<LegacyListViewItem*> const&)> shape;
+    QStringList selected;
+  };
+  auto const flat = [](QList<LegacyListViewItem*> const&) {};
+  for (Case const& each : {
+         Case{"flat", flat, {"a", "b", "c", "d"}},
+         Case{"a hidden row", [](auto const& rows) { rows[1]->setVisible(false); }, {"a", "c", "d"}},
+         Case{"a row that cannot be selected", [](auto const& rows) { rows[2]->setSelectable(false); }, {"a", "b", "d"}},
+         Case{"an open branch",
+              [](auto const& rows) {
+                (new LegacyListViewItem(rows[0]))->setText(0, "a1");
+                rows[0]->setOpen(true);
+              },
+              {"a", "a1", "b", "c", "d"}},
+         Case{"a closed branch", [](auto const& rows) { (new LegacyListViewItem(rows[3]))->setText(0, "d1"); },
+              {"a", "b", "c", "d"}},
+       }) {
+    view.clear();
+    view.setSelectionMode(LegacyListView::Extended);
+    QList<LegacyListViewItem*> rows;
+    for (char const* name : {"d", "c", "b", "a"})
+      rows.prepend(add(name));
+    each.shape(rows);
+    view.selectAll(true);
+    QList<LegacyListViewItem*> const inSelection = view.selectedRows();
+    QStringList selected;
+    QStringList recorded;
+    for (LegacyListViewItem* row = view.firstChild(); row; row = row->itemBelow()) {
+      if (inSelection.contains(row))
+        selected << row->text(0);
+      if (row->isSelected())
+        recorded << row->text(0);
+    }
+    EXPECT_EQ(selected, each.selected) << each.list;
+    EXPECT_EQ(recorded, each.selected) << each.list;
+    EXPECT_EQ(inSelection.size(), each.selected.size()) << each.list;
+    view.selectAll(false);
+    EXPECT_TRUE(view.selectedRows().isEmpty()) << each.list;
+  }
+}
+
 TEST_F(LegacyLayer, AnItemPutInOrderJoinsWhereTheSortHasItAndBeforeItsEquals)
 {
   struct Case

@@ -14,8 +14,10 @@
 
 namespace
 {
-// The size of a fill whose order is found on other threads.
+// The size of a fill whose order and texts are found on other threads, and in how many parts
+// the texts are made.
 constexpr size_t kSortedAsideFrom = 4096;
+constexpr size_t kTextParts = 3;
 } // namespace
 
 ContactSummaryRow::ContactSummaryRow(SmartListView* view, ContactSummaryRow* after,
@@ -132,10 +134,12 @@ void ContactSummaryRow::FillSorted(SmartListView& list, std::shared_ptr<ContactS
                                    std::vector<std::string> const& keys, size_t sortColumn, QPixmap const& icon,
                                    int iconColumn)
 {
-  // A large list's order is found on other threads while the rows are made here. A fill's rows,
-  // each put in first, stand in the table's order reversed when the list sorts them; rows of equal
-  // texts keep that order.
-  size_t const last = table->size() - 1;
+  // A large list's order and its rows' texts are found on other threads while the rows are made
+  // here. A fill's rows, each put in first, stand in the table's order reversed when the list sorts
+  // them; rows of equal texts keep that order.
+  size_t const count = table->size();
+  size_t const last = count - 1;
+  auto const policy = count > kSortedAsideFrom ? std::launch::async : std::launch::deferred;
   auto const findOrder = [table, key = keys[sortColumn], ascending = list.sortAscending(), last] {
     QList<QString> texts;
     texts.reserve(qsizetype(last + 1));
@@ -145,14 +149,36 @@ void ContactSummaryRow::FillSorted(SmartListView& list, std::shared_ptr<ContactS
     }
     return LegacyListViewItem::SortedOrder(texts, ascending);
   };
-  std::future<std::vector<size_t>> sorting =
-    std::async(table->size() > kSortedAsideFrom ? std::launch::async : std::launch::deferred, findOrder);
-  std::vector<ContactSummaryRow*> rows(table->size());
+  std::future<std::vector<size_t>> sorting = std::async(policy, findOrder);
+  // Each part's entries' texts, column by column.
+  size_t const parts = count > kSortedAsideFrom ? kTextParts : 1;
+  auto const partBegin = [count, parts](size_t part) { return count * part / parts; };
+  auto const textsOf = [&table, &keys](size_t begin, size_t end) {
+    std::vector<QList<QString>> texts(end - begin);
+    for (size_t at = begin; at < end; ++at) {
+      QList<QString>& row = texts[at - begin];
+      row.reserve(qsizetype(keys.size()));
+      for (std::string const& key : keys) {
+        std::string_view const value = table->valueAt(at, key.c_str());
+        row.append(QString::fromUtf8(value.data(), qsizetype(value.size())));
+      }
+    }
+    return texts;
+  };
+  std::vector<std::future<std::vector<QList<QString>>>> texting;
+  for (size_t part = 0; part < parts; ++part)
+    texting.push_back(std::async(policy, textsOf, partBegin(part), partBegin(part + 1)));
+  std::vector<ContactSummaryRow*> rows(count);
   for (size_t at = 0; at <= last; ++at) {
     auto* const row = new ContactSummaryRow(&list, nullptr, table, at);
-    row->bind(table, at, &keys);
     row->setPixmap(iconColumn, icon);
     rows[last - at] = row;
+  }
+  // The rows are held by the fill: the list has shown, measured and sorted none of them yet.
+  for (size_t part = 0; part < parts; ++part) {
+    std::vector<QList<QString>> texts = texting[part].get();
+    for (size_t at = partBegin(part); at < partBegin(part + 1); ++at)
+      rows[last - at]->setUnseenTexts(std::move(texts[at - partBegin(part)]));
   }
   // Each row after the one before it in the order: the rows held become that order.
   std::vector<size_t> const order = sorting.get();

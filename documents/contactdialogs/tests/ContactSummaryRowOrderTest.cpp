@@ -115,6 +115,14 @@ TEST_P(ContactSummaryRowOrderTest, ALargeFillWhoseOrderIsFoundAsideStandsAsTheLi
   auto const list = contactList(kLastNameColumn, ascending);
   ContactSummaryRow::ShowIn(*list, table, QPixmap());
   EXPECT_EQ(rowNames(*list), ownSortOf(table, kLastNameColumn, ascending));
+  // The rows' texts, made aside in parts, are each row's own contact's.
+  size_t wrong = 0;
+  for (LegacyListViewItem* row = list->firstChild(); row; row = row->nextSibling()) {
+    auto const& [last, first] = many[size_t(std::stoi(static_cast<SmartListViewItem*>(row)->getSmartName().getConst()) - 100)];
+    wrong += row->text(kLastNameColumn) != QString::fromStdString(last) ||
+             row->text(kFirstNameColumn) != QString::fromStdString(first);
+  }
+  EXPECT_EQ(wrong, 0u);
 }
 
 TEST_P(ContactSummaryRowOrderTest, ARefillStandsAsTheListsOwnSortPutsIt)
