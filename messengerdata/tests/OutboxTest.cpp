@@ -302,9 +302,11 @@ TEST_F(OutboxTest, TheAnswersOfThePostOfficeMarkTheMessagesAndReachTheCallbacks)
   EXPECT_THAT(reports.all().back(), 1u);
   // Delivered, the deferred mail is filed as "SaveSent" says.
   EXPECT_EQ(folderNames(outbox, "Sent Messages").find(later.getConst()) != std::string::npos, true);
-  // A refused mail is not sent again.
+  // A refused mail is not sent again: the pass that sends the next mail passes it over. (The next
+  // mail may be sent before this looks: the wait is for it, not for a count.)
   outbox.saveMessageToOutbox(mail("next", "bob", Message::kStandardMessage, "&ref=n"));
-  ASSERT_TRUE(waitFor([&] { return putsTo("bob").size() == 3; }));
+  ASSERT_TRUE(waitFor([&] { return !putsTo("bob").empty() && putsTo("bob").back() == "n"; }));
+  EXPECT_THAT(putsTo("bob"), ElementsAre("later", "f", "later", "n"));
   EXPECT_EQ(putsTo("zed").size(), 1u);
 }
 
