@@ -62,10 +62,21 @@ void ContactSummaryRow::bind(std::shared_ptr<ContactSummaryTable const> newTable
   entry = newEntry;
   if (!keys)
     return;
-  for (size_t column = 0; column < keys->size(); ++column) {
-    std::string_view const value = table->valueAt(entry, (*keys)[column].c_str());
-    setText(int(column), QString::fromUtf8(value.data(), qsizetype(value.size())));
+  QList<QString> const texts = TextsOf(*table, entry, *keys);
+  for (qsizetype column = 0; column < texts.size(); ++column)
+    setText(int(column), texts[column]);
+}
+
+QList<QString> ContactSummaryRow::TextsOf(ContactSummaryTable const& table, size_t entry,
+                                          std::vector<std::string> const& keys)
+{
+  QList<QString> texts;
+  texts.reserve(qsizetype(keys.size()));
+  for (std::string const& key : keys) {
+    std::string_view const value = table.valueAt(entry, key.c_str());
+    texts.append(QString::fromUtf8(value.data(), qsizetype(value.size())));
   }
+  return texts;
 }
 
 void ContactSummaryRow::ShowIn(SmartListView& list, std::shared_ptr<ContactSummaryTable const> const& table,
@@ -154,15 +165,10 @@ void ContactSummaryRow::FillSorted(SmartListView& list, std::shared_ptr<ContactS
   size_t const parts = count > kSortedAsideFrom ? kTextParts : 1;
   auto const partBegin = [count, parts](size_t part) { return count * part / parts; };
   auto const textsOf = [&table, &keys](size_t begin, size_t end) {
-    std::vector<QList<QString>> texts(end - begin);
-    for (size_t at = begin; at < end; ++at) {
-      QList<QString>& row = texts[at - begin];
-      row.reserve(qsizetype(keys.size()));
-      for (std::string const& key : keys) {
-        std::string_view const value = table->valueAt(at, key.c_str());
-        row.append(QString::fromUtf8(value.data(), qsizetype(value.size())));
-      }
-    }
+    std::vector<QList<QString>> texts;
+    texts.reserve(end - begin);
+    for (size_t at = begin; at < end; ++at)
+      texts.push_back(TextsOf(*table, at, keys));
     return texts;
   };
   std::vector<std::future<std::vector<QList<QString>>>> texting;

@@ -5,6 +5,9 @@
 // rows'), so that a row costs what it shows.
 #include "objectwidgets/SmartListViewItem.h"
 
+#include <QList>
+#include <QString>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +44,8 @@ private:
   size_t entryIn(ContactSummaryTable const& other) const;
   // Binds the row to the entry; with keys (the value of each column), shows its values.
   void bind(std::shared_ptr<ContactSummaryTable const> table, size_t entry, std::vector<std::string> const* keys);
+  // The entry's value of each column's key, as the row shows them.
+  static QList<QString> TextsOf(ContactSummaryTable const& table, size_t entry, std::vector<std::string> const& keys);
 
   std::shared_ptr<ContactSummaryTable const> table;
   size_t entry = 0;
